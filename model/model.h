@@ -1,0 +1,56 @@
+// The shared model of the window: the unit-level variables that the handlers
+// and the plot read and write, plus the two rounding helpers every drawing
+// uses. Plain variables on purpose: there is one window and one picture.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace lumora::model {
+
+// A point in paint-box pixels, y growing downward; x without Versatz.
+struct Punkt {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+// Slot 0 reference point, 1 A, 2 B, 3 M, 5..8 D, E, F, G.
+extern std::array<Punkt, 61> Punkte;
+
+extern std::int32_t Modulnummer;
+extern std::int32_t Punktanzahl;
+extern std::int32_t Versatz;
+extern std::int32_t Zeiger;
+extern std::int32_t Schritt;
+
+extern std::int32_t Regler1, Regler2, Regler3, Regler4, Regler6, Regler7, Regler8;
+
+extern double Faktor;
+
+extern bool Koordinatensystem;
+extern bool Gitter;
+extern bool Millimeter;
+extern bool Ziehen;
+extern bool Simulationslauf;
+extern bool Richtung;
+extern bool Sperre;
+
+extern std::string LetztesModul;
+
+// Extended-precision value to int32: clamped to +-100000, halves to even.
+// A NaN gives 0 and the infinities the clamp's bound, so no non-finite value
+// ever reaches an integer conversion.
+std::int32_t Gerundet(long double x);
+
+// A length of the 400-pixel design frame in paint-box pixels; the product is
+// formed in extended precision (S(200) = 331 at 826 x 661 depends on it).
+std::int32_t Skaliert(std::int32_t v);
+
+// Paint-box row of the x axis: Skaliert(200) + 200 (the 200 is not scaled).
+std::int32_t Achsenzeile();
+
+// Every variable back to its initial value, so tests start from a known state.
+void ModellZuruecksetzen();
+
+}  // namespace lumora::model

@@ -1,0 +1,202 @@
+#include "plot/darstellungx.h"
+
+#include <QString>
+#include <cmath>
+#include <numbers>
+
+#include "model/model.h"
+
+namespace lumora::plot {
+
+namespace m = lumora::model;
+using toolkit::Canvas;
+
+namespace {
+
+constexpr QRgb kSchwarz = qRgb(0, 0, 0);
+constexpr QRgb kWeiss = qRgb(255, 255, 255);
+constexpr QRgb kSilber = qRgb(192, 192, 192);
+constexpr QRgb kHellcyan = qRgb(192, 255, 255);
+constexpr QRgb kCyan = qRgb(128, 255, 255);
+
+// Half the opening of an arrowhead (about 15.15 degrees) and its side length.
+constexpr double kPfeilwinkel = 0.264346095279206;
+constexpr double kPfeillaenge = 14.0;
+
+constexpr int kEinheit = 50;  // pixels per coordinate unit, not scaled
+
+void Senkrechte(Canvas& c, int x, int bis) {
+  c.MoveTo(x, 1);
+  c.LineTo(x, bis);
+}
+
+void Waagerechte(Canvas& c, int y, int bis) {
+  c.MoveTo(1, y);
+  c.LineTo(bis, y);
+}
+
+// Grid lines every `abstand` pixels from s on; the first one is always drawn.
+void Gitterlinien(Zeichenkontext& k, int abstand, bool senkrecht) {
+  const int s = Rasterbeginn(k.L);
+  const int grenze = senkrecht ? k.Boxbreite : k.Boxhoehe;
+  for (int i = 1;; ++i) {
+    if (senkrecht) {
+      Senkrechte(k.canvas, s + abstand * i, k.Boxhoehe);
+    } else {
+      Waagerechte(k.canvas, s + abstand * i, k.Boxbreite);
+    }
+    if (s + abstand * (i + 1) > grenze) break;
+  }
+}
+
+// Vorzeichen "-" or "", then b, for the four runs of axis numbers.
+QString Achsenzahl(const char* vorzeichen, int b) {
+  return QString::fromLatin1(vorzeichen) + QString::number(b);
+}
+
+}  // namespace
+
+std::int32_t VersatzFuer(int flaechenbreite, int L) {
+  return (flaechenbreite / 2 - L) / kEinheit * kEinheit;
+}
+
+int Rasterbeginn(int L) {
+  int s = L;
+  while (s > 0) s -= kEinheit;
+  return s;
+}
+
+std::array<QPoint, 2> Pfeilspitze(int x1, int y1, int x2, int y2) {
+  double theta;
+  if (x2 != x1) {
+    theta = std::numbers::pi - std::atan(static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1));
+  } else {
+    theta = y2 < y1 ? -std::numbers::pi / 2 : std::numbers::pi / 2;
+  }
+  std::array<QPoint, 2> ecken;
+  const double winkel[2] = {theta - kPfeilwinkel, theta + kPfeilwinkel};
+  for (int i = 0; i < 2; ++i) {
+    int dx = static_cast<int>(std::nearbyint(kPfeillaenge * std::cos(winkel[i])));
+    int dy = static_cast<int>(std::nearbyint(kPfeillaenge * std::sin(winkel[i])));
+    if (x1 > x2) {
+      dx = -dx;
+      dy = -dy;
+    }
+    ecken[static_cast<std::size_t>(i)] = QPoint(x2 + dx, y2 - dy);
+  }
+  return ecken;
+}
+
+void Pfeil(Canvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+  if (x1 == x2 && y1 == y2) return;
+  const auto ecken = Pfeilspitze(x1, y1, x2, y2);
+  canvas.SetzeStiftbreite(1);
+  canvas.SetzePinselfarbe(canvas.Stiftfarbe());
+  canvas.SetzePinselart(toolkit::Pinselart::Voll);
+  const QPoint dreieck[3] = {ecken[0], QPoint(x2, y2), ecken[1]};
+  canvas.Polygon(dreieck);
+  canvas.SetzePinselart(toolkit::Pinselart::Leer);
+}
+
+void Strecke(Zeichenkontext& k, int i, int j) {
+  const auto& a = m::Punkte[static_cast<std::size_t>(i)];
+  const auto& b = m::Punkte[static_cast<std::size_t>(j)];
+  k.canvas.MoveTo(a.x + m::Versatz, a.y);
+  k.canvas.LineTo(b.x + m::Versatz, b.y);
+}
+
+void Marke(Canvas& canvas, int x, int y) { canvas.Ellipse(x - 4, y - 4, x + 5, y + 5); }
+
+void Achsenkreuz(Zeichenkontext& k) {
+  Canvas& c = k.canvas;
+  c.SetzeStiftfarbe(kSchwarz);
+  Pfeil(c, 10, k.Achsenzeile, k.Boxbreite - 20, k.Achsenzeile);
+  c.TextOut(k.Boxbreite - 30, k.Achsenzeile + 10, QStringLiteral("x"));
+  Pfeil(c, k.Achsenspalte, k.Boxhoehe - 20, k.Achsenspalte, 20);
+  c.TextOut(k.Achsenspalte - 15, 10, QStringLiteral("y"));
+  if (k.ZahlenGewuenscht) Achsenzahlen(k);
+}
+
+void Achsenzahlen(Zeichenkontext& k) {
+  Canvas& c = k.canvas;
+  // Each run writes its first number, then tests whether the next one fits.
+  for (int b = 1;; ++b) {
+    c.TextOut(k.Achsenspalte + kEinheit * b, k.Achsenzeile + 2, Achsenzahl("", b));
+    if (kEinheit * (b + 1) > k.Flaechenbreite - k.L - 70) break;
+  }
+  for (int b = 1;; ++b) {
+    c.TextOut(k.Achsenspalte - kEinheit * b, k.Achsenzeile + 2, Achsenzahl("-", b));
+    if (kEinheit * (b + 1) > k.Achsenspalte) break;
+  }
+  for (int b = 1;; ++b) {
+    c.TextOut(k.Achsenspalte - 18, k.Achsenzeile - kEinheit * b, Achsenzahl("", b));
+    if (kEinheit * (b + 1) > k.Achsenzeile) break;
+  }
+  for (int b = 1;; ++b) {
+    c.TextOut(k.Achsenspalte - 24, k.Achsenzeile + kEinheit * b, Achsenzahl("-", b));
+    if (kEinheit * (b + 1) > k.Flaechenhoehe - k.L) break;
+  }
+}
+
+void Raster(Zeichenkontext& k) {
+  Canvas& c = k.canvas;
+  c.SetzeStiftfarbe(kSilber);
+  c.SetzeStiftart(toolkit::Stiftart::Gepunktet);
+  Gitterlinien(k, kEinheit, true);
+  Gitterlinien(k, kEinheit, false);
+  c.SetzeStiftart(toolkit::Stiftart::Durchgezogen);
+  c.SetzeStiftfarbe(kSchwarz);
+}
+
+void Feinraster(Zeichenkontext& k) {
+  Canvas& c = k.canvas;
+  c.SetzeStiftfarbe(kHellcyan);
+  Gitterlinien(k, 10, true);
+  c.SetzeStiftfarbe(kCyan);
+  Gitterlinien(k, kEinheit, true);
+  c.SetzeStiftfarbe(kHellcyan);
+  Gitterlinien(k, 10, false);
+  c.SetzeStiftfarbe(kCyan);
+  Gitterlinien(k, kEinheit, false);
+  c.SetzeStiftfarbe(kSchwarz);
+}
+
+void Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
+  const int L = m::Skaliert(200);
+  Zeichenkontext k{canvas,
+                   flaeche.Flaechenbreite,
+                   flaeche.Flaechenhoehe,
+                   flaeche.Boxbreite,
+                   flaeche.Boxhoehe,
+                   L,
+                   0,
+                   L + 200,
+                   flaeche.ZahlenGewuenscht,
+                   flaeche.ErgebnisseGewuenscht,
+                   flaeche.Tabelle};
+
+  // A white surface whose outline lies just outside the bitmap.
+  canvas.SetzePinselfarbe(kWeiss);
+  canvas.SetzePinselart(toolkit::Pinselart::Voll);
+  canvas.SetzeStiftfarbe(kSchwarz);
+  canvas.SetzeStiftbreite(1);
+  canvas.SetzeStiftart(toolkit::Stiftart::Durchgezogen);
+  canvas.Rectangle(-1, -1, k.Flaechenbreite + 1, k.Flaechenhoehe + 1);
+
+  canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
+  canvas.SetzeSchriftfarbe(kSchwarz);
+  canvas.SetzeSchriftstil(false, false);
+
+  m::Versatz = VersatzFuer(k.Flaechenbreite, L);
+  k.Achsenspalte = L + m::Versatz;
+
+  if (m::Gitter) Raster(k);
+  if (m::Millimeter) Feinraster(k);
+
+  // The module's picture.
+  if (m::Koordinatensystem) Achsenkreuz(k);
+}
+
+}  // namespace lumora::plot

@@ -1,0 +1,44 @@
+// The plot surface: clearing, the horizontal shift, grids, axes with their
+// arrowheads, letters and numbers, and the small primitives the construction
+// draws with. Pixel positions are paint-box pixels, y growing downward.
+#pragma once
+
+#include <QPoint>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "plot/kontext.h"
+
+namespace lumora::plot {
+
+// Draws the whole picture on the canvas (the canvas of Puffer).
+void Darstellungx(toolkit::Canvas& canvas, const Flaeche& flaeche);
+
+void Achsenkreuz(Zeichenkontext& k);
+void Achsenzahlen(Zeichenkontext& k);
+void Raster(Zeichenkontext& k);
+void Feinraster(Zeichenkontext& k);
+
+// Line with a filled head at (x2, y2) in the current pen colour; leaves the
+// brush transparent.
+void Pfeil(toolkit::Canvas& canvas, int x1, int y1, int x2, int y2);
+// Line between two entries of Punkte, both shifted by Versatz.
+void Strecke(Zeichenkontext& k, int i, int j);
+// Circle around (x, y), filled with the brush, outlined with the pen.
+void Marke(toolkit::Canvas& canvas, int x, int y);
+
+// Fixed-point text with a decimal comma, trailing zeros after the comma
+// removed, never "-0"; Windows-1252 bytes.
+std::string Zahltext(double wert, int breite, int dezimalen);
+
+// Pure helpers, also used by the routines above.
+// The two outer corners of the arrowhead at (x2, y2); none when the ends meet.
+std::array<QPoint, 2> Pfeilspitze(int x1, int y1, int x2, int y2);
+// Horizontal shift that puts the y axis near the middle of the panel, on a
+// 50-pixel step: ((flaechenbreite div 2) - L) div 50 * 50.
+std::int32_t VersatzFuer(int flaechenbreite, int L);
+// First grid position L - 50 k that is 0 or less.
+int Rasterbeginn(int L);
+
+}  // namespace lumora::plot

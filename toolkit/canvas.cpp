@@ -1,0 +1,208 @@
+#include "toolkit/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
+
+#include "toolkit/schrift.h"
+
+namespace lumora::toolkit {
+
+namespace {
+// A dotted cosmetic pen: three pixels on, three off, along the path.
+constexpr int kPunktlaenge = 3;
+// Enough for every text of one picture; cleared when full so texts that change
+// with every drag (the result lines) cannot make it grow without bound.
+constexpr qsizetype kHoechstzahlLayouts = 512;
+
+void PainterVorbereiten(QPainter& maler) {
+  maler.setRenderHint(QPainter::Antialiasing, false);
+}
+}  // namespace
+
+Canvas::Canvas(QImage* bild) : bild_(bild) { SetzeSchrift(QStringLiteral("Verdana"), 8); }
+
+void Canvas::SetzeStiftfarbe(QRgb farbe) { stiftfarbe_ = qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
+void Canvas::SetzeStiftart(Stiftart art) { stiftart_ = art; }
+void Canvas::SetzeStiftbreite(int breite) { stiftbreite_ = std::max(1, breite); }
+void Canvas::SetzePinselfarbe(QRgb farbe) { pinselfarbe_ = qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
+void Canvas::SetzePinselart(Pinselart art) { pinselart_ = art; }
+void Canvas::SetzeSchriftfarbe(QRgb farbe) { schriftfarbe_ = qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
+
+void Canvas::SetzeSchrift(const QString& name, int punktgroesse) {
+  if (name == schriftname_ && punktgroesse == schriftpunkte_) return;
+  schriftname_ = name;
+  schriftpunkte_ = punktgroesse;
+  schrift_ = Schrift(name, PunkteZuPixel(punktgroesse), fett_, kursiv_);
+  textlayouts_.clear();
+}
+
+void Canvas::SetzeSchriftstil(bool fett, bool kursiv) {
+  if (fett == fett_ && kursiv == kursiv_) return;
+  fett_ = fett;
+  kursiv_ = kursiv;
+  schrift_.setBold(fett);
+  schrift_.setItalic(kursiv);
+  textlayouts_.clear();
+}
+
+void Canvas::Pixel(int x, int y, QRgb farbe) {
+  x += ursprung_.x();
+  y += ursprung_.y();
+  if (x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
+  reinterpret_cast<QRgb*>(bild_->scanLine(y))[x] = farbe;
+}
+
+void Canvas::Stiftpixel(int x, int y, int& musterschritt) {
+  const bool an = stiftart_ == Stiftart::Durchgezogen || (musterschritt / kPunktlaenge) % 2 == 0;
+  ++musterschritt;
+  if (!an) return;
+  if (stiftbreite_ == 1) {
+    Pixel(x, y, stiftfarbe_);
+    return;
+  }
+  const int von = -(stiftbreite_ - 1) / 2;
+  for (int dy = von; dy < von + stiftbreite_; ++dy)
+    for (int dx = von; dx < von + stiftbreite_; ++dx) Pixel(x + dx, y + dy, stiftfarbe_);
+}
+
+// Bresenham from (x0, y0) towards (x1, y1); the end point is not set.
+void Canvas::Linie(int x0, int y0, int x1, int y1) {
+  const long dx = std::labs(static_cast<long>(x1) - x0);
+  const long dy = -std::labs(static_cast<long>(y1) - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  long fehler = dx + dy;
+  int musterschritt = 0;
+  int x = x0;
+  int y = y0;
+  while (x != x1 || y != y1) {
+    Stiftpixel(x, y, musterschritt);
+    const long doppelt = 2 * fehler;
+    if (doppelt >= dy) {
+      fehler += dy;
+      x += sx;
+    }
+    if (doppelt <= dx) {
+      fehler += dx;
+      y += sy;
+    }
+  }
+}
+
+void Canvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y) {
+  Linie(position_.x(), position_.y(), x, y);
+  position_ = QPoint(x, y);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (pinselart_ == Pinselart::Voll) {
+    // Only the part inside the image: the surface is cleared with a rectangle
+    // that reaches one pixel beyond every edge.
+    const int links = std::max(x1 + 1 + ursprung_.x(), 0) - ursprung_.x();
+    const int rechts = std::min(x2 - 2 + ursprung_.x(), bild_->width() - 1) - ursprung_.x();
+    const int oben = std::max(y1 + 1 + ursprung_.y(), 0) - ursprung_.y();
+    const int unten = std::min(y2 - 2 + ursprung_.y(), bild_->height() - 1) - ursprung_.y();
+    for (int y = oben; y <= unten; ++y)
+      for (int x = links; x <= rechts; ++x) Pixel(x, y, pinselfarbe_);
+  }
+  // The outline runs once around the inside of the bounds.
+  Linie(x1, y1, x2 - 1, y1);
+  Linie(x2 - 1, y1, x2 - 1, y2 - 1);
+  Linie(x2 - 1, y2 - 1, x1, y2 - 1);
+  Linie(x1, y2 - 1, x1, y1);
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1 || bild_->isNull()) return;
+  QPainter maler(bild_);
+  PainterVorbereiten(maler);
+  maler.translate(ursprung_);
+  QPen stift{QColor(stiftfarbe_)};
+  stift.setWidth(stiftbreite_);
+  if (stiftart_ == Stiftart::Gepunktet) stift.setStyle(Qt::DotLine);
+  maler.setPen(stift);
+  maler.setBrush(pinselart_ == Pinselart::Voll ? QBrush(QColor(pinselfarbe_)) : QBrush(Qt::NoBrush));
+  // An aliased outline covers width + 1 pixels, so the exclusive edge is x2 - 1.
+  maler.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void Canvas::Polygon(std::span<const QPoint> punkte) {
+  if (punkte.empty()) return;
+  if (pinselart_ == Pinselart::Voll && punkte.size() > 2 && !bild_->isNull()) {
+    QPainter maler(bild_);
+    PainterVorbereiten(maler);
+    maler.translate(ursprung_);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(pinselfarbe_));
+    maler.drawPolygon(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())));
+  }
+  // Closed outline: every corner is the start of one edge, so all are set.
+  for (std::size_t i = 0; i < punkte.size(); ++i) {
+    const QPoint& von = punkte[i];
+    const QPoint& nach = punkte[(i + 1) % punkte.size()];
+    if (von == nach) {
+      int schritt = 0;
+      Stiftpixel(von.x(), von.y(), schritt);
+    } else {
+      Linie(von.x(), von.y(), nach.x(), nach.y());
+    }
+  }
+}
+
+const QStaticText& Canvas::Textlayout(const QString& text) {
+  auto gefunden = textlayouts_.find(text);
+  if (gefunden != textlayouts_.end()) return *gefunden;
+  if (textlayouts_.size() >= kHoechstzahlLayouts) textlayouts_.clear();
+  QStaticText layout(text);
+  layout.setTextFormat(Qt::PlainText);
+  layout.setPerformanceHint(QStaticText::AggressiveCaching);
+  layout.prepare(QTransform(), schrift_);
+  return *textlayouts_.insert(text, layout);
+}
+
+int Canvas::Textbreite(const QString& text) const {
+  return QFontMetrics(schrift_).horizontalAdvance(text);
+}
+
+int Canvas::Texthoehe() const { return QFontMetrics(schrift_).height(); }
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+  if (text.isEmpty() || bild_->isNull()) return;
+  QPainter maler(bild_);
+  PainterVorbereiten(maler);
+  maler.translate(ursprung_);
+  if (pinselart_ == Pinselart::Voll)
+    maler.fillRect(QRect(x, y, Textbreite(text), Texthoehe()), QColor(pinselfarbe_));
+  maler.setFont(schrift_);
+  maler.setPen(QColor(schriftfarbe_));
+  maler.drawStaticText(QPoint(x, y), Textlayout(text));
+}
+
+void Canvas::Draw(int x, int y, const QImage& bild) {
+  if (bild_->isNull() || bild.isNull()) return;
+  QPainter maler(bild_);
+  maler.translate(ursprung_);
+  maler.drawImage(QPoint(x, y), bild);
+}
+
+Bitmap::Bitmap() : bild_(1, 1, QImage::Format_RGB32), leinwand_(&bild_) { bild_.fill(Qt::white); }
+
+void Bitmap::SetzeGroesse(int breite, int hoehe) {
+  breite = std::max(breite, 0);
+  hoehe = std::max(hoehe, 0);
+  if (breite == bild_.width() && hoehe == bild_.height()) return;
+  bild_ = QImage(breite, hoehe, QImage::Format_RGB32);
+  bild_.fill(Qt::white);
+}
+
+}  // namespace lumora::toolkit

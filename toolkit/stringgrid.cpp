@@ -1,0 +1,120 @@
+#include "toolkit/stringgrid.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace lumora::toolkit {
+
+namespace {
+
+// Draws a cell as the grid would, then lets the cell-drawing event paint over
+// it on a canvas that speaks the grid's coordinates.
+class Zellenmaler : public QStyledItemDelegate {
+ public:
+  explicit Zellenmaler(StringGrid* tabelle) : QStyledItemDelegate(tabelle), tabelle_(tabelle) {}
+
+  void paint(QPainter* maler, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (!tabelle_->BeimZeichnen || option.rect.isEmpty()) {
+      QStyledItemDelegate::paint(maler, option, index);
+      return;
+    }
+    Bitmap zelle;
+    zelle.SetzeGroesse(option.rect.width(), option.rect.height());
+    {
+      QImage& bild = const_cast<QImage&>(zelle.Bild());
+      QPainter eigen(&bild);
+      QStyleOptionViewItem verschoben(option);
+      verschoben.rect.moveTo(0, 0);
+      QStyledItemDelegate::paint(&eigen, verschoben, index);
+    }
+    zelle.Leinwand().SetzeUrsprung(-option.rect.topLeft());
+    const bool ausgewaehlt = option.state.testFlag(QStyle::State_Selected);
+    tabelle_->BeimZeichnen(index.column(), index.row() + 1, option.rect, ausgewaehlt, zelle.Leinwand());
+    maler->drawImage(option.rect.topLeft(), zelle.Bild());
+  }
+
+ private:
+  StringGrid* tabelle_;
+};
+
+}  // namespace
+
+StringGrid::StringGrid(QWidget* eltern) : QTableWidget(eltern) {
+  setItemDelegate(new Zellenmaler(this));
+  verticalHeader()->hide();
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+  setTabKeyNavigation(true);
+  setShowGrid(true);
+  setWordWrap(false);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetzeSpaltenzahl(5);
+  SetzeZeilenzahl(5);
+}
+
+int StringGrid::Zeilenzahl() const { return zeilenzahl_; }
+
+void StringGrid::SetzeSpaltenzahl(int anzahl) {
+  setColumnCount(std::max(anzahl, 1));
+  kopf_.resize(columnCount());
+  setHorizontalHeaderLabels(kopf_);
+}
+
+void StringGrid::SetzeZeilenzahl(int anzahl) {
+  zeilenzahl_ = std::max(anzahl, 1);
+  setRowCount(zeilenzahl_ - 1);
+}
+
+void StringGrid::SetzeStandardSpaltenbreite(int breite) {
+  horizontalHeader()->setDefaultSectionSize(breite);
+  for (int spalte = 0; spalte < columnCount(); ++spalte) setColumnWidth(spalte, breite);
+}
+
+void StringGrid::SetzeStandardZeilenhoehe(int hoehe) {
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(hoehe);
+  horizontalHeader()->setFixedHeight(hoehe + 1);
+}
+
+QTableWidgetItem* StringGrid::Eintrag(int spalte, int zeile) {
+  QTableWidgetItem* eintrag = item(zeile - 1, spalte);
+  if (eintrag == nullptr) {
+    eintrag = new QTableWidgetItem;
+    setItem(zeile - 1, spalte, eintrag);
+  }
+  return eintrag;
+}
+
+void StringGrid::SetzeZelle(int spalte, int zeile, const QString& text) {
+  if (spalte < 0 || spalte >= columnCount() || zeile < 0 || zeile >= zeilenzahl_) return;
+  if (zeile == 0) {
+    kopf_[spalte] = text;
+    setHorizontalHeaderLabels(kopf_);
+    return;
+  }
+  QTableWidgetItem* eintrag = Eintrag(spalte, zeile);
+  if (eintrag->text() != text) eintrag->setText(text);
+}
+
+QString StringGrid::Zelle(int spalte, int zeile) const {
+  if (spalte < 0 || spalte >= columnCount() || zeile < 0 || zeile >= zeilenzahl_) return {};
+  if (zeile == 0) return kopf_.value(spalte);
+  const QTableWidgetItem* eintrag = item(zeile - 1, spalte);
+  return eintrag != nullptr ? eintrag->text() : QString();
+}
+
+void StringGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) {
+  // The base class stores and closes a pending editor first.
+  QTableWidget::currentChanged(aktuell, vorher);
+  if (aktuell.isValid() && aktuell != vorher && BeimKlick) BeimKlick();
+}
+
+}  // namespace lumora::toolkit
