@@ -1,0 +1,672 @@
+// The reader: prepares a formula text and evaluates it by recursive descent in
+// one pass, computing while it reads. Positions are 1-based as in the
+// language's definition; a position past the end reads as the end of the text.
+#include "formula/formula.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "formula/funktionen.h"
+
+namespace lumora::formula {
+
+std::uint8_t FormelFehler = 0;
+double ParameterP = 0.0;
+double ParameterQ = 0.0;
+double ParameterR = 0.0;
+std::string Formel1;
+std::string Formel2;
+std::string Formel3;
+std::string Formel4;
+std::string Formel5;
+bool XPruefen = false;
+double XMin = -1000000.0;
+double XMax = 1000000.0;
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+// Brackets and calls nested deeper than this yield 0 with status 1 instead of
+// recursing further, so no text can exhaust the stack.
+constexpr int MaxSchachtelung = 256;
+// Nested evaluations through F1 ... F5 (a slot calling itself ends here).
+constexpr int MaxFormelplatzTiefe = 8;
+// Prepared texts up to this size stay on the stack; longer ones go to the heap.
+constexpr std::size_t Pufferlaenge = 512;
+
+// Evaluations currently active (1 for a plain call, more inside F1 ... F5), and
+// whether any of them met a nesting bound: that status 1 survives later writes.
+int aktiveAuswertungen = 0;
+bool tiefeUeberschritten = false;
+
+struct Lesezustand {
+  const char* text = nullptr;
+  int laenge = 0;
+  int position = 1;
+  double x = 0.0;
+  char wartenderOperator = 0;
+  int wartenderRang = 0;
+  char aktuellerOperator = 0;
+  int aktuellerRang = 0;
+  int tiefe = 0;
+};
+
+double Ausdruck(Lesezustand& z);
+
+// The byte at a position, 0 at and past the end (a NUL byte reads like the
+// end, which is the same syntax error at the start of a factor).
+unsigned char Zeichen(const Lesezustand& z, int position) {
+  if (position < 1 || position > z.laenge) {
+    return 0;
+  }
+  return static_cast<unsigned char>(z.text[position - 1]);
+}
+
+bool IstZiffer(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Digits, the point and é make up a number run.
+bool IstZahlzeichen(unsigned char c) { return IstZiffer(c) || c == '.' || c == 0xE9; }
+
+bool IstNamensbuchstabe(unsigned char c) {
+  return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' ||
+         c == 'V' || c == 'W';
+}
+
+// Level of an operator character, 0 for a closer, -1 for anything else.
+int Rang(unsigned char c) {
+  switch (c) {
+    case '+': case '-': case '#': case '&': case ';': case '<': case '>':
+      return 1;
+    case '*': case 0xB7: case '/': case '%': case '~':
+      return 2;
+    case '^': case '\\':
+      return 3;
+    case ')': case ']': case '|':
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+// ---------------------------------------------------------------- preparation
+
+// Holds the prepared text: on the stack for ordinary formulas, so that an
+// evaluation allocates nothing.
+class VorbereiteterText {
+ public:
+  explicit VorbereiteterText(std::string_view roh) {
+    // Room for a leading "0" and one "0" per "(-X^" (at most one per 4 bytes).
+    const std::size_t hoechstens = roh.size() + 1 + roh.size() / 4 + 1;
+    char* ziel = stapel_;
+    if (hoechstens > Pufferlaenge) {
+      heap_.resize(hoechstens);
+      ziel = heap_.data();
+    }
+    text_ = ziel;
+    laenge_ = Vorbereiten(roh, ziel);
+  }
+  VorbereiteterText(const VorbereiteterText&) = delete;
+  VorbereiteterText& operator=(const VorbereiteterText&) = delete;
+
+  const char* text() const { return text_; }
+  int laenge() const { return static_cast<int>(laenge_); }
+
+ private:
+  // Comma to point, blanks out (one stays if nothing else is left), a leading
+  // "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^".
+  static std::size_t Vorbereiten(std::string_view roh, char* ziel) {
+    std::size_t n = 1;  // ziel[0] is kept free for a leading "0"
+    for (const char c : roh) {
+      if (c != ' ') {
+        ziel[n++] = c == ',' ? '.' : c;
+      }
+    }
+    if (n == 1 && !roh.empty()) {
+      ziel[n++] = ' ';
+    }
+    std::size_t anfang = 1;
+    if (ziel[1] == '-' || ziel[1] == '+') {
+      ziel[0] = '0';
+      anfang = 0;
+    }
+    std::memmove(ziel, ziel + anfang, n - anfang);
+    n -= anfang;
+
+    // A negated power of X right after a parenthesis is the negative power.
+    constexpr std::string_view muster = "(-X^";
+    std::size_t treffer = 0;
+    for (std::size_t i = 0; i + muster.size() <= n; ++i) {
+      if (std::string_view(ziel + i, muster.size()) == muster) {
+        ++treffer;
+      }
+    }
+    if (treffer == 0) {
+      return n;
+    }
+    // Widen from the back so every "(" of a match gets its "0" behind it; the
+    // three characters behind the current one are remembered before the
+    // widening overwrites them.
+    std::size_t lesen = n;
+    std::size_t schreiben = n + treffer;
+    char c1 = 0;
+    char c2 = 0;
+    char c3 = 0;
+    while (lesen > 0) {
+      const char c = ziel[--lesen];
+      if (c == '(' && c1 == '-' && c2 == 'X' && c3 == '^') {
+        ziel[--schreiben] = '0';
+      }
+      ziel[--schreiben] = c;
+      c3 = c2;
+      c2 = c1;
+      c1 = c;
+    }
+    return n + treffer;
+  }
+
+  char stapel_[Pufferlaenge];
+  std::string heap_;
+  const char* text_ = nullptr;
+  std::size_t laenge_ = 0;
+};
+
+// ------------------------------------------------------------- the arithmetic
+
+// Integer power by repeated multiplication up to this exponent; beyond it the
+// same value (and the same overflow verdict) comes from std::pow, since a
+// billion multiplications would stall the caller.
+constexpr double MaxWiederholtePotenz = 1024.0;
+
+double PotenzNegativ(double a, double e) {
+  if (!(std::trunc(e) == e && e >= -2147483648.0 && e <= 2147483647.0)) {
+    FormelFehler = 2;
+    return 0.0;
+  }
+  const double logarithmus = e * std::log(std::abs(a));
+  if (std::abs(logarithmus) > 15.0) {
+    FormelFehler = 2;
+    return 0.0;
+  }
+  const double r = std::exp(logarithmus);
+  const bool ungerade = static_cast<std::int64_t>(e) % 2 != 0;
+  return ungerade ? -r : r;
+}
+
+// a^e for an integer e > 4, with status 4 once a partial product passes
+// Grenzwert.
+double GanzzahligePotenz(double a, double e) {
+  if (e <= MaxWiederholtePotenz) {
+    const auto n = static_cast<int>(e);
+    double t = a;
+    for (int k = 2; k <= n; ++k) {
+      t = t * a;
+      if (t > Grenzwert) {
+        FormelFehler = 4;
+        return Grenzwert;
+      }
+    }
+    return t;
+  }
+  // The partial products grow monotonically in magnitude for |a| > 1, and only
+  // the even ones are positive for a < 0: the largest positive one decides.
+  const double betrag = std::abs(a);
+  const double groesstePositive = a < 0.0 && std::fmod(e, 2.0) != 0.0 ? e - 1.0 : e;
+  if (betrag > 1.0 && std::pow(betrag, groesstePositive) > Grenzwert) {
+    FormelFehler = 4;
+    return Grenzwert;
+  }
+  return std::pow(a, e);
+}
+
+// Steps 2 to 4 of "^", shared by the root with its own logarithm limit.
+double Potenz(double a, double e, double grenze) {
+  if (e == 0.0) {
+    return 1.0;
+  }
+  if (e == 1.0) {
+    return a;
+  }
+  if (e == 2.0) {
+    return a * a;
+  }
+  if (e == 3.0) {
+    return a * a * a;
+  }
+  if (e == 4.0) {
+    return (a * a) * (a * a);
+  }
+  if (e > 4.0 && std::abs(e) < 2147483647.0 && std::trunc(e) == e) {
+    return GanzzahligePotenz(a, e);
+  }
+  if (a == 0.0) {
+    return 0.0;
+  }
+  const double logarithmus = e * std::log(std::abs(a));
+  if (std::abs(logarithmus) > grenze) {
+    FormelFehler = 2;
+    return 0.0;
+  }
+  if (a < 0.0) {
+    return PotenzNegativ(a, e);
+  }
+  return std::exp(e * std::log(a));
+}
+
+double Binomial(double a, double b) {
+  // Each factor lowers b by one; past this many a non-zero product is taken as
+  // an overflow, so an enormous or infinite b cannot hang the evaluation.
+  constexpr int maxFaktoren = 100000;
+  double t = 1.0;
+  int faktoren = 0;
+  do {
+    if (b == 0.0) {
+      FormelFehler = 2;
+    } else {
+      t = t * a / b;
+    }
+    if (t > Grenzwert) {
+      FormelFehler = 2;
+    }
+    a = a - 1.0;
+    b = b - 1.0;
+    if (++faktoren == maxFaktoren && b > 0.0 && FormelFehler == 0) {
+      if (t == 0.0) {
+        return 0.0;
+      }
+      FormelFehler = 2;
+    }
+  } while (b > 0.0 && FormelFehler == 0);
+  return FormelFehler != 0 ? Grenzwert : t;
+}
+
+// Rounds half to even into a 64-bit integer; false beyond its range.
+bool GerundetesInt64(double v, std::int64_t& ergebnis) {
+  const double r = std::nearbyint(v);
+  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) {
+    return false;
+  }
+  ergebnis = static_cast<std::int64_t>(r);
+  return true;
+}
+
+double Rest(double a, double b) {
+  std::int64_t dividend = 0;
+  std::int64_t divisor = 0;
+  if (b == 0.0 || std::nearbyint(b) == 0.0 || !GerundetesInt64(a, dividend) ||
+      !GerundetesInt64(b, divisor)) {
+    FormelFehler = 2;
+    return Grenzwert;
+  }
+  if (divisor == -1) {  // INT64_MIN % -1 would overflow
+    return 0.0;
+  }
+  return static_cast<double>(dividend % divisor);
+}
+
+double Rechnen(char op, double a, double b) {
+  switch (static_cast<unsigned char>(op)) {
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '#':
+      if (a * b >= 0.0) {
+        return std::sqrt(a * b);
+      }
+      FormelFehler = 2;
+      return 0.0;
+    case '&':
+      return (a + b) / 2.0;
+    case ';':
+      ParameterP = b;
+      return a;
+    case '<':
+      return a <= b ? a : b;
+    case '>':
+      return a <= b ? b : a;
+    case '*':
+    case 0xB7:
+      if (std::abs(a) >= Grenzwert || std::abs(b) >= Grenzwert) {
+        FormelFehler = 2;
+        return Grenzwert;
+      }
+      return a * b;
+    case '/':
+      if (b == 0.0) {
+        FormelFehler = 2;
+        return Grenzwert;
+      }
+      return a / b;
+    case '%':
+      return Rest(a, b);
+    case '~':
+      return Binomial(a, b);
+    case '^':
+      if (FormelFehler > 1) {
+        FormelFehler = 2;
+        return 0.0;
+      }
+      return Potenz(a, b, 16.0);
+    case '\\': {
+      if (b == 0.0) {
+        FormelFehler = 2;
+        return 0.0;
+      }
+      const double e = 1.0 / b;
+      if (FormelFehler > 1) {
+        FormelFehler = 2;
+        return 0.0;
+      }
+      return Potenz(a, e, 15.0);
+    }
+    default:
+      return 0.0;
+  }
+}
+
+// ------------------------------------------------------------------ the reader
+
+void OperatorLesen(Lesezustand& z) {
+  if (z.position >= z.laenge) {
+    // The last character is never read in operator position.
+    z.wartenderOperator = 0;
+    z.wartenderRang = 0;
+    return;
+  }
+  const unsigned char c = Zeichen(z, z.position);
+  ++z.position;
+  const int rang = Rang(c);
+  z.wartenderOperator = static_cast<char>(c);
+  z.wartenderRang = rang < 0 ? 0 : rang;
+  if (rang < 0) {
+    FormelFehler = 1;
+  }
+}
+
+double Glied(Lesezustand& z);
+
+double Verknuepfen(Lesezustand& z, double links) {
+  // The save stack of the enclosing operator lives in this frame.
+  const char gemerkterOperator = z.aktuellerOperator;
+  const int gemerkterRang = z.aktuellerRang;
+  do {
+    z.aktuellerOperator = z.wartenderOperator;
+    z.aktuellerRang = z.wartenderRang;
+    const double rechts = Glied(z);
+    links = Rechnen(z.aktuellerOperator, links, rechts);
+  } while (z.wartenderRang >= z.aktuellerRang);
+  z.aktuellerOperator = gemerkterOperator;
+  z.aktuellerRang = gemerkterRang;
+  return links;
+}
+
+double Zahl(Lesezustand& z) {
+  const int anfang = z.position;
+  int ende = anfang + 1;
+  while (IstZahlzeichen(Zeichen(z, ende))) {
+    ++ende;
+  }
+  z.position = ende;
+  // The longest valid beginning of the run: digits, a point, digits.
+  const char* const lauf = z.text + (anfang - 1);
+  const int runLaenge = ende - anfang;
+  int gueltig = 0;
+  while (gueltig < runLaenge && IstZiffer(static_cast<unsigned char>(lauf[gueltig]))) {
+    ++gueltig;
+  }
+  const int ganzeStellen = gueltig;
+  if (gueltig < runLaenge && lauf[gueltig] == '.') {
+    ++gueltig;
+    while (gueltig < runLaenge && IstZiffer(static_cast<unsigned char>(lauf[gueltig]))) {
+      ++gueltig;
+    }
+  }
+  double wert = 0.0;
+  const auto [rest, fehler] =
+      std::from_chars(lauf, lauf + gueltig, wert, std::chars_format::fixed);
+  (void)rest;
+  if (fehler == std::errc::result_out_of_range) {
+    // Too large for a double: the largest one; too small: zero.
+    bool gross = false;
+    for (int i = 0; i < ganzeStellen; ++i) {
+      gross = gross || lauf[i] != '0';
+    }
+    wert = gross ? std::numeric_limits<double>::max() : 0.0;
+  } else if (fehler != std::errc()) {
+    wert = 0.0;  // a lone point
+  }
+  return wert;
+}
+
+int Schluesselwort(Lesezustand& z) {
+  const char* const anfang = z.text + (z.position - 1);
+  const auto rest = static_cast<std::size_t>(z.laenge - (z.position - 1));
+  const void* klammer = std::memchr(anfang, '(', rest);
+  const std::size_t nameLaenge =
+      klammer == nullptr ? rest : static_cast<std::size_t>(static_cast<const char*>(klammer) - anfang);
+  const int code = Funktionscode(std::string_view(anfang, nameLaenge));
+  if (code == 0) {
+    FormelFehler = 1;
+  }
+  // Behind the "(", or past the end of the text if there is none.
+  z.position += static_cast<int>(nameLaenge) + 1;
+  return code;
+}
+
+// Reads past an over-deep bracket (the position is behind its opener) without
+// recursing: openers and closers are counted, and a bar opens where a factor
+// is due and closes elsewhere.
+void UeberspringeKlammer(Lesezustand& z) {
+  int offen = 1;
+  bool faktorErwartet = true;
+  while (offen > 0 && z.position <= z.laenge) {
+    const unsigned char c = Zeichen(z, z.position);
+    ++z.position;
+    if (c == '(' || c == '[' || (c == '|' && faktorErwartet)) {
+      ++offen;
+      faktorErwartet = true;
+    } else if (Rang(c) == 0) {
+      --offen;
+      faktorErwartet = false;
+    } else {
+      faktorErwartet = Rang(c) > 0;
+    }
+  }
+}
+
+// An over-deep piece: status 1 (kept to the end), value 0, text skipped.
+double ZuTief(Lesezustand& z) {
+  FormelFehler = 1;
+  tiefeUeberschritten = true;
+  UeberspringeKlammer(z);
+  return 0.0;
+}
+
+// The content of a bracket, one level deeper.
+double Geschachtelt(Lesezustand& z) {
+  if (z.tiefe >= MaxSchachtelung) {
+    return ZuTief(z);
+  }
+  ++z.tiefe;
+  const double v = Ausdruck(z);
+  --z.tiefe;
+  return v;
+}
+
+double Funktionsaufruf(Lesezustand& z) {
+  const int code = Schluesselwort(z);
+  const Funktion* const funktion = FunktionZuCode(code);
+  if (funktion == nullptr) {
+    // The argument's first character is read next, in operator position.
+    FormelFehler = 1;
+    return 0.0;
+  }
+  if (z.tiefe >= MaxSchachtelung) {
+    return ZuTief(z);
+  }
+  ++z.tiefe;
+  const double v = Ausdruck(z);
+  --z.tiefe;
+  return funktion->regel(v);
+}
+
+double Einzelwert(Lesezustand& z) {
+  const unsigned char c = Zeichen(z, z.position);
+  if (IstZiffer(c) || c == '.') {
+    return Zahl(z);
+  }
+  if (IstNamensbuchstabe(c)) {
+    return Funktionsaufruf(z);
+  }
+  switch (c) {
+    case '(':
+      ++z.position;
+      return Geschachtelt(z);
+    case '[':
+      ++z.position;
+      return Ganzteil(Geschachtelt(z));
+    case '|':
+      ++z.position;
+      return std::abs(Geschachtelt(z));
+    case 'X':
+      ++z.position;
+      return z.x;
+    case 'Q':
+      ++z.position;
+      return ParameterQ;
+    case 'R':
+      ++z.position;
+      return ParameterR;
+    case 0xC9:  // É
+      ++z.position;
+      return std::exp(1.0);
+    case 'P':
+      if (z.position >= z.laenge) {
+        ++z.position;
+        return ParameterP;
+      }
+      if (Zeichen(z, z.position + 1) == 'I') {
+        z.position += 2;
+        return Pi;
+      }
+      if (Zeichen(z, z.position + 1) == 'H' && Zeichen(z, z.position + 2) == 'I') {
+        z.position += 3;
+        return (std::sqrt(5.0) + 1.0) / 2.0;
+      }
+      ++z.position;
+      return ParameterP;
+    case 'K': {
+      const unsigned char nummer = Zeichen(z, z.position + 1);
+      z.position += 2;
+      if (nummer >= '1' && nummer <= '6') {
+        return Konstanten[nummer - '0'];
+      }
+      if (nummer >= '7' && nummer <= '9') {
+        return 0.0;
+      }
+      return Konstanten[0];
+    }
+    default:
+      // Not a factor: the same character is read next in operator position.
+      FormelFehler = 1;
+      return 0.0;
+  }
+}
+
+double Glied(Lesezustand& z) {
+  double v = 0.0;
+  if (Zeichen(z, z.position) == '-') {
+    ++z.position;
+    v = -Einzelwert(z);
+  } else {
+    v = Einzelwert(z);
+  }
+  OperatorLesen(z);
+  while (z.wartenderRang > z.aktuellerRang) {
+    v = Verknuepfen(z, v);
+  }
+  return v;
+}
+
+double Ausdruck(Lesezustand& z) {
+  double v = Glied(z);
+  while (z.wartenderRang > 0) {
+    v = Verknuepfen(z, v);
+  }
+  return v;
+}
+
+// Reads the prepared text and applies the final guards.
+double Auswerten(std::string_view formel, double x) {
+  const VorbereiteterText vorbereitet(formel);
+  FormelFehler = 0;
+  Lesezustand z;
+  z.text = vorbereitet.text();
+  z.laenge = vorbereitet.laenge();
+  z.x = x;
+  double v = Ausdruck(z);
+  if (!std::isfinite(v)) {
+    // An overflow beyond the double range or an invalid operation.
+    FormelFehler = 2;
+    v = Grenzwert;
+  } else if (v > Grenzwert) {
+    FormelFehler = 4;
+    v = Grenzwert;
+  }
+  return v;
+}
+
+}  // namespace
+
+double Funktionswert(std::string_view formel, double x) {
+  if (XPruefen && (x < XMin || x > XMax || std::isnan(x))) {
+    FormelFehler = (x < XMin || std::isnan(x)) ? 1 : 3;
+    return 0.0;
+  }
+  if (formel.empty()) {
+    FormelFehler = 1;
+    return 0.0;
+  }
+  if (aktiveAuswertungen == 0) {
+    tiefeUeberschritten = false;
+  } else if (aktiveAuswertungen >= MaxFormelplatzTiefe) {
+    FormelFehler = 1;
+    tiefeUeberschritten = true;
+    return 0.0;
+  }
+  // Counts this evaluation as active, also when the preparation throws.
+  struct Aktiv {
+    Aktiv() { ++aktiveAuswertungen; }
+    ~Aktiv() { --aktiveAuswertungen; }
+    Aktiv(const Aktiv&) = delete;
+    Aktiv& operator=(const Aktiv&) = delete;
+  } aktiv;
+  const double v = Auswerten(formel, x);
+  if (tiefeUeberschritten) {
+    FormelFehler = 1;
+  }
+  return v;
+}
+
+void FormelZuruecksetzen() {
+  FormelFehler = 0;
+  ParameterP = 0.0;
+  ParameterQ = 0.0;
+  ParameterR = 0.0;
+  Formel1.clear();
+  Formel2.clear();
+  Formel3.clear();
+  Formel4.clear();
+  Formel5.clear();
+  XPruefen = false;
+  XMin = -1000000.0;
+  XMax = 1000000.0;
+  Zufallszustand = 0;
+}
+
+}  // namespace lumora::formula

@@ -1,0 +1,72 @@
+// The function table of the formula language: the keyword text whose
+// positions are the function codes, and one entry per keyword with its code
+// and its rule. The reader (formula.cpp) only looks names up here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace lumora::formula {
+
+// A name's function code is the 1-based position of its first occurrence in
+// this text, so a name may be any substring: "S" finds SQR, "W" finds WURZEL.
+inline constexpr std::string_view Funktionsnamen =
+    "SQR SQRT EXP LN ABS SI SIN COS TAN ARCCOS LG ARCTAN SINH COSH TANH INT SGN "
+    "F1 F2 F3 F4 COT LD ARCSIN ARSINH ARCOSH ARTANH SEC GAMMA GAUSS MCARLO CI EI "
+    "BETA BESSJ0 BESSJ1 WURZEL WURZEL3 EHOCH WURZEL4 W3 W4 LOG CSC WP F5 "
+    "VORZEICHEN FRAC EXPP GAMMALN HEAVISIDE SINW COSW TANW COTW ARCTANW ARCSINW "
+    "GSUMME SN CN DN EULERPHI AI BI ARCCOT ARCSEC DIGAMMA TIME ARCCSC COTH SZ W5";
+
+// Position of the name's first occurrence in Funktionsnamen, 0 if absent.
+constexpr int Funktionscode(std::string_view name) {
+  if (name.empty()) {
+    return 0;
+  }
+  const auto stelle = Funktionsnamen.find(name);
+  return stelle == std::string_view::npos ? 0 : static_cast<int>(stelle) + 1;
+}
+
+enum class Familie {
+  Elementar,
+  Trigonometrisch,
+  Arkus,
+  Hyperbolisch,
+  Wahrscheinlichkeit,
+  Speziell,
+  Formelplatz,
+  Zeit,
+};
+
+// A rule gets the evaluated argument and returns the call's value; it writes
+// FormelFehler itself where the function has a status of its own.
+using Regel = double (*)(double v);
+
+struct Funktion {
+  std::string_view name;
+  int code;
+  Familie familie;
+  Regel regel;
+};
+
+inline constexpr int Funktionsanzahl = 72;
+extern const std::array<Funktion, Funktionsanzahl> Funktionstabelle;
+
+// The entry whose keyword starts at this code, or nullptr: a code in the middle
+// of a keyword (or 0) selects no function.
+const Funktion* FunktionZuCode(int code);
+
+// A domain error of a function: value 0, status 2.
+double Definitionsfehler();
+
+// Dispatcher of GAMMALN (2), BESSJ0 (4), BESSJ1 (5) and DIGAMMA (16): clears the
+// status, reports a rejected argument through fehler (the caller makes it 4).
+double Sonderfunktion(std::uint8_t nummer, bool& fehler, double x);
+
+// Integer cut of INT and "[": truncation of v for v >= 0, of v - 1 below.
+double Ganzteil(double v);
+
+// State of the MCARLO generator: 0 at program start, never reseeded.
+extern std::uint32_t Zufallszustand;
+
+}  // namespace lumora::formula
