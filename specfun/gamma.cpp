@@ -13,8 +13,8 @@ constexpr std::array<double, 9> kGammaPolynom = {
     0.035868343, -0.193527818, 0.482199394, -0.756704078, 0.918206857,
     -0.897056937, 0.988205891,  -0.577191652, 1.0};
 
-// Below this every step of the upward reduction only divides an already
-// underflowed product: the loop would yield a signed zero after |x| steps.
+// Below this the upward reduction's product has underflowed to a signed zero
+// long before the loop ends (from about -185 on), so its |x| steps are skipped.
 constexpr double kGammaNullGrenze = -250.0;
 
 // Lanczos-type series terms of LnGamma, in the order they are added.
@@ -54,8 +54,8 @@ double DigammaPositiv(double x) {
 }  // namespace
 
 // Γ(x): reduction to [1, 2] by Γ(x+1) = x·Γ(x), then the polynomial of
-// Abramowitz-Stegun 6.1.36 (absolute error < 3e-7 on [1, 2], relative error
-// the same everywhere else). Rejects the poles and x > 43 (Γ(43) ~ 1.4e51).
+// Abramowitz-Stegun 6.1.36 (error < 3e-7 on [1, 2], about 3e-7 relative after
+// the reduction). Rejects the poles and x > 43 (Γ(43) ~ 1.4e51).
 std::optional<double> Gammafunktion(double x) {
   if ((x <= 0.0 && std::trunc(x) == x) || x > 43.0) {
     return std::nullopt;

@@ -16,8 +16,8 @@ constexpr std::size_t kSchritte = 13;
 
 // sn, cn, dn by the descending Landen transformation (AGM) and a backward
 // recurrence (Bulirsch's method as in Numerical Recipes' sncndn). The AGM
-// stops once |a − √mc| <= 3e-4·a; convergence is quadratic, so the results
-// are near double precision. mc < 0 (k > 1) goes through the reciprocal-
+// stops once |a − √mc| <= 3e-4·a (at most 13 steps), which leaves an error of
+// about 1e-9. mc < 0 (k > 1) goes through the reciprocal-
 // modulus transformation, mc = 0 is the hyperbolic limit.
 JacobiWerte Jacobi(double u, double mc) {
   JacobiWerte w;

@@ -1,7 +1,8 @@
 // The numeric kernels behind the special functions of the formula language.
 // Pure functions over doubles: no state, no globals. A kernel that rejects its
 // argument returns std::nullopt (value 0 in the interpreter); the function
-// table in formula/ turns that into the status the formula must show.
+// table in formula/ turns that into the status the formula must show; the
+// dispatcher Sonderfunktion and the BETA quotient of Gamma values live there.
 #pragma once
 
 #include <cstdint>
