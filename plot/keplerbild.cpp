@@ -1,0 +1,217 @@
+#include "plot/keplerbild.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "formula/formula.h"
+#include "plot/darstellungx.h"
+#include "toolkit/canvas.h"
+#include "toolkit/stringgrid.h"
+
+namespace lumora::plot {
+
+namespace {
+
+constexpr QRgb Rot = qRgb(255, 0, 0);
+constexpr QRgb Gelb = qRgb(255, 255, 0);
+constexpr QRgb Schwarz = qRgb(0, 0, 0);
+
+// Slots of Punkte.
+constexpr int PA = 1, PB = 2, PM = 3, PD = 5, PE = 6, PF = 7, PG = 8;
+
+constexpr int Mindestabstand = 5;   // A and B must be further apart than this for a parabola
+constexpr int Schraffurschritt = 10;
+constexpr int Buchstabenabstand = 4;
+constexpr int Tabellenspalten = 9;
+
+// Where each point goes in the value table: its letter in the given column,
+// x and y in the two columns to the right.
+struct Tabellenplatz {
+  int zeile;
+  int spalte;
+  int punkt;
+  char buchstabe;
+};
+constexpr std::array<Tabellenplatz, 7> Tabellenplaetze{{
+    {1, 0, PA, 'A'}, {2, 0, PB, 'B'}, {3, 0, PM, 'C'}, {4, 0, PD, 'D'}, {5, 0, PE, 'E'},
+    {1, 3, PF, 'F'}, {2, 3, PG, 'G'},
+}};
+
+struct Gelbmarke {
+  int punkt;
+  char buchstabe;
+};
+constexpr std::array<Gelbmarke, 4> Gelbmarken{{{PD, 'D'}, {PE, 'E'}, {PF, 'F'}, {PG, 'G'}}};
+
+// Result lines: top left corners.
+constexpr int Ergebnisspalte = 10;
+constexpr std::array<int, 3> Ergebniszeilenhoehe{26, 42, 58};
+
+model::Punkt& P(int i) { return model::Punkte[static_cast<std::size_t>(i)]; }
+
+double Einheitenx(const Zeichenkontext& k, const model::Punkt& p) {
+  return static_cast<double>(p.x - k.L) / 50.0;
+}
+double Einheiteny(const Zeichenkontext& k, const model::Punkt& p) {
+  return static_cast<double>(k.Achsenzeile - p.y) / 50.0;
+}
+
+QString Latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool WeitGenugAuseinander() {
+  const std::int64_t abstand = std::int64_t{P(PA).x} - std::int64_t{P(PB).x};
+  return std::abs(abstand) > Mindestabstand;
+}
+
+void TabelleLeeren(Zeichenkontext& k) {
+  if (k.Tabelle == nullptr) return;
+  const int spalten = std::min(Tabellenspalten, k.Tabelle->Spaltenzahl());
+  for (int spalte = 0; spalte < spalten; ++spalte) {
+    for (int zeile = 1; zeile < k.Tabelle->Zeilenzahl(); ++zeile) {
+      k.Tabelle->SetzeZelle(spalte, zeile, QString());
+    }
+  }
+}
+
+void TabelleFuellen(Zeichenkontext& k) {
+  if (k.Tabelle == nullptr) return;
+  for (const Tabellenplatz& platz : Tabellenplaetze) {
+    const model::Punkt& p = P(platz.punkt);
+    k.Tabelle->SetzeZelle(platz.spalte, platz.zeile, QString(QChar::fromLatin1(platz.buchstabe)));
+    k.Tabelle->SetzeZelle(platz.spalte + 1, platz.zeile, Latin1(Zahltext(Einheitenx(k, p), 1, 5)));
+    k.Tabelle->SetzeZelle(platz.spalte + 2, platz.zeile, Latin1(Zahltext(Einheiteny(k, p), 1, 6)));
+  }
+}
+
+// Yellow lines every 10 pixels from just above the x axis up to the display
+// parabola; the first line stands even if it lies beyond the other point.
+void Schraffur(Zeichenkontext& k, const std::string& parabelformel) {
+  toolkit::Canvas& canvas = k.canvas;
+  canvas.SetzeStiftfarbe(Gelb);
+  const int links = std::min(P(PA).x, P(PB).x);
+  const int rechts = std::max(P(PA).x, P(PB).x);
+  int x = links + Schraffurschritt;
+  do {
+    const double xu = static_cast<double>(x - k.L) / 50.0;
+    const long double y = formula::Funktionswert(parabelformel, xu);
+    const int oben = model::Gerundet(static_cast<long double>(k.Achsenzeile) - 50.0L * y);
+    canvas.MoveTo(x + model::Versatz, k.Achsenzeile - 1);
+    canvas.LineTo(x + model::Versatz, oben);
+    x += Schraffurschritt;
+  } while (x < rechts);
+}
+
+void Markieren(Zeichenkontext& k, int punkt, char buchstabe, QRgb farbe) {
+  toolkit::Canvas& canvas = k.canvas;
+  const model::Punkt& p = P(punkt);
+  const int x = p.x + model::Versatz;
+  canvas.SetzePinselfarbe(farbe);
+  canvas.SetzePinselart(toolkit::Pinselart::Voll);
+  canvas.SetzeStiftfarbe(Schwarz);
+  Marke(canvas, x, p.y);
+  canvas.SetzePinselart(toolkit::Pinselart::Leer);
+  canvas.TextOut(x + Buchstabenabstand, p.y + Buchstabenabstand, QString(QChar::fromLatin1(buchstabe)));
+}
+
+}  // namespace
+
+Hilfspunkte Konstruktion(const model::Punkt& A, const model::Punkt& B, const model::Punkt& M,
+                         int achsenzeile) {
+  const std::int32_t mitte = (A.y + B.y) / 2;  // div: truncates toward zero
+  const std::int32_t hub = M.y - mitte;
+  return {{A.x, A.y + hub}, {B.x, B.y + hub}, {A.x, achsenzeile}, {B.x, achsenzeile}};
+}
+
+Fassregelwerte Fassregel(double XA, double YA, double XB, double YB, double YM,
+                         const Koeffiziententabelle& koeffizienten) {
+  const double a = koeffizienten[0];
+  const double b = koeffizienten[1];
+  const double c = koeffizienten[2];
+  const auto stamm = [&](double x) { return x * ((b / 2) * x + c + (a / 3) * x * x); };
+  Fassregelwerte w;
+  w.R = (XB - XA) / 6 * (4 * YM + YA + YB);
+  w.Q = std::abs(stamm(XB) - stamm(XA));
+  if (w.Q != 0) w.Fehler = (w.R - w.Q) * 100 / w.Q;
+  return w;
+}
+
+std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte) {
+  std::array<QString, 3> zeilen;
+  zeilen[0] = QStringLiteral("Fassregel A = ") + Latin1(Zahltext(werte.R, 1, 4));
+  zeilen[1] = QStringLiteral("Flächeninhalt A = ") + Latin1(Zahltext(werte.Q, 1, 4));
+  if (werte.Fehler) {
+    zeilen[2] = QStringLiteral("Fehler = ") + Latin1(Zahltext(*werte.Fehler, 1, 4)) + QStringLiteral(" %");
+  }
+  return zeilen;
+}
+
+void Keplerbild(Zeichenkontext& k) {
+  toolkit::Canvas& canvas = k.canvas;
+
+  TabelleLeeren(k);
+  if (model::Koordinatensystem) Achsenkreuz(k);
+
+  const Hilfspunkte h = Konstruktion(P(PA), P(PB), P(PM), k.Achsenzeile);
+  P(PF) = h.F;
+  P(PG) = h.G;
+  canvas.SetzeStiftfarbe(Rot);
+  Strecke(k, PA, PB);
+  Strecke(k, PA, PF);
+  Strecke(k, PB, PG);
+
+  P(PD) = h.D;
+  P(PE) = h.E;
+  Strecke(k, PD, PE);
+
+  // D above A means M lies above the chord's middle: the sides AD and BE stand
+  // above the red verticals and are drawn in black. Below the axis, the sides
+  // from D and E down to F and G are added the same way.
+  if (P(PD).y < P(PA).y) {
+    canvas.SetzeStiftfarbe(Schwarz);
+    Strecke(k, PA, PD);
+    Strecke(k, PB, PE);
+  }
+  if (P(PD).y > k.Achsenzeile) {
+    canvas.SetzeStiftfarbe(Schwarz);
+    Strecke(k, PD, PF);
+  }
+  if (P(PE).y > k.Achsenzeile) {
+    canvas.SetzeStiftfarbe(Schwarz);
+    Strecke(k, PE, PG);
+  }
+
+  const bool parabelDa = WeitGenugAuseinander();
+  Parabelergebnis parabel;
+  if (parabelDa) {
+    Parabel(k, parabel);
+    Schraffur(k, parabel.Parabelformel);
+  }
+
+  canvas.SetzeStiftfarbe(Schwarz);
+  TabelleFuellen(k);
+  if (!model::Koordinatensystem) Strecke(k, PF, PG);
+
+  for (const Gelbmarke& m : Gelbmarken) Markieren(k, m.punkt, m.buchstabe, Gelb);
+  const int punktanzahl = std::clamp(model::Punktanzahl, 0, static_cast<int>(model::Punkte.size()) - 1);
+  for (int i = 1; i <= punktanzahl; ++i) {
+    Markieren(k, i, static_cast<char>('@' + i), Rot);
+  }
+
+  if (k.ErgebnisseGewuenscht && parabelDa) {
+    const Fassregelwerte werte =
+        Fassregel(Einheitenx(k, P(PA)), Einheiteny(k, P(PA)), Einheitenx(k, P(PB)),
+                  Einheiteny(k, P(PB)), Einheiteny(k, P(PM)), parabel.Koeffizienten);
+    const std::array<QString, 3> zeilen = Ergebniszeilen(werte);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      if (!zeilen[i].isEmpty()) canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], zeilen[i]);
+    }
+  }
+}
+
+}  // namespace lumora::plot

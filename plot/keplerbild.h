@@ -1,0 +1,48 @@
+// The module's picture: the construction that explains Kepler's barrel rule
+// (chord AB, the parallel DE through M, the verticals to the x axis), the
+// parabola through A, M and B with its shaded area, the value table and the
+// three result lines.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+#include "model/model.h"
+#include "plot/kontext.h"
+#include "plot/parabel.h"
+
+namespace lumora::plot {
+
+// D, E, F, G (entries 5 to 8 of Punkte), in stored pixels like A, B and M.
+struct Hilfspunkte {
+  model::Punkt D, E, F, G;
+};
+
+// F and G are the feet of A and B on the x axis; D and E are A and B moved
+// by the distance from the chord's middle row (A.y + B.y) div 2 down to M.
+Hilfspunkte Konstruktion(const model::Punkt& A, const model::Punkt& B, const model::Punkt& M,
+                         int achsenzeile);
+
+// The area by the rule, the exact area under the rounded parabola and the
+// error in percent (absent when the exact area is 0).
+struct Fassregelwerte {
+  double R = 0;
+  double Q = 0;
+  std::optional<double> Fehler;
+};
+
+// From the unit coordinates of A, B and M and the rounded coefficients
+// (entry 0 of x^2, 1 of x, 2 the constant).
+Fassregelwerte Fassregel(double XA, double YA, double XB, double YB, double YM,
+                         const Koeffiziententabelle& koeffizienten);
+
+// The result lines as shown; the third is empty when there is no error value.
+std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte);
+
+// Draws the whole picture of the module on the context's canvas, sets D, E,
+// F and G in Punkte and fills the value table.
+void Keplerbild(Zeichenkontext& kontext);
+
+}  // namespace lumora::plot
