@@ -260,7 +260,7 @@ double Potenz(double a, double e, double grenze) {
 double Binomial(double a, double b) {
   // Each factor lowers b by one; past this many a non-zero product is taken as
   // an overflow, so an enormous or infinite b cannot hang the evaluation.
-  constexpr int maxFaktoren = 100000;
+  constexpr int maxFaktoren = 1000000;
   double t = 1.0;
   int faktoren = 0;
   do {

@@ -590,7 +590,7 @@ const Funktion* FunktionZuCode(int code) {
     return nullptr;
   }
   const int index = IndexZuCode[static_cast<std::size_t>(code)];
-  return index < 0 ? nullptr : &Tabelle[static_cast<std::size_t>(index)];
+  return index < 0 ? nullptr : &Funktionstabelle[static_cast<std::size_t>(index)];
 }
 
 }  // namespace lumora::formula

@@ -1,0 +1,268 @@
+// Evaluation: the entry's range check and cap, every operator with its guards,
+// the status steering later arithmetic, and the bounds that keep every input
+// finite and quick.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "fall.h"
+
+namespace lumora::formula::test {
+namespace {
+
+constexpr double G = 1e10;
+
+class Auswertung : public Interpreter {};
+
+TEST_F(Auswertung, BereichspruefungUndLeererText) {
+  Pruefe({"", 1, 0, 1});
+  XPruefen = true;
+  Pruefe({"X+1", 2000000, 0, 3});
+  Pruefe({"X+1", -2000000, 0, 1});
+  Pruefe({"X+1", std::nan(""), 0, 1});
+  Pruefe({"X+1", 1000000, 1000001, 0});  // the bounds themselves are inside
+  XMin = -1;
+  XMax = 2;
+  Pruefe({"SQRT(-1)", 2.5, 0, 3});  // refused before anything is read
+  Pruefe({"X", -1, -1, 0});
+  XPruefen = false;
+  Pruefe({"X", 2.5, 2.5, 0});
+}
+
+// Only values above Grenzwert are capped; non-finite values never leave.
+TEST_F(Auswertung, Ergebniskappung) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<Fall> faelle = {
+      {"SINH(30)", 0, G, 4},
+      {"-SINH(30)", 0, -std::sinh(30.0), 0, 1e-15},
+      {"10000000000", 0, G, 0},
+      {"10000000001", 0, G, 4},
+      {"X", std::nan(""), G, 2},
+      {"X-X", inf, G, 2},
+      {"X", -inf, G, 2},
+      {"X*0+1", 5, 1, 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST_F(Auswertung, Operatoren) {
+  const std::vector<Fall> faelle = {
+      // + - # & < >
+      {"2+3", 0, 5, 0},
+      {"2-3", 0, -1, 0},
+      {"4#9", 0, 6, 0},
+      {"(0-4)#(0-9)", 0, 6, 0},
+      {"(0-4)#9", 0, 0, 2},
+      {"4&9", 0, 6.5, 0},
+      {"3<5", 0, 3, 0},
+      {"3>5", 0, 5, 0},
+      {"5<3", 0, 3, 0},
+      // * and its operand guard
+      {"100000*100000", 0, G, 0},
+      {"10000000000*1", 0, G, 2},
+      {"1*(0-10000000000)", 0, G, 2},
+      {"99999*99999", 0, 9999800001, 0},
+      // /
+      {"1/0", 0, G, 2},
+      {"0/0", 0, G, 2},
+      {"7/2", 0, 3.5, 0},
+      // % on rounded operands, half to even, sign of the dividend
+      {"7%3", 0, 1, 0},
+      {"(0-7)%3", 0, -1, 0},
+      {"7.6%3", 0, 2, 0},
+      {"2.5%3", 0, 2, 0},
+      {"3.5%3", 0, 1, 0},
+      {"7%0.4", 0, G, 2},
+      {"7%0", 0, G, 2},
+      {"7%0.6", 0, 0, 0},
+      {"100000000000000000000%3", 0, G, 2},  // beyond the 64-bit range
+      {"(0-9223372036854775808)%(0-1)", 0, 0, 0},
+      // ~
+      {"5~2", 0, 10, 0},
+      {"5~0", 0, G, 2},
+      {"5~2.5", 0, 32, 0},
+      {"3~5", 0, 0, 0},
+      {"0.5~2", 0, -0.125, 0},
+      {"(0-0.5)~3", 0, -0.3125, 0},
+      {"X~2", 1e10, G, 2},
+      {"5~1000000000", 0, 0, 0},    // the product reached 0 and stays there
+      {"200000.5~200000", 0, 504.6274505780135, 0, 1e-12},
+      {"2000000.5~2000000", 0, G, 2},  // too many factors to multiply out
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST_F(Auswertung, PotenzUndWurzel) {
+  const std::vector<Fall> faelle = {
+      {"2^10", 0, 1024, 0},
+      {"2^0", 0, 1, 0},
+      {"X^1", -7, -7, 0},
+      {"X^3", -2, -8, 0},
+      {"X^4", -2, 16, 0},
+      {"(0-2)^5", 0, -32, 0},
+      {"0.5^6", 0, 0.015625, 0},
+      {"10^11", 0, G, 4},
+      {"2^40", 0, G, 4},
+      {"(0-10)^11", 0, -1e11, 0},  // only positive partial products count
+      {"(0-10)^12", 0, G, 4},
+      {"10^8", 0, 1e8, 0},
+      {"2^0.5", 0, std::sqrt(2.0), 0},
+      {"2^-1", 0, 0.5, 0},
+      {"0^(0-1)", 0, 0, 0},
+      {"(0-2)^(0-3)", 0, -0.125, 0},
+      {"(0-2)^(0-2)", 0, 0.25, 0},
+      {"(0-8)^0.5", 0, 0, 2},
+      {"10^(0-7)", 0, 0, 2},  // 7·ln 10 > 16
+      {"10^(0-6)", 0, 1e-6, 0},
+      {"8\\3", 0, 2, 0},
+      {"X\\0.5", 3, 9, 0},
+      {"2\\0.2", 0, 32, 0},  // index 0.2: the exponent 5 multiplies
+      {"27\\(0-3)", 0, 1.0 / 3, 0},
+      {"(0-8)\\3", 0, 0, 2},
+      {"8\\0", 0, 0, 2},
+      {"10\\(0-0.15)", 0, 0, 2},  // |ln 10 / 0.15| > 15
+      // exponents too large to multiply out one by one still end at once
+      {"1.0000001^2000000000", 0, G, 4},
+      {"0.9999999^2000000000", 0, std::pow(0.9999999, 2e9), 0, 1e-6},
+      {"(0-1)^2000000001", 0, -1, 0},
+      {"(0-1.0000001)^2000000001", 0, G, 4},
+      {"(0-0.5)^2147483645", 0, 0, 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+// The status written so far steers "^", the backslash and "~"; the last write
+// wins.
+TEST_F(Auswertung, StatusSteuertDieRechnung) {
+  const std::vector<Fall> faelle = {
+      {"INT(X)^2", 2, 0, 2},
+      {"INT(X)\\2", 4, 0, 2},
+      {"LN(0)+2^2", 0, 0, 2},
+      {"X;2+SQRT(0-1)+X\\2", 4, 4, 2},
+      {"COT(0)+3^2", 0, 9, 0},     // "no result" leaves the status alone
+      {"SQRT(0-1)+5~2", 0, G, 2},  // "~" fails on any earlier status
+      {"EULERPHI(0)+5~2", 0, G, 1},
+      {"EULERPHI(0)+2^2", 0, 4, 1},  // status 1 does not stop a power
+      {"1/0+SQRT(0-1)", 0, G, 2},
+      {"INT(1.5)+SQRT(0-1)", 0, 1, 2},
+      {"1/0+INT(1)", 0, G, 4},  // 10^10 + 1 is capped
+      {"SQRT(0-1)+INT(1.5)+1", 0, 2, 3},
+      {"LN(0)+SGN(1)", 0, 1, 0},
+      {"LN(0)+BESSJ1(0)", 0, 0, 0},
+      {"2X+SGN(1)", 0, 2, 1},  // the "X" ends the text before SGN is read
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST_F(Auswertung, ParameterPBleibtStehen) {
+  Pruefe({"X;7", 2, 2, 0});
+  EXPECT_EQ(ParameterP, 7);
+  Pruefe({"P*2", 0, 14, 0});
+  Pruefe({"(X;3)+P", 1, 4, 0});  // P is set while the sum is formed
+  EXPECT_EQ(ParameterP, 3);
+  Pruefe({"X;2*3", 1, 1, 0});  // the value after ";" ends at level 1
+  EXPECT_EQ(ParameterP, 6);
+}
+
+TEST_F(Auswertung, Formelplaetze) {
+  Formel1 = "X^2";
+  Formel2 = "LN(X)";
+  Formel3 = "X;5";
+  Formel4 = "F1(X)+1";
+  Formel5 = "2*X";
+  const std::vector<Fall> faelle = {
+      {"F1(3)+1", 0, 10, 0},
+      {"F2(0)", 0, 0, 2},
+      {"INT(1.5)+F5(X)", 2, 5, 0},  // the slot's status replaces the caller's
+      {"F3(1)+P", 0, 6, 0},         // slots share the parameters
+      {"F4(F5(X))", 3, 37, 0},
+      {"F5", 0, 0, 0},  // the missing argument's status is replaced by the slot's
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+  Formel1.clear();
+  Pruefe({"F1(X)", 0, 0, 1});
+  XPruefen = true;
+  XMax = 10;
+  Pruefe({"F5(20)", 0, 0, 3});
+}
+
+TEST_F(Auswertung, SichSelbstAufrufendeFormelplaetzeEnden) {
+  Formel1 = "F1(X)";
+  Pruefe({"F1(X)", 0, 0, 1});
+  Formel1 = "F2(X)+1";
+  Formel2 = "F1(X)+1";
+  const double v = Funktionswert("F1(X)", 0);
+  EXPECT_TRUE(std::isfinite(v));
+  EXPECT_EQ(FormelFehler, 1);
+  Formel1 = "SGN(F1(X))";  // the bound's status survives later writes
+  Pruefe({"F1(X)", 0, 0, 1});
+  Formel1 = "X";
+  Pruefe({"F1(4)", 0, 4, 0});  // the next evaluation starts afresh
+}
+
+std::string Verschachtelt(int tiefe, const std::string& auf, const std::string& innen,
+                          const std::string& zu) {
+  std::string text;
+  for (int i = 0; i < tiefe; ++i) {
+    text += auf;
+  }
+  text += innen;
+  for (int i = 0; i < tiefe; ++i) {
+    text += zu;
+  }
+  return text;
+}
+
+TEST_F(Auswertung, TiefeSchachtelungWirdBegrenzt) {
+  Pruefe({Verschachtelt(200, "(", "X+1", ")"), 1, 2, 0});
+  Pruefe({Verschachtelt(200, "ABS(", "X", ")"), -3, 3, 0});
+  Pruefe({Verschachtelt(200, "|", "0-X", "|"), 2, 2, 0});
+  // The over-deep piece is 0; what follows it is still read.
+  Pruefe({Verschachtelt(300, "(", "1", ")") + "+5", 0, 5, 1});
+  Pruefe({"2*" + Verschachtelt(300, "SIN(", "1", ")") + "+5", 0, 5, 1});
+  Pruefe({"SGN(" + Verschachtelt(300, "[", "1", "]") + ")+1", 0, 1, 1});
+  for (const char* auf : {"(", "[", "|", "SIN(", "-("}) {
+    SCOPED_TRACE(auf);
+    const double v = Funktionswert(std::string(100000, '(') + Verschachtelt(50000, auf, "X", ""), 1);
+    EXPECT_TRUE(std::isfinite(v));
+    EXPECT_EQ(FormelFehler, 1);
+  }
+}
+
+// Long texts leave the stack buffer; "(-X^" widens the text.
+TEST_F(Auswertung, LangeTexte) {
+  std::string summe = "0";
+  for (int i = 0; i < 1000; ++i) {
+    summe += "+X";
+  }
+  Pruefe({summe, 0.5, 500, 0});
+  std::string potenzen = "0";
+  for (int i = 0; i < 300; ++i) {
+    potenzen += "+(-X^2)";
+  }
+  Pruefe({potenzen, 2, -1200, 0});
+  Pruefe({potenzen.substr(0, 141), 2, -80, 0});  // twenty, on the stack
+  Pruefe({std::string(5000, ' ') + "X" + std::string(5000, ' '), 3, 3, 0});
+}
+
+// Bytes that belong to no class: NUL, control and high characters.
+TEST_F(Auswertung, FremdeBytes) {
+  Pruefe({std::string("1+\0" "2", 4), 0, 1, 1});
+  Pruefe({std::string("2\0", 2), 0, 2, 0});
+  Pruefe({"2\xFF+1", 0, 2, 1});
+  Pruefe({"\x80", 0, 0, 1});
+}
+
+}  // namespace
+}  // namespace lumora::formula::test

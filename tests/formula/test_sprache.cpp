@@ -1,0 +1,207 @@
+// The formula language: preparation of the text, numbers, constants, names,
+// grammar, brackets and the syntax errors with the values they leave.
+#include <string>
+#include <vector>
+
+#include "fall.h"
+
+namespace lumora::formula::test {
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+class Sprache : public Interpreter {};
+
+// Comma, blanks, the leading sign and "(-X^".
+TEST_F(Sprache, Vorbereitung) {
+  const std::vector<Fall> faelle = {
+      {"1,5*2", 0, 3, 0},
+      {"1 000", 0, 1000, 0},
+      {" 2 + 3 ", 0, 5, 0},
+      {"   ", 0, 0, 1},  // one blank stays and cannot start a factor
+      {"-X^2", 3, -9, 0},
+      {"+X", 2, 2, 0},
+      {"-+2", 0, 2, 1},  // "0-+2": the "+" is no factor, then adds 2
+      {"(-X^2)", 3, -9, 0},
+      {"2*(-X^2)", 3, -18, 0},
+      {"(-X^2)+(-X^2)", 2, -8, 0},
+      {"( - X ^ 2)", 3, -9, 0},  // blanks go first, then the pattern matches
+      {"[-X^2]", 3, 9, 0},       // only the parenthesis has the rule
+      {"(-X)^2", 3, 9, 0},
+      {"(-2^2)", 0, 4, 0},
+      {"1\t+2", 0, 1, 1},  // other white space is a syntax error
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST_F(Sprache, Zahlen) {
+  const std::vector<Fall> faelle = {
+      {"5.", 0, 5, 0},
+      {".5", 0, 0.5, 0},
+      {"0,25", 0, 0.25, 0},
+      {"007", 0, 7, 0},
+      {"1.2.3", 0, 1.2, 0},      // longest valid beginning, no status
+      {"1\xE9" "5", 0, 1, 0},    // é ends the valid beginning
+      {"2.5\xE9.7*2", 0, 5, 0},  // the whole run is stepped over
+      {".", 0, 0, 0},
+      {"3E2", 0, 3, 1},  // no exponent notation: "E" is read as an operator
+      {"\xE9", 0, 0, 1},
+      {"123456789012345678", 0, 1e10, 4},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+// Digit runs beyond the double range are read as the largest double or as 0.
+TEST_F(Sprache, ZahlenAusserhalbDesBereichs) {
+  const std::string riesig = "1" + std::string(400, '0');
+  const std::string winzig = "0." + std::string(400, '0') + "1";
+  Pruefe({riesig, 0, 1e10, 4});
+  Pruefe({riesig + "*0", 0, 1e10, 2});
+  Pruefe({"-" + riesig, 0, -1.7976931348623157e308, 0, 1e-12});
+  Pruefe({winzig + "+1", 0, 1, 0});
+  Pruefe({riesig + "+" + riesig, 0, 1e10, 2});  // an infinite sum
+}
+
+TEST_F(Sprache, KonstantenUndParameter) {
+  ParameterP = 2.5;
+  ParameterQ = -4;
+  ParameterR = 7;
+  const std::vector<Fall> faelle = {
+      {"PI", 0, Pi, 0},
+      {"PHI", 0, 1.618033988749895, 0},
+      {"\xC9", 0, 2.718281828459045, 0},
+      {"K0", 0, 2.506628274631, 0},
+      {"K1", 0, 0.3183098861837907, 0},
+      {"K2", 0, 9.869604401089358, 0},
+      {"K3", 0, 1.772453850906, 0},
+      {"K4", 0, 0.367879441171, 0},
+      {"K5", 0, 7.38905609893, 0},
+      {"K6", 0, 1.6487212707, 0},
+      {"K7", 0, 0, 0},
+      {"K9+1", 0, 1, 0},
+      {"KX", 0, 2.506628274631, 0},  // K takes any next character
+      {"K", 0, 2.506628274631, 0},
+      {"2*K", 0, 5.013256549262, 0},
+      {"P", 0, 2.5, 0},
+      {"P+1", 0, 3.5, 0},
+      {"PH", 0, 2.5, 0},      // "H" is the last character, never read
+      {"PHX", 0, 2.5, 1},     // "H" read in operator position
+      {"2*PI*P", 0, 5 * Pi, 0},
+      {"Q", 0, -4, 0},
+      {"R*X", 3, 21, 0},
+      {"X", -1.25, -1.25, 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+// What cannot start a factor, or cannot stand in operator position.
+TEST_F(Sprache, Syntaxfehler) {
+  const std::vector<Fall> faelle = {
+      {"", 0, 0, 1},
+      {"2+U", 0, 2, 1},
+      {"2+Y", 0, 2, 1},
+      {"2+Z", 0, 2, 1},
+      {"x+1", 0, 0, 1},  // lower case is no factor and no operator
+      {"2**3", 0, 0, 1},
+      {"2X+1", 0, 2, 1},
+      {"2(X)", 0, 2, 1},
+      {"2X", 0, 2, 0},
+      {"(2?3)+1", 0, 2, 1},  // "?" ends the bracket, "3" ends the text
+      {"2+", 0, 2, 0},
+      {"X*", 3, 3, 0},
+      {"(2+3)X", 0, 5, 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST_F(Sprache, VorrangUndVorzeichen) {
+  const std::vector<Fall> faelle = {
+      {"-2^2", 0, -4, 0},
+      {"2^3^2", 0, 64, 0},
+      {"2+3*4", 0, 14, 0},
+      {"2*3+4", 0, 10, 0},
+      {"8/2/2", 0, 2, 0},
+      {"10-3-2", 0, 5, 0},
+      {"1+2*3-4/2", 0, 5, 0},
+      {"2+3*4^2", 0, 50, 0},
+      {"2\xB7" "3+1", 0, 7, 0},
+      {"2*-3", 0, -6, 0},
+      {"0--3", 0, 3, 0},
+      {"2^-2", 0, 0.25, 0},
+      {"2*(3+4)", 0, 14, 0},
+      {"(1+2)*(3+4)", 0, 21, 0},
+      {"2^(1+1)*3", 0, 12, 0},
+      {"1+2<3*4", 0, 3, 0},  // "<" is of level 1: (1+2)<(3*4)
+      {"2*3>7", 0, 7, 0},
+      {"X^2-3*X+2", 5, 12, 0},
+      {"0,5*X^2-1,25*X+3", 2, 2.5, 0},
+      {"0,5" "\xB7X^2-1,25\xB7X+3", -1, 4.75, 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST_F(Sprache, Klammern) {
+  const std::vector<Fall> faelle = {
+      {"[2.5]", 0, 2, 0},
+      {"[-2.5]", 0, -3, 0},
+      {"[-2]", 0, -3, 0},  // v - 1 is cut for every negative v
+      {"[0]", 0, 0, 0},
+      {"|-3|", 0, 3, 0},
+      {"|2-5|*2", 0, 6, 0},
+      {"(2+3]", 0, 5, 0},  // closers are interchangeable
+      {"[2.7)", 0, 2, 0},
+      {"|1-3)", 0, 2, 0},
+      {"(2+3", 0, 5, 0},
+      {"((2+3", 0, 5, 0},
+      {"X)+1", 5, 5, 0},  // an outermost closer ends the evaluation
+      {"2]*5", 0, 2, 0},
+      {"((((1))))", 0, 1, 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+// Names are found by substring in the keyword text; the code must start a
+// keyword.
+TEST_F(Sprache, Funktionsnamen) {
+  const std::vector<Fall> faelle = {
+      {"S(3)", 0, 9, 0},
+      {"SQ(3)", 0, 9, 0},
+      {"W(4)", 0, 2, 0},
+      {"BESSJ(0)", 0, 57568490574.0 / 57568490411.0, 0},
+      {"ARC(0)", 0, Pi / 2, 0},
+      {"T(3)", 0, 0, 1},
+      {"IN(2)", 0, 0, 1},
+      {"ORZEICHEN(2)", 0, 0, 1},
+      {"QR(3)", 0, 0, 1},
+      {"SIN(X", 1, 0.8414709848078965, 0},
+      {"sin(X)", 1, 0, 1},
+      {"Sin(X)", 1, 0, 1},
+      {"SIN", 0, 0, 1},          // no "(": the argument is the end of the text
+      {"COS(0)+SIN", 0, 1, 1},
+      {"SIN+1(2)", 0, 0, 1},     // the name runs up to the "("
+      {"2*T(3)+1", 0, 0, 1},     // the argument is read in operator position
+      {"SIN(PI/2)*COS(0)", 0, 1, 0},
+      {"SQRT(SQR(X))", -3, 3, 0},
+      {"LOG(8;2)", 0, 3, 0},
+      {"LOG(8;1+1)", 0, 0, 2},
+      {"LOG(8;(1+1))", 0, 3, 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+}  // namespace
+}  // namespace lumora::formula::test
