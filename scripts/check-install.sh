@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Checks what Lumora puts on a desktop: validates the desktop entry and the
+# AppStream metainfo, checks the committed icon PNGs and the manual pages,
+# installs BUILD_DIR into a temporary prefix and checks that every file lands
+# where it belongs, and nothing else does.
+# Usage: scripts/check-install.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$1
+id=org.lumora.Fassregel
+sizes=(16 32 48 64 128 256)
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 2; }
+done
+
+# Width and height of a PNG, from its IHDR chunk.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
+
+echo "== Desktop entry and metainfo"
+desktop-file-validate "data/$id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "data/$id.metainfo.xml" || fail "metainfo"
+shot=data/screenshots/lumora-fassregel.png
+[ -f "$shot" ] || fail "$shot, the screenshot the metainfo shows, is missing"
+
+echo "== Icons"
+for s in "${sizes[@]}"; do
+  png=data/icons/hicolor/${s}x${s}/apps/$id.png
+  if [ ! -f "$png" ]; then fail "$png is missing (scripts/make-icons.sh)"
+  elif [ "$(png_size "$png")" != "${s}x${s}" ]; then fail "$png is $(png_size "$png"), not ${s}x${s}"
+  fi
+done
+[ -f "data/icons/hicolor/scalable/apps/$id.svg" ] || fail "the scalable icon is missing"
+
+echo "== Manual pages"
+if command -v groff >/dev/null; then
+  for page in data/*.1; do
+    out=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$page" 2>&1)
+    [ -z "$out" ] || fail "$page: $out"
+  done
+else
+  echo "groff is missing: manual pages not rendered"
+fi
+
+echo "== Installation into a temporary prefix"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=()
+if [ -x "$build/bin/lumora-formel" ]; then
+  expected+=(bin/lumora-formel share/man/man1/lumora-formel.1)
+fi
+if [ -x "$build/bin/lumora-fassregel" ]; then
+  expected+=(bin/lumora-fassregel share/man/man1/lumora-fassregel.1
+             "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+             "share/icons/hicolor/scalable/apps/$id.svg")
+  for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
+fi
+[ ${#expected[@]} -gt 0 ] || fail "$build/bin holds neither program: build first"
+
+for f in "${expected[@]}"; do
+  [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+for f in bin/lumora-formel bin/lumora-fassregel; do
+  [ ! -e "$prefix/$f" ] || [ -x "$prefix/$f" ] || fail "$f is not executable"
+done
+while IFS= read -r f; do
+  printf '%s\n' "${expected[@]}" | grep -qxF "$f" || fail "installed but not expected: $f"
+done < <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+
+if [ -x "$prefix/bin/lumora-formel" ]; then
+  out=$("$prefix/bin/lumora-formel" '0,5*X^2-1,25*X+3' 2) || fail "the installed lumora-formel failed"
+  [ "$out" = "2.5 0" ] || fail "the installed lumora-formel printed '$out' for 0,5*X^2-1,25*X+3 at 2"
+fi
+if [ -f "$prefix/share/applications/$id.desktop" ]; then
+  desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "installed desktop entry"
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop")
+  [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name names no installed program"
+  icon_name=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
+  [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "Icon=$icon_name names no installed icon"
+fi
+if [ -x "$prefix/bin/lumora-fassregel" ] && command -v ldd >/dev/null; then
+  ! ldd "$prefix/bin/lumora-fassregel" | grep -q 'not found' || fail "lumora-fassregel misses a shared library"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "Installation check: $failures problem(s)." >&2
+  exit 1
+fi
+echo "Installation check passed: ${#expected[@]} files in place."
