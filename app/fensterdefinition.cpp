@@ -1,0 +1,367 @@
+// The window definition: every panel and control of TFInter with its place,
+// size, caption, colour, font and visibility, the events it is bound to, and
+// the module script held by the hidden list box ListBox1. Read it like the
+// form file of the window: one line per control, parents before children.
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QHeaderView>
+#include <array>
+
+#include "app/tfinter.h"
+#include "toolkit/schrift.h"
+
+namespace lumora::app {
+
+using toolkit::Ausrichtung;
+
+namespace {
+
+// The module script as shipped (43 lines). Module 26, Keplersche Fassregel.
+constexpr std::array<const char*, 43> kModulskript = {
+    "[",
+    "Keplersche Fassregel",
+    "[26",
+    "1000010100111",
+    "#5", "Achsenbeschriftung", "39",
+    "#6", "Ergebnisse",
+    "#C1",
+    "#C2",
+    "#L21a",
+    "#L22", "Punkt", "x", "y", "Punkt", "x", "y", " ", " ", " ",
+    "#RX", "57", "A bewegen", "B bewegen", "C bewegen", " ", " ",
+    "#R1",
+    "#U",
+    "#Sa",
+    "#H", "762",
+    "[",
+    "Keplersche Fassregel",
+    "Quadraturverfahren",
+    " ",
+    "A = (b-a)/6 · (f(a) + f(b) + 4 f((a+b)/2))",
+    " ",
+    "Die drei Punkte A, B und M mit der Maus verschieben.",
+    "Die Parabel drittelt das Parallelogramm ABED. Die Fläche unter der Parabel ergibt sich als "
+    "Summe des kleinen Trapezes (DEGF) und einem Drittel des Parallelogramms.",
+    "[#]",
+};
+
+const QColor kGrau(0xF0, 0xF0, 0xF0);
+const QColor kWeiss(Qt::white);
+const QColor kMarine(0x00, 0x00, 0x80);
+const QString kVerdana = QStringLiteral("Verdana");
+
+void Schrift(QWidget* w, int pixel, bool fett = false, bool kursiv = false) {
+  w->setFont(toolkit::Schrift(kVerdana, pixel, fett, kursiv));
+}
+
+// An aligned panel; `groesse` is its height (top, bottom) or width (left,
+// right) and unused when it fills.
+Panel* Feld(Panel* eltern, const char* name, Ausrichtung a, int groesse, const QColor& farbe,
+            const QString& beschriftung = {}) {
+  auto* p = new Panel(eltern);
+  p->setObjectName(QString::fromLatin1(name));
+  if (a == Ausrichtung::Oben || a == Ausrichtung::Unten) p->resize(p->width(), groesse);
+  if (a == Ausrichtung::Links || a == Ausrichtung::Rechts) p->resize(groesse, p->height());
+  p->SetzeFarbe(farbe);
+  p->SetzeBeschriftung(beschriftung);
+  eltern->Ausrichten(p, a);
+  return p;
+}
+
+template <typename W>
+W* Platz(W* w, const char* name, int x, int y, int breite, int hoehe) {
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(x, y, breite, hoehe);
+  return w;
+}
+
+QLabel* Text(QWidget* eltern, const char* name, int x, int y, const QString& text, int pixel = 12) {
+  auto* l = new QLabel(text, eltern);
+  l->setObjectName(QString::fromLatin1(name));
+  Schrift(l, pixel);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+QCheckBox* Kasten(QWidget* eltern, const char* name, int x, int y, int breite, const QString& text = {}) {
+  auto* c = Platz(new QCheckBox(text, eltern), name, x, y, breite, 17);
+  Schrift(c, 12);
+  return c;
+}
+
+QRadioButton* Knopf(QWidget* eltern, const char* name, int x, int y, int breite, const QString& text = {}) {
+  auto* r = Platz(new QRadioButton(text, eltern), name, x, y, breite, 17);
+  Schrift(r, 12);
+  return r;
+}
+
+QPushButton* Taste(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe,
+                   const QString& text, int pixel) {
+  auto* t = Platz(new QPushButton(text, eltern), name, x, y, breite, hoehe);
+  if (pixel > 0) Schrift(t, pixel);
+  return t;
+}
+
+QSlider* Regler(QWidget* eltern, const char* name, int x, int y) {
+  auto* s = Platz(new QSlider(Qt::Horizontal, eltern), name, x, y, 128, 30);
+  s->setPageStep(5);
+  s->setTickPosition(QSlider::TicksBelow);
+  s->setStyleSheet(QStringLiteral("QSlider::handle:horizontal { width: 18px; }"));
+  return s;
+}
+
+SpinButton* Drehknopf(QWidget* eltern, const char* name, int x, int y) {
+  return Platz(new SpinButton(eltern), name, x, y, 20, 20);
+}
+
+QToolButton* Schnellknopf(QWidget* eltern, const char* name, int x, int y, bool sichtbar) {
+  auto* s = Platz(new QToolButton(eltern), name, x, y, 24, 24);
+  s->setAutoRaise(true);
+  s->setFocusPolicy(Qt::NoFocus);
+  s->setVisible(sichtbar);
+  return s;
+}
+
+QLineEdit* Eingabe(QWidget* eltern, const char* name, int x, int y, int breite) {
+  auto* e = Platz(new QLineEdit(eltern), name, x, y, breite, 19);
+  Schrift(e, 12);
+  return e;
+}
+
+SpinEdit* Zahlenfeld(QWidget* eltern, const char* name, int x, int y, double minimum, double maximum,
+                     double wert) {
+  auto* s = Platz(new SpinEdit(eltern), name, x, y, 40, 19);
+  s->SetzeGrenzen(minimum, maximum);
+  s->SetzeWert(wert);
+  s->SetzeEingabeErlaubt(false);
+  s->SetzeRahmen(false);
+  s->SetzeFarbe(kGrau);
+  return s;
+}
+
+// The picture of the axes button: black axes with arrowheads and a blue wave
+// on a transparent ground, 20 x 20.
+QPixmap Achsenbild() {
+  QImage bild(20, 20, QImage::Format_ARGB32);
+  bild.fill(Qt::transparent);
+  QPainter maler(&bild);
+  maler.setPen(Qt::black);
+  maler.drawLine(2, 14, 18, 14);
+  maler.drawLine(6, 18, 6, 2);
+  maler.setBrush(Qt::black);
+  maler.drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
+  maler.drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
+  maler.setPen(QPen(QColor(0, 0, 255), 1));
+  maler.setRenderHint(QPainter::Antialiasing);
+  QPainterPath welle(QPointF(2, 10));
+  welle.cubicTo(5, 4, 8, 4, 10, 9);
+  welle.cubicTo(12, 14, 15, 14, 18, 7);
+  maler.setBrush(Qt::NoBrush);
+  maler.drawPath(welle);
+  return QPixmap::fromImage(bild);
+}
+
+// One slider row of the control column: caption label, value label, slider
+// and its spin button, `oben` being the slider's top.
+void Reglerzeile(Panel* p, QLabel*& beschriftung, const char* nb, QLabel*& wert, const char* nw,
+                 QSlider*& regler, const char* nr, SpinButton*& knopf, const char* nk, int oben) {
+  beschriftung = Text(p, nb, 16, oben - 14, {});
+  wert = Text(p, nw, 112, oben - 14, {});
+  regler = Regler(p, nr, 12, oben);
+  knopf = Drehknopf(p, nk, 140, oben + 2);
+}
+
+}  // namespace
+
+void TFInter::Fensterdefinition() {
+  setObjectName(QStringLiteral("TFInter"));
+  setWindowTitle(QStringLiteral("Lumora: Keplersche Fassregel"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  Schrift(this, 12);
+  setAutoFillBackground(true);
+  QPalette weiss = palette();
+  weiss.setColor(QPalette::Window, kWeiss);
+  setPalette(weiss);
+
+  P5 = new Panel(this);
+  P5->setObjectName(QStringLiteral("P5"));
+  P5->SetzeFarbe(kWeiss);
+  Schrift(P5, 11);
+  P7 = Feld(P5, "P7", Ausrichtung::Fuellen, 0, kWeiss);
+
+  // Title bar.
+  P14 = Feld(P7, "P14", Ausrichtung::Oben, 27, kGrau);
+  Schrift(P14, 16, true, true);
+  P14->SetzeBeschriftungsfarbe(kMarine);
+  P9 = Feld(P14, "P9", Ausrichtung::Links, 226, kGrau, QStringLiteral("  Körper"));
+  Schrift(P9, 11);
+  P9->SetzeBeschriftungLinks(true);
+  Co2 = Platz(new QComboBox(P9), "Co2", 64, 3, 155, 21);
+  Schrift(Co2, 12);
+  P1 = Feld(P14, "P1", Ausrichtung::Links, 276, kGrau, QStringLiteral(" Typ"));
+  Schrift(P1, 11);
+  P1->SetzeBeschriftungLinks(true);
+  Co3 = Platz(new QComboBox(P1), "Co3", 40, 3, 229, 21);
+  Schrift(Co3, 12);
+  ListBox1 = Platz(new QListWidget(P14), "ListBox1", 520, 2, 60, 20);
+  ListBox1->hide();
+  for (const char* zeile : kModulskript) ListBox1->addItem(QString::fromUtf8(zeile));
+  I5 = Platz(new QLabel(P14), "I5", 590, 2, 24, 24);
+  I5->hide();
+  SpeedButton1 = Schnellknopf(P14, "SpeedButton1", 929, 2, false);
+  S16 = Schnellknopf(P14, "S16", 952, 2, false);
+  S10 = Schnellknopf(P14, "S10", 976, 2, false);
+  S14 = Schnellknopf(P14, "S14", 1001, 2, true);
+  S14->setIcon(Achsenbild());
+  S14->setIconSize(QSize(20, 20));
+  S14->setToolTip(QStringLiteral("Koordinatensystem ein/aus"));
+
+  P11 = Feld(P7, "P11", Ausrichtung::Unten, 2, kWeiss);
+
+  // Control column.
+  P17 = Feld(P7, "P17", Ausrichtung::Rechts, 175, kGrau);
+  P22 = Feld(P17, "P22", Ausrichtung::Oben, 8, kGrau);
+  P23 = Feld(P17, "P23", Ausrichtung::Oben, 48, kGrau);
+  Reglerzeile(P23, L2, "L2", L7, "L7", TB1, "TB1", s13, "s13", 16);
+  P24 = Feld(P17, "P24", Ausrichtung::Oben, 48, kGrau);
+  Reglerzeile(P24, L3, "L3", L8, "L8", TB2, "TB2", s15, "s15", 16);
+  P21 = Feld(P17, "P21", Ausrichtung::Oben, 48, kGrau);
+  Reglerzeile(P21, L9, "L9", L10, "L10", TB3, "TB3", Rx3, "Rx3", 16);
+  P20 = Feld(P17, "P20", Ausrichtung::Oben, 201, kGrau);
+  Reglerzeile(P20, L11, "L11", L12, "L12", TB4, "TB4", Rx4, "Rx4", 16);
+  Reglerzeile(P20, L14, "L14", L15, "L15", TB6, "TB6", Rx5, "Rx5", 64);
+  Reglerzeile(P20, L17, "L17", L18, "L18", TB7, "TB7", Rx6, "Rx6", 112);
+  Reglerzeile(P20, tb8x, "tb8x", tb8y, "tb8y", TB8, "TB8", Rx8, "Rx8", 160);
+  P25 = Feld(P17, "P25", Ausrichtung::Oben, 41, kGrau);
+  L4 = Text(P25, "L4", 8, 4, {});
+  E1 = Eingabe(P25, "E1", 64, 2, 100);
+  L5 = Text(P25, "L5", 8, 24, {});
+  E2 = Eingabe(P25, "E2", 64, 22, 100);
+  L19 = Text(P25, "L19", 8, 44, {});
+  E3 = Eingabe(P25, "E3", 64, 42, 100);
+  L13 = Text(P25, "L13", 8, 64, {});
+  E4 = Eingabe(P25, "E4", 64, 62, 100);
+  P15 = Feld(P17, "P15", Ausrichtung::Oben, 26, kGrau);
+  CB7 = Kasten(P15, "CB7", 16, 6, 153, QStringLiteral("Tabelle anzeigen"));
+  P27 = Feld(P17, "P27", Ausrichtung::Oben, 31, kGrau);
+  D1 = Taste(P27, "D1", 34, 3, 105, 25, QStringLiteral("Darstellung"), 12);
+  P28 = Feld(P17, "P28", Ausrichtung::Oben, 80, kGrau);
+  Rx1 = Zahlenfeld(P28, "Rx1", 24, 8, 1, 50, 1);
+  rx2 = Zahlenfeld(P28, "rx2", 104, 8, 0, 20, 1);
+  L6 = Text(P28, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"), 11);
+  D2 = Taste(P28, "D2", 34, 50, 105, 25, QStringLiteral("Simulation"), 0);
+  P13 = Feld(P17, "P13", Ausrichtung::Oben, 39, kGrau);
+  r1 = Knopf(P13, "r1", 12, 8, 150);
+  R2 = Knopf(P13, "R2", 12, 24, 150);
+  R3 = Knopf(P13, "R3", 12, 40, 150);
+  R4 = Knopf(P13, "R4", 12, 56, 150);
+  R5 = Knopf(P13, "R5", 12, 72, 150);
+  R6 = Knopf(P13, "R6", 12, 88, 150);
+  r7 = Knopf(P13, "r7", 12, 104, 130, QStringLiteral("kepler-galileisch"));
+  P19 = Feld(P17, "P19", Ausrichtung::Oben, 63, kGrau);
+  CB1 = Kasten(P19, "CB1", 16, 1, 153);
+  CB2 = Kasten(P19, "CB2", 16, 20, 153);
+  CB3 = Kasten(P19, "CB3", 16, 39, 153);
+  CB4 = Kasten(P19, "CB4", 16, 58, 161);
+  CB5 = Kasten(P19, "CB5", 16, 77, 161);
+  CB6 = Kasten(P19, "CB6", 16, 96, 153);
+  P29 = Feld(P17, "P29", Ausrichtung::Oben, 20, kGrau);
+  P26 = Feld(P29, "P26", Ausrichtung::Oben, 20, kGrau, QStringLiteral("Ergebnisse"));
+  Feld(P29, "P29links", Ausrichtung::Links, 8, kGrau);
+  Feld(P29, "P29rechts", Ausrichtung::Rechts, 8, kGrau);
+  LB2 = new QListWidget(P29);
+  LB2->setObjectName(QStringLiteral("LB2"));
+  LB2->addItem(QStringLiteral("Listbox2"));
+  Schrift(LB2, 12);
+  P29->Ausrichten(LB2, Ausrichtung::Fuellen);
+  P30 = Feld(P17, "P30", Ausrichtung::Fuellen, 0, kWeiss);
+  P16 = Feld(P30, "P16", Ausrichtung::Oben, 24, kGrau, QStringLiteral("Beschreibung"));
+  Schrift(P16, 12);
+  P16->SetzeBeschriftungsfarbe(kMarine);
+  Feld(P30, "P30links", Ausrichtung::Links, 7, kWeiss);
+  Feld(P30, "P30rechts", Ausrichtung::Rechts, 8, kWeiss);
+  M2 = new QPlainTextEdit(P30);
+  M2->setObjectName(QStringLiteral("M2"));
+  M2->setReadOnly(true);
+  M2->setFrameShape(QFrame::NoFrame);
+  M2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  M2->setWordWrapMode(QTextOption::WordWrap);
+  M2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  M2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  M2->document()->setDocumentMargin(2);
+  Schrift(M2, 11);
+  QPalette memo = M2->palette();
+  memo.setColor(QPalette::Base, kGrau);
+  M2->setPalette(memo);
+  P30->Ausrichten(M2, Ausrichtung::Fuellen);
+
+  // Plot area with the value table at its bottom.
+  P12 = Feld(P7, "P12", Ausrichtung::Fuellen, 0, kWeiss);
+  P18 = Feld(P12, "P18", Ausrichtung::Unten, 118, kGrau);
+  P18->hide();
+  SG1 = Platz(new StringGrid(P18), "SG1", 12, 6, 661, 105);
+  SG1->setFrameShape(QFrame::NoFrame);
+  SG1->SetzeSpaltenzahl(9);
+  SG1->SetzeZeilenzahl(6);
+  SG1->SetzeStandardSpaltenbreite(70);
+  SG1->SetzeStandardZeilenhoehe(16);
+  Schrift(SG1, 12);
+  Schrift(SG1->horizontalHeader(), 12);
+  {
+    QPalette grau = SG1->palette();
+    grau.setColor(QPalette::Base, kGrau);
+    grau.setColor(QPalette::Window, kGrau);
+    grau.setColor(QPalette::Button, kGrau);
+    SG1->setPalette(grau);
+  }
+  L20 = Text(P18, "L20", 678, 8,
+             QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
+  D3 = Taste(P18, "D3", 678, 48, 121, 25, QStringLiteral("Tabelle kopieren"), 0);
+  PaintBox1 = new PaintBox(P12);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  P12->Ausrichten(PaintBox1, Ausrichtung::Fuellen);
+
+  Timer1 = new toolkit::Timer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+
+  // --- Events ------------------------------------------------------------------
+  PaintBox1->BeimDruecken = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MD(b, s, x, y); };
+  PaintBox1->BeimBewegen = [this](Qt::KeyboardModifiers s, int x, int y) { PB1MM(s, x, y); };
+  PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MU(b, s, x, y); };
+  PaintBox1->BeimZeichnen = [this] { Darstellung(); };
+  P12->BeiGroessenaenderung = [this] { Neuwert(); };
+  // A check box raises its click event also when the script sets its state.
+  connect(CB1, &QCheckBox::toggled, this, [this] { CB1Click(); });
+  for (QCheckBox* kasten : {CB2, CB3, CB4, CB5, CB6})
+    connect(kasten, &QCheckBox::toggled, this, [this] { Darstellung(); });
+  connect(CB7, &QCheckBox::toggled, this, [this] { CB7Click(); });
+  for (QRadioButton* knopf : {r1, R2, R3, R4, R5, R6, r7})
+    connect(knopf, &QRadioButton::toggled, this, [this](bool an) {
+      if (an) r1Click();
+    });
+  connect(S14, &QToolButton::clicked, this, [this] { ksclick(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { ksclick(); });
+  connect(S16, &QToolButton::clicked, this, [this] { miC(); });
+  connect(S10, &QToolButton::clicked, this, [this] { S4C(); });
+  connect(D1, &QPushButton::clicked, this, [this] { B1C(); });
+  connect(D2, &QPushButton::clicked, this, [this] { S2C(); });
+  Rx1->BeiAenderung = [this] { Rx1C(); };
+  rx2->BeiAenderung = [this] { Rx2C(); };
+  Timer1->BeimTick = [this] { Timer1Timer(); };
+  SG1->BeimZeichnen = [this](int spalte, int zeile, QRect r, bool ausgewaehlt, toolkit::Canvas& c) {
+    SG1DrawCell(spalte, zeile, r, ausgewaehlt, c);
+  };
+  SG1->BeimKlick = [this] { B3Click(); };
+  // E1 takes what is typed in upper case.
+  connect(E1, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const int stelle = E1->cursorPosition();
+    E1->setText(text.toUpper());
+    E1->setCursorPosition(stelle);
+  });
+}
+
+}  // namespace lumora::app

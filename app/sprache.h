@@ -1,0 +1,17 @@
+// Language and look of the program, the same on every machine: German texts
+// (Qt's own too) and German number formats whatever the machine's locale,
+// sizes in pixels at 96 dpi not scaled by the screen's density.
+#pragma once
+
+#include <QApplication>
+
+namespace lumora::app {
+
+// Before the application object exists: switches the screen scaling off.
+void VorStart();
+
+// Loads Qt's German catalogues and sets the German locale, the style and the
+// program's names and icon. False when the catalogues were not found.
+bool Einrichten(QApplication& anwendung);
+
+}  // namespace lumora::app

@@ -1,0 +1,204 @@
+// The one window of the module. Its controls are public members named as in
+// the window definition (fensterdefinition.cpp); its behaviour lies in the
+// handlers bound to them and in the shared model (model/model.h).
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStringList>
+#include <QToolButton>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "toolkit/canvas.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/panel.h"
+#include "toolkit/spin.h"
+#include "toolkit/stringgrid.h"
+#include "toolkit/timer.h"
+
+namespace lumora::app {
+
+using toolkit::Panel;
+using toolkit::PaintBox;
+using toolkit::SpinButton;
+using toolkit::SpinEdit;
+using toolkit::StringGrid;
+
+class TFInter : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFInter(QWidget* eltern = nullptr);
+  ~TFInter() override;
+
+  // --- Controls of the window definition -------------------------------------
+  Panel* P5 = nullptr;
+  Panel* P7 = nullptr;
+  // Title bar.
+  Panel* P14 = nullptr;
+  Panel* P9 = nullptr;
+  QComboBox* Co2 = nullptr;
+  Panel* P1 = nullptr;
+  QComboBox* Co3 = nullptr;
+  QListWidget* ListBox1 = nullptr;  // the module script, hidden
+  QLabel* I5 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* S16 = nullptr;
+  QToolButton* S10 = nullptr;
+  QToolButton* S14 = nullptr;
+  Panel* P11 = nullptr;
+  // Control column.
+  Panel* P17 = nullptr;
+  Panel* P22 = nullptr;
+  Panel* P23 = nullptr;
+  QLabel* L2 = nullptr;
+  QLabel* L7 = nullptr;
+  QSlider* TB1 = nullptr;
+  SpinButton* s13 = nullptr;
+  Panel* P24 = nullptr;
+  QLabel* L3 = nullptr;
+  QLabel* L8 = nullptr;
+  QSlider* TB2 = nullptr;
+  SpinButton* s15 = nullptr;
+  Panel* P21 = nullptr;
+  QLabel* L9 = nullptr;
+  QLabel* L10 = nullptr;
+  QSlider* TB3 = nullptr;
+  SpinButton* Rx3 = nullptr;
+  Panel* P20 = nullptr;
+  QLabel* L11 = nullptr;
+  QLabel* L12 = nullptr;
+  QSlider* TB4 = nullptr;
+  SpinButton* Rx4 = nullptr;
+  QLabel* L14 = nullptr;
+  QLabel* L15 = nullptr;
+  QSlider* TB6 = nullptr;
+  SpinButton* Rx5 = nullptr;
+  QLabel* L17 = nullptr;
+  QLabel* L18 = nullptr;
+  QSlider* TB7 = nullptr;
+  SpinButton* Rx6 = nullptr;
+  QLabel* tb8x = nullptr;
+  QLabel* tb8y = nullptr;
+  QSlider* TB8 = nullptr;
+  SpinButton* Rx8 = nullptr;
+  Panel* P25 = nullptr;
+  QLabel* L4 = nullptr;
+  QLabel* L5 = nullptr;
+  QLabel* L19 = nullptr;
+  QLabel* L13 = nullptr;
+  QLineEdit* E1 = nullptr;
+  QLineEdit* E2 = nullptr;
+  QLineEdit* E3 = nullptr;
+  QLineEdit* E4 = nullptr;
+  Panel* P15 = nullptr;
+  QCheckBox* CB7 = nullptr;
+  Panel* P27 = nullptr;
+  QPushButton* D1 = nullptr;
+  Panel* P28 = nullptr;
+  SpinEdit* Rx1 = nullptr;
+  SpinEdit* rx2 = nullptr;
+  QLabel* L6 = nullptr;
+  QPushButton* D2 = nullptr;
+  Panel* P13 = nullptr;
+  QRadioButton* r1 = nullptr;
+  QRadioButton* R2 = nullptr;
+  QRadioButton* R3 = nullptr;
+  QRadioButton* R4 = nullptr;
+  QRadioButton* R5 = nullptr;
+  QRadioButton* R6 = nullptr;
+  QRadioButton* r7 = nullptr;
+  Panel* P19 = nullptr;
+  QCheckBox* CB1 = nullptr;
+  QCheckBox* CB2 = nullptr;
+  QCheckBox* CB3 = nullptr;
+  QCheckBox* CB4 = nullptr;
+  QCheckBox* CB5 = nullptr;
+  QCheckBox* CB6 = nullptr;
+  Panel* P29 = nullptr;
+  Panel* P26 = nullptr;
+  QListWidget* LB2 = nullptr;
+  Panel* P30 = nullptr;
+  Panel* P16 = nullptr;
+  QPlainTextEdit* M2 = nullptr;
+  // Plot area.
+  Panel* P12 = nullptr;
+  PaintBox* PaintBox1 = nullptr;
+  Panel* P18 = nullptr;
+  StringGrid* SG1 = nullptr;
+  QLabel* L20 = nullptr;
+  QPushButton* D3 = nullptr;
+  toolkit::Timer* Timer1 = nullptr;
+
+  // --- Lifecycle ---------------------------------------------------------------
+  void FormCreate();
+  void FormShow();
+  void FormDestroy();
+
+  // --- Module script -----------------------------------------------------------
+  void listeerstellen();
+  void Neuwert();
+  QString Zeilentext();
+  std::int32_t Zeilenzahl();
+  // Applies the directive named by the line; false when the line names none.
+  bool DirektiveAnwenden(const QString& zeile);
+
+  // --- Drawing -----------------------------------------------------------------
+  // The repaint entry: sizes Puffer, draws the picture and shows it at once.
+  void Darstellung();
+  const toolkit::Bitmap* Puffer() const { return puffer_.get(); }
+
+  // --- Handlers bound by the window definition ---------------------------------
+  void PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt, int X, int Y);
+  void PB1MM(Qt::KeyboardModifiers umschalt, int X, int Y);
+  void PB1MU(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt, int X, int Y);
+  void CB1Click();
+  void CB7Click();
+  void r1Click();
+  void ksclick();
+  void S2C();
+  void Timer1Timer();
+  void Rx1C();
+  void Rx2C();
+  void SG1DrawCell(int ACol, int ARow, QRect rechteck, bool ausgewaehlt, toolkit::Canvas& leinwand);
+  void B3Click();
+  // Bound in the definition, without a part in this module.
+  void B1C();
+  void miC();
+  void S4C();
+
+  // --- Window state ------------------------------------------------------------
+  const QStringList& Titelliste() const { return *titelliste_; }
+  int Titelindex() const { return titelindex_; }
+  const QStringList& Skript() const { return *skript_; }
+  int Hilfekontext() const { return hilfekontext_; }
+  void SetzeHilfekontext(int kontext) { hilfekontext_ = kontext; }
+  // Help for the current context: the module's title and description.
+  void HilfeZeigen();
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
+
+ private:
+  void Fensterdefinition();
+
+  std::unique_ptr<toolkit::Bitmap> puffer_;
+  std::unique_ptr<QStringList> titelliste_;
+  std::unique_ptr<QStringList> skript_;
+  int titelindex_ = 0;
+  int hilfekontext_ = 101;
+  bool gezeigt_ = false;
+  QPointer<QWidget> hilfefenster_;
+};
+
+}  // namespace lumora::app
