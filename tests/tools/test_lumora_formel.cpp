@@ -1,0 +1,202 @@
+// Runs the real lumora-formel with argument lists and standard-input scripts
+// and compares what it prints and how it exits.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef LUMORA_FORMEL
+#error "LUMORA_FORMEL must name the program under test"
+#endif
+
+namespace {
+
+struct Lauf {
+  std::string aus;
+  std::string fehler;
+  int status = -1;
+};
+
+std::string TempDatei(const std::string& inhalt) {
+  char name[] = "/tmp/lumora-formel-test-XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0) {
+    ADD_FAILURE() << "mkstemp failed";
+    return {};
+  }
+  std::size_t geschrieben = 0;
+  while (geschrieben < inhalt.size()) {
+    const auto n = write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+    if (n <= 0) {
+      break;
+    }
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  return name;
+}
+
+std::string Lesen(const std::string& datei) {
+  std::ifstream in(datei, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Starts the program with these arguments and this standard input; the
+// outputs go through files, so neither side can block on a full pipe.
+Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "") {
+  const std::string ein = TempDatei(eingabe);
+  const std::string aus = TempDatei("");
+  const std::string err = TempDatei("");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fdEin = open(ein.c_str(), O_RDONLY);
+    const int fdAus = open(aus.c_str(), O_WRONLY | O_TRUNC);
+    const int fdErr = open(err.c_str(), O_WRONLY | O_TRUNC);
+    dup2(fdEin, 0);
+    dup2(fdAus, 1);
+    dup2(fdErr, 2);
+    std::vector<char*> argv;
+    std::string programm = LUMORA_FORMEL;
+    argv.push_back(programm.data());
+    std::vector<std::string> kopie = argumente;
+    for (auto& a : kopie) {
+      argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    execv(programm.c_str(), argv.data());
+    _exit(127);
+  }
+  Lauf lauf;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  lauf.aus = Lesen(aus);
+  lauf.fehler = Lesen(err);
+  std::remove(ein.c_str());
+  std::remove(aus.c_str());
+  std::remove(err.c_str());
+  return lauf;
+}
+
+struct Fall {
+  const char* name;
+  std::vector<std::string> argumente;
+  std::string eingabe;
+  std::string erwartet;  // standard output
+  int status;
+  std::vector<std::string> meldungen = {};  // pieces of standard error
+};
+
+void Pruefe(const Fall& f) {
+  SCOPED_TRACE(f.name);
+  const Lauf lauf = Starte(f.argumente, f.eingabe);
+  EXPECT_EQ(lauf.aus, f.erwartet);
+  EXPECT_EQ(lauf.status, f.status) << lauf.fehler;
+  for (const auto& teil : f.meldungen) {
+    EXPECT_NE(lauf.fehler.find(teil), std::string::npos) << "stderr: " << lauf.fehler;
+  }
+  if (f.status == 0) {
+    EXPECT_EQ(lauf.fehler, "");
+  } else {
+    EXPECT_NE(lauf.fehler, "");
+  }
+}
+
+TEST(LumoraFormel, Befehlszeile) {
+  const std::vector<Fall> faelle = {
+      {"several X", {"0,5*X^2-1,25*X+3", "0", "2", "-1"}, "", "3 0\n2.5 0\n4.75 0\n", 0},
+      {"X defaults to 0", {"X+1"}, "", "1 0\n", 0},
+      {"17 digits and status", {"PI", "0"}, "", "3.1415926535897931 0\n", 0},
+      {"signs and exponents are X values", {"X", "-3", "1e-5", "+2"}, "",
+       "-3 0\n1.0000000000000001e-05 0\n2 0\n", 0},
+      {"error status", {"SQRT(X)", "--", "-4"}, "", "0 2\n", 0},
+      {"empty formula", {""}, "", "0 1\n", 0},
+      {"formula after --", {"--", "-X^2", "3"}, "", "-9 0\n", 0},
+      {"parameters", {"-P", "2", "-Q", "0.5", "-R", "-1", "P*SIN(X)+R+SN(1)*0", "1.5707963267948966"},
+       "", "1 0\n", 0},
+      {"options after the formula", {"X+P", "1", "-P", "2"}, "", "3 0\n", 0},
+      {"P carries over from X to X", {"X+P;X", "1", "2"}, "", "1 0\n3 0\n", 0},
+      {"range check", {"--xmin", "-1", "--xmax", "10", "X", "5", "20", "-2"}, "",
+       "5 0\n0 3\n0 1\n", 0},
+      {"slot", {"--slot", "1", "X^2", "--slot", "5", "2*X", "F1(X)+F5(1)", "3"}, "", "11 0\n", 0},
+      {"middle dot and E with acute", {"2\xC2\xB7X+\xC3\x89*0", "3"}, "", "6 0\n", 0},
+      {"e acute inside a number", {"1\xC3\xA9" "5"}, "", "1 0\n", 0},
+      {"euro sign is a Windows-1252 byte", {"\xE2\x82\xAC"}, "", "0 1\n", 0},
+      {"MCARLO sequence", {"MCARLO(100)", "0", "0", "0"}, "", "0 0\n3 0\n86 0\n", 0},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST(LumoraFormel, FehlerhafteBefehlszeilen) {
+  const std::vector<Fall> faelle = {
+      {"NaN", {"X", "1", "nan"}, "", "", 2, {"malformed X value 'nan'"}},
+      {"infinity", {"X", "inf"}, "", "", 2, {"'inf'"}},
+      {"overflowing X", {"X", "1e999"}, "", "", 2, {"'1e999'"}},
+      {"text X", {"X", "2", "zwei"}, "", "", 2, {"'zwei'"}},
+      {"decimal comma in X", {"X", "1,5"}, "", "", 2, {"'1,5'"}},
+      {"unknown option", {"-Z", "X"}, "", "", 2, {"unknown option '-Z'"}},
+      {"formula that looks like an option", {"-X^2"}, "", "", 2, {"'-X^2'"}},
+      {"missing value", {"X", "-P"}, "", "", 2, {"-P needs a value"}},
+      {"malformed value", {"-Q", "abc", "X"}, "", "", 2, {"'abc'"}},
+      {"slot number", {"--slot", "6", "X", "X"}, "", "", 2, {"slot number '6'"}},
+      {"slot without formula", {"X", "--slot", "1"}, "", "", 2, {"--slot"}},
+      {"no formula", {"-P", "1"}, "", "", 2, {"no formula"}},
+      {"character outside Windows-1252", {"X+\xE4\xB8\xAD"}, "", "", 2, {"U+4E2D"}},
+      {"invalid UTF-8", {"X\xFF"}, "", "", 2, {"invalid UTF-8"}},
+      {"overlong UTF-8", {"\xC0\xAF"}, "", "", 2, {"invalid UTF-8"}},
+      {"X values with -", {"-", "1"}, "", "", 2, {"standard input"}},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST(LumoraFormel, Standardeingabe) {
+  const std::vector<Fall> faelle = {
+      {"settings and slots", {"-"}, "P=3\n2\tP*X\nF1=X^2\n4\tF1(X)+1\n", "6 0\n17 0\n", 0},
+      {"P set by ; carries over", {"-"}, "1\tX;5\n0\tP\n", "1 0\n5 0\n", 0},
+      {"generator carries over, reset restarts it", {"-"},
+       "0\tMCARLO(100)\n0\tMCARLO(100)\nreset\n0\tMCARLO(100)\n", "0 0\n3 0\n0 0\n", 0},
+      {"reset restores every global", {"-"},
+       "P=2\nQ=1\nR=3\nF2=X\nXPruefen=1\nXMax=1\nreset\n5\tP+Q+R+F2(0)\n", "0 1\n", 0},
+      {"range check", {"-"}, "XMin=-1\nXMax=1\nXPruefen=1\n2\tX\n-2\tX\nXPruefen=0\n2\tX\n",
+       "0 3\n0 1\n2 0\n", 0},
+      {"empty slot", {"-"}, "F1=X\nF1=\n0\tF1(X)\n", "0 1\n", 0},
+      {"Q and R", {"-"}, "Q=1\nR=-2\n1\tSN(X)+R\n", "-1.2384058440442351 0\n", 0},
+      {"empty lines and CRLF", {"-"}, "\n1\tX+1\r\n\r\n2\tX\n", "2 0\n2 0\n", 0},
+      {"UTF-8 in a line", {"-"}, "2\t2\xC2\xB7X\n", "4 0\n", 0},
+      {"options apply first", {"-P", "4", "-"}, "1\tX*P\n", "4 0\n", 0},
+      {"tabs after the first belong to the formula", {"-"}, "1\tX\t+1\n", "1 1\n", 0},
+      {"no input", {"-"}, "", "", 0},
+      {"malformed lines are reported and skipped", {"-"},
+       "x\tX\n1\tX\nFoo=1\nXPruefen=2\nP=\nhello\n2\tX\n\xFF\n3\t\xE4\xB8\xAD\n", "1 0\n2 0\n", 2,
+       {"line 1: malformed X value 'x'", "line 3: unknown setting 'Foo'", "line 4:", "line 5:",
+        "line 6:", "line 8: invalid UTF-8", "line 9:"}},
+  };
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST(LumoraFormel, Hilfe) {
+  const Lauf lauf = Starte({"--help"});
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.aus.rfind("Usage: lumora-formel", 0), 0u);
+  for (const char* teil : {"-P V", "--xmin", "--slot N TEXT", "X<TAB>FORMULA", "reset", "Examples:"}) {
+    EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil;
+  }
+  EXPECT_EQ(Starte({"X", "--help", "1"}).status, 0);
+}
+
+}  // namespace
