@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "model/model.h"
+#include "plot/keplerbild.h"
 
 namespace lumora::plot {
 
@@ -196,7 +197,7 @@ void Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
   if (m::Millimeter) Feinraster(k);
 
   // The module's picture.
-  if (m::Koordinatensystem) Achsenkreuz(k);
+  Keplerbild(k);
 }
 
 }  // namespace lumora::plot
