@@ -1,0 +1,94 @@
+#include "model/model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace m = lumora::model;
+
+namespace {
+
+struct RundungsFall {
+  long double x;
+  std::int32_t erwartet;
+};
+
+TEST(Gerundet, ClampsAndRoundsHalfToEven) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const RundungsFall faelle[] = {
+      {-100000.4L, -100000}, {100000.6L, 100000}, {2.5L, 2},          {3.5L, 4},
+      {-2.5L, -2},           {0.5L, 0},           {-0.5L, 0},         {1.5L, 2},
+      {99999.5L, 100000},    {-99999.5L, -100000}, {330.500000000000016L, 331},
+      {330.5L, 330},         {1e30L, 100000},     {-1e30L, -100000},  {inf, 100000},
+      {-inf, -100000},       {-100000.0L, -100000}, {0.49999999L, 0},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(m::Gerundet(f.x), f.erwartet) << static_cast<double>(f.x);
+}
+
+TEST(Gerundet, NanGivesZero) {
+  EXPECT_EQ(m::Gerundet(std::numeric_limits<long double>::quiet_NaN()), 0);
+}
+
+class Designrahmen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m::ModellZuruecksetzen();
+    // The scale of a 826 x 661 paint box: the height's quotient, formed in
+    // extended precision and held as a double.
+    m::Faktor = static_cast<double>(661.0L / 400.0L);
+  }
+};
+
+TEST_F(Designrahmen, ExtendedProductDecidesTheOrigin) {
+  EXPECT_GT(static_cast<long double>(m::Faktor), 1.6525L);  // the double lies just above
+  // Rounded to double first, the product would be exactly 330.5 and give 330.
+  EXPECT_EQ(200.0 * m::Faktor, 330.5);
+  EXPECT_EQ(m::Skaliert(200), 331);
+  EXPECT_EQ(m::Achsenzeile(), 531);
+}
+
+TEST_F(Designrahmen, StartPositionsOfThePoints) {
+  EXPECT_EQ(m::Skaliert(90), 149);
+  EXPECT_EQ(m::Skaliert(140), 231);
+  EXPECT_EQ(m::Skaliert(310), 512);
+  EXPECT_EQ(m::Skaliert(100), 165);
+  EXPECT_EQ(m::Skaliert(210), 347);
+}
+
+TEST_F(Designrahmen, HugeScaleIsClamped) {
+  m::Faktor = 1e300;
+  EXPECT_EQ(m::Skaliert(200), 100000);
+  EXPECT_EQ(m::Skaliert(-200), -100000);
+  m::Faktor = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(m::Skaliert(200), 0);
+}
+
+TEST(Modell, ResetRestoresEveryInitialValue) {
+  m::Punkte[7] = {3, 4};
+  m::Modulnummer = 26;
+  m::Punktanzahl = 3;
+  m::Versatz = 50;
+  m::Zeiger = 9;
+  m::Schritt = 7;
+  m::Regler8 = 5;
+  m::Faktor = 2;
+  m::Koordinatensystem = m::Gitter = m::Millimeter = m::Ziehen = m::Simulationslauf = m::Sperre = true;
+  m::Richtung = false;
+  m::LetztesModul = "26";
+  m::ModellZuruecksetzen();
+  EXPECT_EQ(m::Punkte[7].x, 0);
+  EXPECT_EQ(m::Punkte[7].y, 0);
+  EXPECT_EQ(m::Modulnummer, 0);
+  EXPECT_EQ(m::Punktanzahl, 0);
+  EXPECT_EQ(m::Versatz, 0);
+  EXPECT_EQ(m::Zeiger, 0);
+  EXPECT_EQ(m::Schritt, 1);
+  EXPECT_EQ(m::Regler8, 0);
+  EXPECT_EQ(m::Faktor, 0.0);
+  EXPECT_FALSE(m::Koordinatensystem || m::Gitter || m::Millimeter || m::Ziehen || m::Simulationslauf || m::Sperre);
+  EXPECT_TRUE(m::Richtung);
+  EXPECT_TRUE(m::LetztesModul.empty());
+}
+
+}  // namespace

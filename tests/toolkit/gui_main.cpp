@@ -1,0 +1,18 @@
+// Test entry for the GUI layers: one QApplication for all cases, German and
+// with the program's fonts, as the real program sets them up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/sprache.h"
+
+int main(int argc, char* argv[]) {
+  // Unit tests never need a screen (CTest sets this too; test discovery at
+  // build time does not).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumora::app::VorStart();
+  QApplication anwendung(argc, argv);
+  lumora::app::Einrichten(anwendung);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
