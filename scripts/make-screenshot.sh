@@ -10,12 +10,16 @@ program=$build/bin/lumora-fassregel
 out=data/screenshots/lumora-fassregel.png
 [ -x "$program" ] || { echo "$program is missing: build it first" >&2; exit 2; }
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+work=$(mktemp -d)
 app=""
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb=""
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n 1 "$work/display")
 export DISPLAY=$display
 
 "$program" &

@@ -22,17 +22,20 @@ work=$(mktemp -d)
 # report is not the program's.
 logs=$build/memcheck
 rm -rf "$logs"; mkdir -p "$logs"
-display=:$((90 + RANDOM % 100))
 app=""
+xvfb=""
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n 1 "$work/display")
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # Colour of one pixel of the window, as six hex digits.
