@@ -3,6 +3,7 @@
 // language's definition; a position past the end reads as the end of the text.
 #include "formula/formula.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -58,12 +59,11 @@ struct Lesezustand {
 
 double Ausdruck(Lesezustand& z);
 
-// The byte at a position, 0 at and past the end (a NUL byte reads like the
-// end, which is the same syntax error at the start of a factor).
+// The byte at a position; the prepared text is followed by two NUL bytes, so
+// the end reads as 0 (as does a NUL byte in the text, which is the same
+// syntax error at the start of a factor). No reading step goes further than
+// two bytes past the last character.
 unsigned char Zeichen(const Lesezustand& z, int position) {
-  if (position < 1 || position > z.laenge) {
-    return 0;
-  }
   return static_cast<unsigned char>(z.text[position - 1]);
 }
 
@@ -77,31 +77,49 @@ bool IstNamensbuchstabe(unsigned char c) {
          c == 'V' || c == 'W';
 }
 
-// Level of an operator character, 0 for a closer, -1 for anything else.
-int Rang(unsigned char c) {
-  switch (c) {
-    case '+': case '-': case '#': case '&': case ';': case '<': case '>':
-      return 1;
-    case '*': case 0xB7: case '/': case '%': case '~':
-      return 2;
-    case '^': case '\\':
-      return 3;
-    case ')': case ']': case '|':
-      return 0;
-    default:
-      return -1;
+// Level of each byte in operator position: 1 to 3 for operators, 0 for a
+// closer, -1 for anything else.
+constexpr std::array<std::int8_t, 256> Rangtabelle = [] {
+  std::array<std::int8_t, 256> rang{};
+  for (auto& r : rang) {
+    r = -1;
   }
-}
+  for (const unsigned char c : {'+', '-', '#', '&', ';', '<', '>'}) {
+    rang[c] = 1;
+  }
+  for (const unsigned char c : {'*', '\xB7', '/', '%', '~'}) {
+    rang[c] = 2;
+  }
+  for (const unsigned char c : {'^', '\\'}) {
+    rang[c] = 3;
+  }
+  for (const unsigned char c : {')', ']', '|'}) {
+    rang[c] = 0;
+  }
+  return rang;
+}();
+
+int Rang(unsigned char c) { return Rangtabelle[c]; }
 
 // ---------------------------------------------------------------- preparation
+
+// The bytes the preparation changes or watches: blank, comma and "^".
+constexpr std::array<bool, 256> Besonders = [] {
+  std::array<bool, 256> besonders{};
+  besonders[' '] = true;
+  besonders[','] = true;
+  besonders['^'] = true;
+  return besonders;
+}();
 
 // Holds the prepared text: on the stack for ordinary formulas, so that an
 // evaluation allocates nothing.
 class VorbereiteterText {
  public:
   explicit VorbereiteterText(std::string_view roh) {
-    // Room for a leading "0" and one "0" per "(-X^" (at most one per 4 bytes).
-    const std::size_t hoechstens = roh.size() + 1 + roh.size() / 4 + 1;
+    // Room for a leading "0", one "0" per "(-X^" (at most one per 4 bytes) and
+    // the two NUL bytes behind the end.
+    const std::size_t hoechstens = roh.size() + 1 + roh.size() / 4 + 2;
     char* ziel = stapel_;
     if (hoechstens > Pufferlaenge) {
       heap_.resize(hoechstens);
@@ -109,6 +127,8 @@ class VorbereiteterText {
     }
     text_ = ziel;
     laenge_ = Vorbereiten(roh, ziel);
+    ziel[laenge_] = '\0';
+    ziel[laenge_ + 1] = '\0';
   }
   VorbereiteterText(const VorbereiteterText&) = delete;
   VorbereiteterText& operator=(const VorbereiteterText&) = delete;
@@ -120,29 +140,32 @@ class VorbereiteterText {
   // Comma to point, blanks out (one stays if nothing else is left), a leading
   // "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^".
   static std::size_t Vorbereiten(std::string_view roh, char* ziel) {
-    std::size_t n = 1;  // ziel[0] is kept free for a leading "0"
-    for (const char c : roh) {
-      if (c != ' ') {
-        ziel[n++] = c == ',' ? '.' : c;
-      }
+    std::size_t k = 0;
+    while (k < roh.size() && roh[k] == ' ') {
+      ++k;
     }
-    if (n == 1 && !roh.empty()) {
-      ziel[n++] = ' ';
+    if (k == roh.size()) {
+      ziel[0] = ' ';
+      return 1;
     }
-    std::size_t anfang = 1;
-    if (ziel[1] == '-' || ziel[1] == '+') {
-      ziel[0] = '0';
-      anfang = 0;
+    std::size_t n = 0;
+    if (roh[k] == '-' || roh[k] == '+') {
+      ziel[n++] = '0';
     }
-    std::memmove(ziel, ziel + anfang, n - anfang);
-    n -= anfang;
-
-    // A negated power of X right after a parenthesis is the negative power.
-    constexpr std::string_view muster = "(-X^";
+    // One pass: only blank, comma and "^" need a second look. A "^" behind
+    // "(-X" is a negated power of X right after a parenthesis, which the
+    // widening below turns into the negative of the power.
     std::size_t treffer = 0;
-    for (std::size_t i = 0; i + muster.size() <= n; ++i) {
-      if (std::string_view(ziel + i, muster.size()) == muster) {
-        ++treffer;
+    for (; k < roh.size(); ++k) {
+      const char c = roh[k];
+      ziel[n] = c;
+      if (!Besonders[static_cast<unsigned char>(c)]) {
+        ++n;
+      } else if (c == ',') {
+        ziel[n++] = '.';
+      } else if (c == '^') {
+        treffer += n >= 3 && ziel[n - 3] == '(' && ziel[n - 2] == '-' && ziel[n - 1] == 'X';
+        ++n;
       }
     }
     if (treffer == 0) {
@@ -405,36 +428,54 @@ double Verknuepfen(Lesezustand& z, double links) {
   return links;
 }
 
+// The powers of ten that are exact doubles.
+constexpr std::array<double, 23> Zehnerpotenzen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double Zahl(Lesezustand& z) {
-  const int anfang = z.position;
-  int ende = anfang + 1;
-  while (IstZahlzeichen(Zeichen(z, ende))) {
-    ++ende;
+  const char* const anfang = z.text + (z.position - 1);
+  const char* const textende = z.text + z.laenge;
+  // The longest valid beginning of the run: digits, a point, digits; the
+  // digits are gathered on the way.
+  const char* p = anfang;
+  std::uint64_t ziffern = 0;
+  int stellen = 0;
+  while (p < textende && IstZiffer(static_cast<unsigned char>(*p))) {
+    ziffern = ziffern * 10 + static_cast<std::uint64_t>(*p - '0');  // wraps past 19 digits; unused then
+    ++stellen;
+    ++p;
   }
-  z.position = ende;
-  // The longest valid beginning of the run: digits, a point, digits.
-  const char* const lauf = z.text + (anfang - 1);
-  const int runLaenge = ende - anfang;
-  int gueltig = 0;
-  while (gueltig < runLaenge && IstZiffer(static_cast<unsigned char>(lauf[gueltig]))) {
-    ++gueltig;
-  }
-  const int ganzeStellen = gueltig;
-  if (gueltig < runLaenge && lauf[gueltig] == '.') {
-    ++gueltig;
-    while (gueltig < runLaenge && IstZiffer(static_cast<unsigned char>(lauf[gueltig]))) {
-      ++gueltig;
+  int nachkomma = 0;
+  if (p < textende && *p == '.') {
+    ++p;
+    while (p < textende && IstZiffer(static_cast<unsigned char>(*p))) {
+      ziffern = ziffern * 10 + static_cast<std::uint64_t>(*p - '0');
+      ++nachkomma;
+      ++p;
     }
+  }
+  const char* const gueltigesEnde = p;
+  // The rest of the run (a second point, é) is stepped over.
+  while (p < textende && IstZahlzeichen(static_cast<unsigned char>(*p))) {
+    ++p;
+  }
+  z.position = static_cast<int>(p - z.text) + 1;
+
+  // Up to 15 digits and 22 decimals: both the digits and the power of ten are
+  // exact doubles, so one division rounds correctly (the common case, fast).
+  if (stellen + nachkomma <= 15 && stellen + nachkomma > 0) {
+    return static_cast<double>(ziffern) / Zehnerpotenzen[static_cast<std::size_t>(nachkomma)];
   }
   double wert = 0.0;
   const auto [rest, fehler] =
-      std::from_chars(lauf, lauf + gueltig, wert, std::chars_format::fixed);
+      std::from_chars(anfang, gueltigesEnde, wert, std::chars_format::fixed);
   (void)rest;
   if (fehler == std::errc::result_out_of_range) {
     // Too large for a double: the largest one; too small: zero.
     bool gross = false;
-    for (int i = 0; i < ganzeStellen; ++i) {
-      gross = gross || lauf[i] != '0';
+    for (int i = 0; i < stellen; ++i) {
+      gross = gross || anfang[i] != '0';
     }
     wert = gross ? std::numeric_limits<double>::max() : 0.0;
   } else if (fehler != std::errc()) {

@@ -553,7 +553,7 @@ constexpr bool TabelleStimmt() {
     for (const Funktion& f : Tabelle) {
       if (f.name == wort) {
         ++gefunden;
-        if (f.code != static_cast<int>(anfang) + 1 || Funktionscode(wort) != f.code) {
+        if (f.code != static_cast<int>(anfang) + 1 || ErstesVorkommen(wort) != f.code) {
           return false;
         }
       }
@@ -581,9 +581,42 @@ constexpr std::array<std::int8_t, Funktionsnamen.size() + 2> IndexZuCode = [] {
   return index;
 }();
 
+// Open addressing over 256 slots: a keyword's hash leads to its table index.
+constexpr std::size_t Streuwert(std::string_view name) {
+  const auto c = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(name[i])); };
+  return (name.size() * 7 + c(0) * 31 + c(1) * 17 + c(name.size() - 1) * 3) & 255;
+}
+
+constexpr std::array<std::int8_t, 256> Streutabelle = [] {
+  std::array<std::int8_t, 256> tabelle{};
+  for (auto& t : tabelle) {
+    t = -1;
+  }
+  for (std::size_t k = 0; k < Tabelle.size(); ++k) {
+    std::size_t h = Streuwert(Tabelle[k].name);
+    while (tabelle[h] >= 0) {
+      h = (h + 1) & 255;
+    }
+    tabelle[h] = static_cast<std::int8_t>(k);
+  }
+  return tabelle;
+}();
+
 }  // namespace
 
 const std::array<Funktion, Funktionsanzahl> Funktionstabelle = Tabelle;
+
+int Funktionscode(std::string_view name) {
+  if (name.size() >= 2) {
+    for (std::size_t h = Streuwert(name); Streutabelle[h] >= 0; h = (h + 1) & 255) {
+      const Funktion& f = Tabelle[static_cast<std::size_t>(Streutabelle[h])];
+      if (f.name == name) {
+        return f.code;
+      }
+    }
+  }
+  return ErstesVorkommen(name);
+}
 
 const Funktion* FunktionZuCode(int code) {
   if (code < 1 || code >= static_cast<int>(IndexZuCode.size())) {

@@ -19,13 +19,17 @@ inline constexpr std::string_view Funktionsnamen =
     "GSUMME SN CN DN EULERPHI AI BI ARCCOT ARCSEC DIGAMMA TIME ARCCSC COTH SZ W5";
 
 // Position of the name's first occurrence in Funktionsnamen, 0 if absent.
-constexpr int Funktionscode(std::string_view name) {
+constexpr int ErstesVorkommen(std::string_view name) {
   if (name.empty()) {
     return 0;
   }
   const auto stelle = Funktionsnamen.find(name);
   return stelle == std::string_view::npos ? 0 : static_cast<int>(stelle) + 1;
 }
+
+// The same, quick for names that are whole keywords (each keyword's first
+// occurrence is its own place), by substring search for the rest.
+int Funktionscode(std::string_view name);
 
 enum class Familie {
   Elementar,
