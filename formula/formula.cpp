@@ -40,10 +40,29 @@ constexpr int MaxFormelplatzTiefe = 8;
 // Prepared texts up to this size stay on the stack; longer ones go to the heap.
 constexpr std::size_t Pufferlaenge = 512;
 
-// Evaluations currently active (1 for a plain call, more inside F1 ... F5), and
-// whether any of them met a nesting bound: that status 1 survives later writes.
+// Work one outermost evaluation may do, counted in loop steps: slots calling
+// each other several times, or many costly calls in a long slot formula,
+// would otherwise multiply into hours. No ordinary formula comes near it.
+constexpr std::int64_t Arbeitsgrenze = 10000000;
+
+// Evaluations currently active (1 for a plain call, more inside F1 ... F5),
+// the work still allowed, and whether a nesting bound or the work bound was
+// met: that status 1 survives later writes.
 int aktiveAuswertungen = 0;
-bool tiefeUeberschritten = false;
+std::int64_t restarbeit = Arbeitsgrenze;
+bool grenzeErreicht = false;
+
+// Books work against the bound; false (and the bound marked) once it is used up.
+bool Verbuchen(std::int64_t schritte) {
+  restarbeit -= schritte;
+  if (restarbeit < 0) {
+    restarbeit = 0;
+    grenzeErreicht = true;
+    FormelFehler = 1;
+    return false;
+  }
+  return true;
+}
 
 struct Lesezustand {
   const char* text = nullptr;
@@ -225,6 +244,9 @@ double PotenzNegativ(double a, double e) {
 double GanzzahligePotenz(double a, double e) {
   if (e <= MaxWiederholtePotenz) {
     const auto n = static_cast<int>(e);
+    if (!Verbuchen(n)) {
+      return 0.0;
+    }
     double t = a;
     for (int k = 2; k <= n; ++k) {
       t = t * a;
@@ -281,11 +303,7 @@ double Potenz(double a, double e, double grenze) {
 }
 
 double Binomial(double a, double b) {
-  // Each factor lowers b by one; past this many a non-zero product is taken as
-  // an overflow, so an enormous or infinite b cannot hang the evaluation.
-  constexpr int maxFaktoren = 1000000;
   double t = 1.0;
-  int faktoren = 0;
   do {
     if (b == 0.0) {
       FormelFehler = 2;
@@ -297,11 +315,11 @@ double Binomial(double a, double b) {
     }
     a = a - 1.0;
     b = b - 1.0;
-    if (++faktoren == maxFaktoren && b > 0.0 && FormelFehler == 0) {
-      if (t == 0.0) {
-        return 0.0;
-      }
-      FormelFehler = 2;
+    if (t == 0.0 && FormelFehler == 0) {
+      return t;  // every further factor keeps it 0 and the status 0
+    }
+    if (!Verbuchen(1)) {
+      return 0.0;  // an enormous or infinite b
     }
   } while (b > 0.0 && FormelFehler == 0);
   return FormelFehler != 0 ? Grenzwert : t;
@@ -523,7 +541,7 @@ void UeberspringeKlammer(Lesezustand& z) {
 // An over-deep piece: status 1 (kept to the end), value 0, text skipped.
 double ZuTief(Lesezustand& z) {
   FormelFehler = 1;
-  tiefeUeberschritten = true;
+  grenzeErreicht = true;
   UeberspringeKlammer(z);
   return 0.0;
 }
@@ -553,6 +571,9 @@ double Funktionsaufruf(Lesezustand& z) {
   ++z.tiefe;
   const double v = Ausdruck(z);
   --z.tiefe;
+  if (!Verbuchen(funktion->aufwand)) {
+    return 0.0;
+  }
   return funktion->regel(v);
 }
 
@@ -674,10 +695,13 @@ double Funktionswert(std::string_view formel, double x) {
     return 0.0;
   }
   if (aktiveAuswertungen == 0) {
-    tiefeUeberschritten = false;
+    grenzeErreicht = false;
+    restarbeit = Arbeitsgrenze;
   } else if (aktiveAuswertungen >= MaxFormelplatzTiefe) {
     FormelFehler = 1;
-    tiefeUeberschritten = true;
+    grenzeErreicht = true;
+    return 0.0;
+  } else if (!Verbuchen(static_cast<std::int64_t>(formel.size()) + 1)) {
     return 0.0;
   }
   // Counts this evaluation as active, also when the preparation throws.
@@ -688,7 +712,7 @@ double Funktionswert(std::string_view formel, double x) {
     Aktiv& operator=(const Aktiv&) = delete;
   } aktiv;
   const double v = Auswerten(formel, x);
-  if (tiefeUeberschritten) {
+  if (grenzeErreicht) {
     FormelFehler = 1;
   }
   return v;

@@ -51,6 +51,9 @@ struct Funktion {
   int code;
   Familie familie;
   Regel regel;
+  // Loop steps one call may take at most (1 for a closed formula); booked
+  // against the work bound of an evaluation.
+  int aufwand = 1;
 };
 
 inline constexpr int Funktionsanzahl = 72;

@@ -90,7 +90,7 @@ TEST_F(Auswertung, Operatoren) {
       {"X~2", 1e10, G, 2},
       {"5~1000000000", 0, 0, 0},    // the product reached 0 and stays there
       {"200000.5~200000", 0, 504.6274505780135, 0, 1e-12},
-      {"2000000.5~2000000", 0, G, 2},  // too many factors to multiply out
+      {"999999999.5~999999999", 0, 0, 1},  // more factors than an evaluation may take
   };
   for (const auto& f : faelle) {
     Pruefe(f);
@@ -222,6 +222,21 @@ std::string Verschachtelt(int tiefe, const std::string& auf, const std::string& 
     text += zu;
   }
   return text;
+}
+
+// Slots calling each other several times, or costly calls in them, multiply:
+// the work of one evaluation is bounded, and what lies beyond gives 0 and 1.
+TEST_F(Auswertung, ArbeitWirdBegrenzt) {
+  Formel1 = "X";
+  for (int i = 0; i < 9; ++i) {
+    Formel1 += "+F1(X)";
+  }
+  Pruefe({"F1(1)*0+1", 0, 1, 1});
+  Formel1 = "EULERPHI(10000)+F1(X)+F1(X)";
+  Pruefe({"F1(1)*0+2", 0, 2, 1});
+  Formel1 = "EULERPHI(10000)+F1(X)";
+  Pruefe({"F1(1)", 0, 7 * 4000, 1});  // the slot depth ends it
+  Pruefe({"EULERPHI(10000)+999999.5~999999", 0, 4000 + 1128.3790260482122, 0, 1e-12});
 }
 
 TEST_F(Auswertung, TiefeSchachtelungWirdBegrenzt) {
