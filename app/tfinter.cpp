@@ -258,21 +258,7 @@ void TFInter::HilfeZeigen() {
 }
 
 // --- Handlers ------------------------------------------------------------------
-// The interaction handlers below are bound; their behaviour comes next.
-
-void TFInter::PB1MD(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}  // dragging: next step
-void TFInter::PB1MM(Qt::KeyboardModifiers, int, int) {}                  // dragging: next step
-void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}  // dragging: next step
-void TFInter::CB1Click() {}     // axis numbers switch: next step
-void TFInter::CB7Click() {}     // table switch: next step
-void TFInter::r1Click() {}      // radio buttons: next step
-void TFInter::ksclick() {}      // axes button: next step
-void TFInter::S2C() {}          // simulation start/stop: next step
-void TFInter::Timer1Timer() {}  // simulation tick: next step
-void TFInter::Rx1C() {}         // simulation delay: next step
-void TFInter::Rx2C() {}         // simulation step: next step
-void TFInter::SG1DrawCell(int, int, QRect, bool, toolkit::Canvas&) {}  // table cells: next step
-void TFInter::B3Click() {}      // table read-back: next step
+// The interaction handlers live in tfinter_interaktion.cpp.
 
 // Bound in the definition; these controls stay hidden in this module.
 void TFInter::B1C() {}

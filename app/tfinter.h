@@ -171,6 +171,9 @@ class TFInter : public QWidget {
   void Rx2C();
   void SG1DrawCell(int ACol, int ARow, QRect rechteck, bool ausgewaehlt, toolkit::Canvas& leinwand);
   void B3Click();
+  // "Tabelle kopieren" and Ctrl+C in the table: cells to the clipboard.
+  void D3Click();
+  void SG1Kopieren(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile);
   // Bound in the definition, without a part in this module.
   void B1C();
   void miC();

@@ -1,8 +1,13 @@
 #include "toolkit/stringgrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace lumora::toolkit {
 
@@ -114,7 +119,52 @@ QString StringGrid::Zelle(int spalte, int zeile) const {
 void StringGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) {
   // The base class stores and closes a pending editor first.
   QTableWidget::currentChanged(aktuell, vorher);
-  if (aktuell.isValid() && aktuell != vorher && BeimKlick) BeimKlick();
+  if (vomBenutzer_ && aktuell.isValid() && aktuell != vorher && BeimKlick) BeimKlick();
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger ausloeser, QEvent* ereignis) {
+  if (!QTableWidget::edit(index, ausloeser, ereignis)) return false;
+  // Typing replaces the cell's text (the editor starts with it selected);
+  // F2 and a double click edit it in place, the cursor behind the text.
+  if (ausloeser == EditKeyPressed || ausloeser == DoubleClicked || ausloeser == SelectedClicked) {
+    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (feld != nullptr && viewport()->isAncestorOf(feld)) {
+      feld->deselect();
+      feld->end(false);
+    }
+  }
+  return true;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->matches(QKeySequence::Copy) && BeimKopieren) {
+    QRect bereich;
+    for (const QTableWidgetSelectionRange& r : selectedRanges())
+      bereich |= QRect(QPoint(r.leftColumn(), r.topRow()), QPoint(r.rightColumn(), r.bottomRow()));
+    if (bereich.isEmpty() && currentIndex().isValid())
+      bereich = QRect(currentColumn(), currentRow(), 1, 1);
+    if (!bereich.isEmpty()) BeimKopieren(bereich.left(), bereich.top() + 1, bereich.right(), bereich.bottom() + 1);
+    ereignis->accept();
+    return;
+  }
+  const QScopedValueRollback<bool> benutzer(vomBenutzer_, true);
+  QTableWidget::keyPressEvent(ereignis);
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* ereignis) {
+  const QScopedValueRollback<bool> benutzer(vomBenutzer_, true);
+  QTableWidget::mousePressEvent(ereignis);
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* ereignis) {
+  const QScopedValueRollback<bool> benutzer(vomBenutzer_, true);
+  QTableWidget::mouseMoveEvent(ereignis);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) {
+  // Tab in the editor stores the text and moves on to the next cell.
+  const QScopedValueRollback<bool> benutzer(vomBenutzer_, true);
+  QTableWidget::closeEditor(editor, hinweis);
 }
 
 }  // namespace lumora::toolkit

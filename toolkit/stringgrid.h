@@ -32,16 +32,25 @@ class StringGrid : public QTableWidget {
   // canvas in the grid's coordinates and the cell's rectangle.
   std::function<void(int spalte, int zeile, QRect rechteck, bool ausgewaehlt, Canvas& leinwand)>
       BeimZeichnen;
-  // The user moved into a cell (mouse, arrow keys or Tab).
+  // The user moved into a cell (mouse, arrow keys or Tab); moves made by the
+  // program (first current cell, new row count) raise nothing.
   std::function<void()> BeimKlick;
+  // Ctrl+C: the selected cells, both corners included, rows counted as in Zelle.
+  std::function<void(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile)> BeimKopieren;
 
  protected:
   void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+  bool edit(const QModelIndex& index, EditTrigger ausloeser, QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseMoveEvent(QMouseEvent* ereignis) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) override;
 
  private:
   QTableWidgetItem* Eintrag(int spalte, int zeile);
   int zeilenzahl_ = 1;
   QStringList kopf_;
+  bool vomBenutzer_ = false;  // set while a user's key or mouse event is handled
 };
 
 }  // namespace lumora::toolkit

@@ -1,0 +1,151 @@
+// The window's interaction handlers: the mouse on the plot, the check boxes,
+// radio buttons and axes button, the simulation and the value table. Each
+// turns its event into one step on the shared model (app/interaktion.h) and
+// redraws the whole picture through Darstellung.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/interaktion.h"
+#include "app/tfinter.h"
+#include "model/model.h"
+
+namespace lumora::app {
+
+namespace m = lumora::model;
+
+namespace {
+
+constexpr QRgb kWeiss = qRgb(255, 255, 255);
+constexpr QRgb kSchwarz = qRgb(0, 0, 0);
+constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
+
+// The whole table as shown: 9 columns, the header row and the five point rows.
+constexpr Zellbereich kGanzeTabelle{0, 0, 8, 5};
+
+void InZwischenablage(const QString& text) {
+  if (QClipboard* ablage = QGuiApplication::clipboard()) ablage->setText(text);
+}
+
+}  // namespace
+
+// --- Pointer -------------------------------------------------------------------
+
+void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) {
+  const std::optional<int> treffer = TrefferBeiDruck(X, Y);
+  if (treffer) m::Zeiger = *treffer;
+  if (knopf != Qt::LeftButton) return;
+  // A press on a point only grabs it; the first move moves it.
+  if (treffer) {
+    m::Ziehen = true;
+  } else {
+    Darstellung();
+  }
+}
+
+void TFInter::PB1MM(Qt::KeyboardModifiers, int X, int Y) {
+  if (m::Ziehen) {
+    Ziehschritt(X, Y);
+    Darstellung();
+    return;
+  }
+  PaintBox1->SetzeCursor(PunktUnterMaus(X, Y) ? toolkit::Cursorform::Hand
+                                              : toolkit::Cursorform::Standard);
+}
+
+void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { m::Ziehen = false; }
+
+// --- Check boxes, radio buttons, axes button -------------------------------------
+
+void TFInter::CB1Click() { Darstellung(); }
+
+void TFInter::r1Click() {
+  if (m::Sperre) return;
+  // The simulation reads the radio buttons at every tick; choosing one
+  // neither moves nor draws anything by itself.
+}
+
+void TFInter::ksclick() {
+  m::Koordinatensystem = !m::Koordinatensystem;
+  Darstellung();
+}
+
+// --- Simulation ------------------------------------------------------------------
+
+void TFInter::S2C() {
+  m::Simulationslauf = !m::Simulationslauf;
+  if (m::Simulationslauf) {
+    Timer1->SetzeIntervall(m::Gerundet(Rx1->Wert()));
+    D2->setText(QStringLiteral("Stopp"));
+  } else {
+    Timer1->SetzeIntervall(0);
+    D2->setText(QStringLiteral("Simulation"));
+  }
+}
+
+void TFInter::Timer1Timer() {
+  Simulationsschritt(BewegterPunkt(R2->isChecked(), R3->isChecked()));
+  Darstellung();
+}
+
+void TFInter::Rx1C() {
+  // A new delay takes effect at once while running, at the next start otherwise.
+  if (Timer1->Intervall() != 0) Timer1->SetzeIntervall(m::Gerundet(Rx1->Wert()));
+}
+
+void TFInter::Rx2C() { m::Schritt = m::Gerundet(rx2->Wert()); }
+
+// --- Value table -----------------------------------------------------------------
+
+void TFInter::CB7Click() {
+  // The table takes its room from the paint box; the plot panel keeps its
+  // size, so the scale stays and no reset runs.
+  P18->setVisible(CB7->isChecked());
+}
+
+void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Canvas& leinwand) {
+  leinwand.SetzeSchriftfarbe(kSchwarz);
+  leinwand.SetzeSchriftstil(false, false);
+  if (ARow == 0) {
+    leinwand.SetzePinselfarbe(kGrau);
+    return;
+  }
+  // Data cells white with black text, selected or not; the text is clipped
+  // to the cell (the canvas is the cell's own bitmap).
+  const int links = rechteck.left();
+  const int oben = rechteck.top();
+  const int rechts = rechteck.right() + 1;
+  const int unten = rechteck.bottom() + 1;
+  leinwand.SetzeSchrift(QStringLiteral("Verdana"), 9);  // the grid's 12-pixel font
+  leinwand.SetzePinselfarbe(kWeiss);
+  leinwand.SetzePinselart(toolkit::Pinselart::Voll);
+  leinwand.SetzeStiftfarbe(kWeiss);
+  leinwand.Rectangle(links, oben, rechts, unten);
+  leinwand.TextOut(links + 2, oben + 2, SG1->Zelle(ACol, ARow));
+  // One-pixel frame in the brush colour.
+  leinwand.SetzePinselart(toolkit::Pinselart::Leer);
+  leinwand.Rectangle(links, oben, rechts, unten);
+}
+
+void TFInter::B3Click() {
+  Tabellenwerte werte;
+  werte.ax = Dezimalwert(SG1->Zelle(1, 1));
+  werte.bx = Dezimalwert(SG1->Zelle(1, 2));
+  werte.ay = Dezimalwert(SG1->Zelle(2, 1));
+  werte.by = Dezimalwert(SG1->Zelle(2, 2));
+  werte.my = Dezimalwert(SG1->Zelle(2, 3));
+  TabellenwerteUebernehmen(werte);
+  // The drawing writes the formatted values back over what was typed.
+  Darstellung();
+}
+
+void TFInter::D3Click() {
+  InZwischenablage(
+      Tabellentext(kGanzeTabelle, [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); }));
+}
+
+void TFInter::SG1Kopieren(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile) {
+  InZwischenablage(Tabellentext({ersteSpalte, ersteZeile, letzteSpalte, letzteZeile},
+                                [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); }));
+}
+
+}  // namespace lumora::app
