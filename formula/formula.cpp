@@ -40,10 +40,13 @@ constexpr int MaxFormelplatzTiefe = 8;
 // Prepared texts up to this size stay on the stack; longer ones go to the heap.
 constexpr std::size_t Pufferlaenge = 512;
 
-// Work one outermost evaluation may do, counted in loop steps: slots calling
-// each other several times, or many costly calls in a long slot formula,
-// would otherwise multiply into hours. No ordinary formula comes near it.
-constexpr std::int64_t Arbeitsgrenze = 10000000;
+// Work one outermost evaluation may do, counted in loop steps of a few
+// nanoseconds (so about 10 ms): slots calling each other several times, or
+// many costly calls in a long slot formula, would otherwise multiply into
+// hours. No ordinary formula comes near it.
+constexpr std::int64_t Arbeitsgrenze = 4000000;
+// Reading one character of a slot's formula, in loop steps.
+constexpr std::int64_t SchritteJeZeichen = 4;
 
 // Evaluations currently active (1 for a plain call, more inside F1 ... F5),
 // the work still allowed, and whether a nesting bound or the work bound was
@@ -701,7 +704,7 @@ double Funktionswert(std::string_view formel, double x) {
     FormelFehler = 1;
     grenzeErreicht = true;
     return 0.0;
-  } else if (!Verbuchen(static_cast<std::int64_t>(formel.size()) + 1)) {
+  } else if (!Verbuchen(SchritteJeZeichen * (static_cast<std::int64_t>(formel.size()) + 1))) {
     return 0.0;
   }
   // Counts this evaluation as active, also when the preparation throws.

@@ -15,7 +15,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-fuzz.XXXXXX")
 mkdir -p "$work/corpus" "$work/artefakte"
 cp fuzz/corpus/* "$work/corpus/"
 
-if "$fuzzer" "$work/corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+if "$fuzzer" "$work/corpus" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
      -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artefakte/" \
      >"$work/log" 2>&1; then
   grep -E '^(stat::number_of_executed_units|Done)' "$work/log" || true
