@@ -48,14 +48,23 @@ void Canvas::SetzeSchriftstil(bool fett, bool kursiv) {
   textlayouts_.clear();
 }
 
-void Canvas::Pixel(int x, int y, QRgb farbe) {
-  x += ursprung_.x();
-  y += ursprung_.y();
-  if (x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
-  reinterpret_cast<QRgb*>(bild_->scanLine(y))[x] = farbe;
+// Taken once per line: asking the image for a scan line per pixel checks for
+// sharing every time, which made the lines the largest part of a repaint.
+void Canvas::Rasterzugriff() {
+  breite_ = bild_->width();
+  hoehe_ = bild_->height();
+  bildpunkte_ = bild_->isNull() ? nullptr : reinterpret_cast<QRgb*>(bild_->bits());
+  zeilenlaenge_ = bild_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
 }
 
-void Canvas::Stiftpixel(int x, int y, int& musterschritt) {
+inline void Canvas::Pixel(int x, int y, QRgb farbe) {
+  x += ursprung_.x();
+  y += ursprung_.y();
+  if (bildpunkte_ == nullptr || x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return;
+  bildpunkte_[y * zeilenlaenge_ + x] = farbe;
+}
+
+inline void Canvas::Stiftpixel(int x, int y, int& musterschritt) {
   const bool an = stiftart_ == Stiftart::Durchgezogen || (musterschritt / kPunktlaenge) % 2 == 0;
   ++musterschritt;
   if (!an) return;
@@ -76,6 +85,7 @@ void Canvas::Linie(int x0, int y0, int x1, int y1) {
   const int sy = y0 < y1 ? 1 : -1;
   long fehler = dx + dy;
   int musterschritt = 0;
+  Rasterzugriff();
   int x = x0;
   int y = y0;
   while (x != x1 || y != y1) {
@@ -110,8 +120,17 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int rechts = std::min(x2 - 2 + ursprung_.x(), bild_->width() - 1) - ursprung_.x();
     const int oben = std::max(y1 + 1 + ursprung_.y(), 0) - ursprung_.y();
     const int unten = std::min(y2 - 2 + ursprung_.y(), bild_->height() - 1) - ursprung_.y();
-    for (int y = oben; y <= unten; ++y)
-      for (int x = links; x <= rechts; ++x) Pixel(x, y, pinselfarbe_);
+    // The surface is cleared this way at every repaint: a rectangle over the
+    // whole image is one fill, others go row by row through the scan line (a
+    // per-pixel write would check for sharing each time).
+    const bool ganz = links + ursprung_.x() == 0 && oben + ursprung_.y() == 0 &&
+                      rechts + ursprung_.x() == bild_->width() - 1 &&
+                      unten + ursprung_.y() == bild_->height() - 1;
+    if (ganz) bild_->fill(pinselfarbe_);
+    for (int y = oben; !ganz && y <= unten && links <= rechts; ++y) {
+      QRgb* zeile = reinterpret_cast<QRgb*>(bild_->scanLine(y + ursprung_.y())) + ursprung_.x();
+      std::fill(zeile + links, zeile + rechts + 1, pinselfarbe_);
+    }
   }
   // The outline runs once around the inside of the bounds.
   Linie(x1, y1, x2 - 1, y1);
@@ -151,6 +170,7 @@ void Canvas::Polygon(std::span<const QPoint> punkte) {
     const QPoint& von = punkte[i];
     const QPoint& nach = punkte[(i + 1) % punkte.size()];
     if (von == nach) {
+      Rasterzugriff();
       int schritt = 0;
       Stiftpixel(von.x(), von.y(), schritt);
     } else {

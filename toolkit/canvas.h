@@ -65,12 +65,18 @@ class Canvas {
   void SetzeUrsprung(QPoint ursprung) { ursprung_ = ursprung; }
 
  private:
+  void Rasterzugriff();
   void Pixel(int x, int y, QRgb farbe);
   void Stiftpixel(int x, int y, int& musterschritt);
   void Linie(int x0, int y0, int x1, int y1);
   const QStaticText& Textlayout(const QString& text);
 
   QImage* bild_;
+  // Pixel access of the current line, refreshed by Rasterzugriff.
+  QRgb* bildpunkte_ = nullptr;
+  qsizetype zeilenlaenge_ = 0;
+  int breite_ = 0;
+  int hoehe_ = 0;
   QRgb stiftfarbe_ = qRgb(0, 0, 0);
   Stiftart stiftart_ = Stiftart::Durchgezogen;
   int stiftbreite_ = 1;
