@@ -30,9 +30,11 @@ std::int32_t Gerundet(long double x) {
   if (std::isnan(x)) return 0;
   if (x < -kGrenze) return -100000;
   if (x > kGrenze) return 100000;
-  // Within the clamp the value fits int32 easily; nearbyint rounds halves to
-  // even under the default rounding mode.
-  return static_cast<std::int32_t>(std::nearbyint(x));
+  // Within the clamp the value fits int32 easily; lrint rounds halves to even
+  // under the default rounding mode, like nearbyint, and converts in the same
+  // instruction (a rounded value cast to int would switch the FPU's rounding
+  // mode twice, which made this a tenth of every repaint).
+  return static_cast<std::int32_t>(std::lrint(x));
 }
 
 std::int32_t Skaliert(std::int32_t v) {
