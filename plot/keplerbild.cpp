@@ -69,23 +69,35 @@ bool WeitGenugAuseinander() {
   return std::abs(abstand) > Mindestabstand;
 }
 
-void TabelleLeeren(Zeichenkontext& k) {
-  if (k.Tabelle == nullptr) return;
-  const int spalten = std::min(Tabellenspalten, k.Tabelle->Spaltenzahl());
-  for (int spalte = 0; spalte < spalten; ++spalte) {
-    for (int zeile = 1; zeile < k.Tabelle->Zeilenzahl(); ++zeile) {
-      k.Tabelle->SetzeZelle(spalte, zeile, QString());
+// The text a cell of the value table holds after the repaint: a point's
+// letter and its unit coordinates where the table of places puts them, empty
+// everywhere else (row 0 keeps its headers and is never asked for).
+QString Zelleninhalt(const Zeichenkontext& k, int spalte, int zeile) {
+  for (const Tabellenplatz& platz : Tabellenplaetze) {
+    if (platz.zeile != zeile) continue;
+    const model::Punkt& p = P(platz.punkt);
+    switch (spalte - platz.spalte) {
+      case 0: return QString(QChar::fromLatin1(platz.buchstabe));
+      case 1: return Latin1(Zahltext(Einheitenx(k, p), 1, 5));
+      case 2: return Latin1(Zahltext(Einheiteny(k, p), 1, 6));
+      default: break;
     }
   }
+  return {};
 }
 
-void TabelleFuellen(Zeichenkontext& k) {
+// Empties every cell of columns 0 to 8 below the header and fills in the
+// points, writing each cell once and only when its text changes: a repaint
+// during a drag changes a handful of cells, and every write makes the grid
+// update its view.
+void TabelleSchreiben(Zeichenkontext& k) {
   if (k.Tabelle == nullptr) return;
-  for (const Tabellenplatz& platz : Tabellenplaetze) {
-    const model::Punkt& p = P(platz.punkt);
-    k.Tabelle->SetzeZelle(platz.spalte, platz.zeile, QString(QChar::fromLatin1(platz.buchstabe)));
-    k.Tabelle->SetzeZelle(platz.spalte + 1, platz.zeile, Latin1(Zahltext(Einheitenx(k, p), 1, 5)));
-    k.Tabelle->SetzeZelle(platz.spalte + 2, platz.zeile, Latin1(Zahltext(Einheiteny(k, p), 1, 6)));
+  const int spalten = std::min(Tabellenspalten, k.Tabelle->Spaltenzahl());
+  for (int zeile = 1; zeile < k.Tabelle->Zeilenzahl(); ++zeile) {
+    for (int spalte = 0; spalte < spalten; ++spalte) {
+      const QString text = Zelleninhalt(k, spalte, zeile);
+      if (k.Tabelle->Zelle(spalte, zeile) != text) k.Tabelle->SetzeZelle(spalte, zeile, text);
+    }
   }
 }
 
@@ -154,7 +166,8 @@ std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte) {
 void Keplerbild(Zeichenkontext& k) {
   toolkit::Canvas& canvas = k.canvas;
 
-  TabelleLeeren(k);
+  // The value table is emptied here and filled after the shading; nothing in
+  // between reads it, so both happen at once in TabelleSchreiben below.
   if (model::Koordinatensystem) Achsenkreuz(k);
 
   const Hilfspunkte h = Konstruktion(P(PA), P(PB), P(PM), k.Achsenzeile);
@@ -194,7 +207,7 @@ void Keplerbild(Zeichenkontext& k) {
   }
 
   canvas.SetzeStiftfarbe(Schwarz);
-  TabelleFuellen(k);
+  TabelleSchreiben(k);
   if (!model::Koordinatensystem) Strecke(k, PF, PG);
 
   for (const Gelbmarke& m : Gelbmarken) Markieren(k, m.punkt, m.buchstabe, Gelb);

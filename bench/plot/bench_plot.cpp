@@ -1,0 +1,125 @@
+// A full repaint of the plot against a floor, side by side. The repaint is
+// what Darstellung does at the start positions: Darstellungx into Puffer
+// (axes with numbers, construction, parabola, shading, markers, the formula
+// and result lines, the value table's 45 cells) and the copy of Puffer to the
+// screen image. The floor fills a bitmap of the same size white and copies it:
+// the least any repaint has to do. Prints repaint / floor per size in CPU
+// time (the machine may be shared while it runs), goal <= 4.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "plot/darstellungx.h"
+#include "plot/kontext.h"
+#include "toolkit/canvas.h"
+#include "toolkit/stringgrid.h"
+
+namespace {
+
+namespace m = lumora::model;
+
+struct Groesse {
+  const char* name;
+  int breite;
+  int hoehe;
+};
+
+const Groesse Groessen[] = {{"826x661", 826, 661}, {"3840x2160", 3840, 2160}};
+
+// The model as Neuwert leaves it for a paint box of this size.
+void Startlage(const Groesse& g) {
+  m::ModellZuruecksetzen();
+  m::Modulnummer = 26;
+  m::Punktanzahl = 3;
+  m::Koordinatensystem = true;
+  m::Faktor = std::min(g.breite / 400.0, g.hoehe / 400.0);
+  const auto S = m::Skaliert;
+  m::Punkte[0] = {S(200), S(200)};
+  m::Punkte[1] = {S(90), S(140)};
+  m::Punkte[2] = {S(310), S(100)};
+  m::Punkte[3] = {S(200), S(210)};
+}
+
+void Kopieren(QImage& schirm, const QImage& bild) {
+  QPainter maler(&schirm);
+  maler.drawImage(0, 0, bild);
+}
+
+void Neuzeichnen(benchmark::State& state, const Groesse& g) {
+  Startlage(g);
+  lumora::toolkit::StringGrid tabelle;
+  tabelle.SetzeSpaltenzahl(9);
+  tabelle.SetzeZeilenzahl(6);
+  lumora::toolkit::Bitmap puffer;
+  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
+  const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
+  for (auto _ : state) {
+    puffer.SetzeGroesse(g.breite, g.hoehe);
+    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
+    Kopieren(schirm, puffer.Bild());
+    benchmark::DoNotOptimize(schirm.constBits());
+  }
+}
+
+void Boden(benchmark::State& state, const Groesse& g) {
+  QImage bild(g.breite, g.hoehe, QImage::Format_RGB32);
+  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
+  for (auto _ : state) {
+    bild.fill(Qt::white);
+    Kopieren(schirm, bild);
+    benchmark::DoNotOptimize(schirm.constBits());
+  }
+}
+
+// Shows the runs as usual and keeps each benchmark's CPU time per iteration.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        // With repetitions the quickest run counts: the others were disturbed.
+        const std::string name = run.run_name.function_name;
+        const double zeit = run.GetAdjustedCPUTime();
+        const auto alt = zeiten.find(name);
+        if (alt == zeiten.end() || zeit < alt->second) zeiten[name] = zeit;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> zeiten;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  for (const Groesse& g : Groessen) {
+    benchmark::RegisterBenchmark((std::string("Neuzeichnen/") + g.name).c_str(), Neuzeichnen, g)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("Boden/") + g.name).c_str(), Boden, g)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nRepaint (Darstellungx + copy) / floor (fill white + copy), goal <= 4:\n");
+  for (const Groesse& g : Groessen) {
+    const auto ours = reporter.zeiten.find(std::string("Neuzeichnen/") + g.name);
+    const auto boden = reporter.zeiten.find(std::string("Boden/") + g.name);
+    if (ours == reporter.zeiten.end() || boden == reporter.zeiten.end() || boden->second <= 0) continue;
+    std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, ours->second, boden->second,
+                ours->second / boden->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
