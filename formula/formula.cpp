@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -508,9 +507,11 @@ double Zahl(Lesezustand& z) {
 int Schluesselwort(Lesezustand& z) {
   const char* const anfang = z.text + (z.position - 1);
   const auto rest = static_cast<std::size_t>(z.laenge - (z.position - 1));
-  const void* klammer = std::memchr(anfang, '(', rest);
-  const std::size_t nameLaenge =
-      klammer == nullptr ? rest : static_cast<std::size_t>(static_cast<const char*>(klammer) - anfang);
+  // Names are short: a plain scan beats a library search here.
+  std::size_t nameLaenge = 0;
+  while (nameLaenge < rest && anfang[nameLaenge] != '(') {
+    ++nameLaenge;
+  }
   const int code = Funktionscode(std::string_view(anfang, nameLaenge));
   if (code == 0) {
     FormelFehler = 1;

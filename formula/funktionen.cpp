@@ -603,6 +603,19 @@ constexpr std::array<std::int8_t, 256> Streutabelle = [] {
   return tabelle;
 }();
 
+// Keywords are at most ten bytes: a byte loop is quicker than memcmp.
+bool GleicherName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::array<Funktion, Funktionsanzahl> Funktionstabelle = Tabelle;
@@ -611,7 +624,7 @@ int Funktionscode(std::string_view name) {
   if (name.size() >= 2) {
     for (std::size_t h = Streuwert(name); Streutabelle[h] >= 0; h = (h + 1) & 255) {
       const Funktion& f = Tabelle[static_cast<std::size_t>(Streutabelle[h])];
-      if (f.name == name) {
+      if (GleicherName(f.name, name)) {
         return f.code;
       }
     }
