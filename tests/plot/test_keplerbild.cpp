@@ -2,7 +2,6 @@
 // value table, at the start positions of the defined window size.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QRect>
 
@@ -333,11 +332,3 @@ TEST(Konstruktion, MitteDerSehneRundetZurNull) {
 
 }  // namespace
 }  // namespace lumora::plot
-
-int main(int argc, char** argv) {
-  // Discovery runs the program outside CTest's environment as well.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
