@@ -1,0 +1,140 @@
+#include "e2e.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace lumora::e2e {
+
+bool AnzeigeVorhanden() { return !qEnvironmentVariableIsEmpty("DISPLAY"); }
+
+std::optional<QByteArray> Befehl(const QString& programm, const QStringList& argumente, int wartezeitMs) {
+  QProcess p;
+  p.start(programm, argumente);
+  if (!p.waitForStarted(wartezeitMs)) return std::nullopt;
+  if (!p.waitForFinished(wartezeitMs)) {
+    p.kill();
+    p.waitForFinished(1000);
+    return std::nullopt;
+  }
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
+  return p.readAllStandardOutput();
+}
+
+void Pause(int millisekunden) { QThread::msleep(static_cast<unsigned long>(millisekunden)); }
+
+Programm::Programm(QString pfad) : pfad_(std::move(pfad)) {}
+
+Programm::~Programm() {
+  if (prozess_.state() == QProcess::NotRunning) return;
+  prozess_.terminate();
+  if (!prozess_.waitForFinished(3000)) {
+    prozess_.kill();
+    prozess_.waitForFinished(3000);
+  }
+}
+
+bool Programm::Starten() {
+  prozess_.setProgram(pfad_);
+  prozess_.start();
+  return prozess_.waitForStarted(10000);
+}
+
+bool Programm::Laeuft() const { return prozess_.state() == QProcess::Running; }
+
+qint64 Programm::Pid() const { return prozess_.processId(); }
+
+QByteArray Programm::Fehlerausgabe() { return prozess_.readAllStandardError(); }
+
+std::optional<QString> Programm::Fenster(int wartezeitMs) {
+  QElapsedTimer uhr;
+  uhr.start();
+  // Several test programs may run at once: only the window of our process.
+  const QStringList argumente = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--pid"), QString::number(Pid()),
+                                 QStringLiteral("--name"), QLatin1Char('^') + kFenstertitel + QLatin1Char('$')};
+  while (uhr.elapsed() < wartezeitMs && Laeuft()) {
+    if (auto ausgabe = Befehl(QStringLiteral("xdotool"), argumente, 5000)) {
+      const QString id = QString::fromLatin1(*ausgabe).split(u'\n', Qt::SkipEmptyParts).value(0).trimmed();
+      if (!id.isEmpty()) return id;
+    }
+    Pause(100);
+  }
+  return std::nullopt;
+}
+
+QImage Bildschirmfoto(const QString& fenster) {
+  const auto png = Befehl(QStringLiteral("import"),
+                          {QStringLiteral("-silent"), QStringLiteral("-window"), fenster, QStringLiteral("png:-")});
+  QImage bild;
+  if (png) bild.loadFromData(*png, "PNG");
+  return bild.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage BildWenn(const QString& fenster, const std::function<bool(const QImage&)>& bereit, int wartezeitMs) {
+  QElapsedTimer uhr;
+  uhr.start();
+  QImage bild;
+  do {
+    bild = Bildschirmfoto(fenster);
+    if (!bild.isNull() && bereit(bild)) return bild;
+    Pause(150);
+  } while (uhr.elapsed() < wartezeitMs);
+  return bild;
+}
+
+std::optional<QSize> Fenstergroesse(const QString& fenster) {
+  const auto ausgabe = Befehl(QStringLiteral("xdotool"),
+                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster});
+  if (!ausgabe) return std::nullopt;
+  int breite = -1, hoehe = -1;
+  for (const QString& zeile : QString::fromLatin1(*ausgabe).split(u'\n')) {
+    if (zeile.startsWith(QStringLiteral("WIDTH="))) breite = zeile.mid(6).toInt();
+    if (zeile.startsWith(QStringLiteral("HEIGHT="))) hoehe = zeile.mid(7).toInt();
+  }
+  if (breite < 0 || hoehe < 0) return std::nullopt;
+  return QSize(breite, hoehe);
+}
+
+namespace {
+bool Xdotool(const QStringList& argumente) { return Befehl(QStringLiteral("xdotool"), argumente).has_value(); }
+}  // namespace
+
+bool Bewegen(const QString& fenster, int x, int y) {
+  return Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), fenster, QString::number(x),
+                  QString::number(y)});
+}
+
+bool Druecken(const QString& fenster, int x, int y, int knopf) {
+  return Bewegen(fenster, x, y) &&
+         Xdotool({QStringLiteral("mousedown"), QStringLiteral("--window"), fenster, QString::number(knopf)});
+}
+
+bool Loslassen(const QString& fenster, int knopf) {
+  return Xdotool({QStringLiteral("mouseup"), QStringLiteral("--window"), fenster, QString::number(knopf)});
+}
+
+bool Klicken(const QString& fenster, int x, int y, int knopf) {
+  return Bewegen(fenster, x, y) &&
+         Xdotool({QStringLiteral("click"), QStringLiteral("--window"), fenster, QString::number(knopf)});
+}
+
+bool Ziehen(const QString& fenster, QPoint von, QPoint nach, int schritte) {
+  if (!Druecken(fenster, von.x(), von.y())) return false;
+  schritte = std::max(schritte, 1);
+  for (int i = 1; i <= schritte; ++i) {
+    const QPoint p = von + (nach - von) * i / schritte;
+    if (!Bewegen(fenster, p.x(), p.y())) return false;
+    Pause(20);
+  }
+  return Loslassen(fenster);
+}
+
+bool Taste(const QString& fenster, const QString& taste) {
+  return Xdotool({QStringLiteral("key"), QStringLiteral("--window"), fenster, taste});
+}
+
+bool Tippen(const QString& fenster, const QString& text) {
+  return Xdotool({QStringLiteral("type"), QStringLiteral("--window"), fenster, text});
+}
+
+}  // namespace lumora::e2e

@@ -1,0 +1,69 @@
+// End-to-end support: start the real lumora-fassregel in the X display that
+// the test run provides, find its window, take screenshots into a QImage and
+// drive it with xdotool. Coordinates are pixels of the window's client area.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace lumora::e2e {
+
+// The window's caption.
+inline const QString kFenstertitel = QStringLiteral("Lumora: Keplersche Fassregel");
+
+// Is there an X display to run in?
+bool AnzeigeVorhanden();
+
+// Runs a command to its end; its standard output, or nothing when it failed.
+std::optional<QByteArray> Befehl(const QString& programm, const QStringList& argumente,
+                                 int wartezeitMs = 10000);
+
+// The real program, ended when this object goes.
+class Programm {
+ public:
+  explicit Programm(QString pfad = QStringLiteral(LUMORA_FASSREGEL_PROGRAMM));
+  ~Programm();
+  Programm(const Programm&) = delete;
+  Programm& operator=(const Programm&) = delete;
+
+  bool Starten();
+  bool Laeuft() const;
+  qint64 Pid() const;
+  // The window id of this process's main window (by caption), once mapped.
+  std::optional<QString> Fenster(int wartezeitMs = 15000);
+  // What the program wrote to stderr so far.
+  QByteArray Fehlerausgabe();
+
+ private:
+  QString pfad_;
+  QProcess prozess_;
+};
+
+// Screenshot of a window's client area.
+QImage Bildschirmfoto(const QString& fenster);
+// Screenshots until the condition holds (the window has painted), or the last
+// one after the time is up.
+QImage BildWenn(const QString& fenster, const std::function<bool(const QImage&)>& bereit,
+                int wartezeitMs = 10000);
+
+// Client size as the X server sees it.
+std::optional<QSize> Fenstergroesse(const QString& fenster);
+
+// Mouse and keyboard through xdotool, relative to the window.
+bool Bewegen(const QString& fenster, int x, int y);
+bool Druecken(const QString& fenster, int x, int y, int knopf = 1);
+bool Loslassen(const QString& fenster, int knopf = 1);
+bool Klicken(const QString& fenster, int x, int y, int knopf = 1);
+// Press at `von`, move in steps to `nach`, release there.
+bool Ziehen(const QString& fenster, QPoint von, QPoint nach, int schritte = 8);
+bool Taste(const QString& fenster, const QString& taste);
+bool Tippen(const QString& fenster, const QString& text);
+
+// Waits for the event loop of the program to handle what was sent.
+void Pause(int millisekunden);
+
+}  // namespace lumora::e2e
