@@ -1,0 +1,508 @@
+// The interaction handlers on the real window, driven by real Qt mouse and
+// key events: dragging the points, the check boxes and the axes button, the
+// simulation, and typing into and copying the value table.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <ostream>
+
+#include "app/tfinter.h"
+#include "model/model.h"
+
+namespace lumora::model {
+// Points compare and print by their coordinates in these tests.
+static bool operator==(const Punkt& a, const Punkt& b) { return a.x == b.x && a.y == b.y; }
+[[maybe_unused]] static void PrintTo(const Punkt& p, std::ostream* aus) { *aus << '(' << p.x << ", " << p.y << ')'; }
+}  // namespace lumora::model
+
+namespace m = lumora::model;
+using lumora::app::TFInter;
+using lumora::toolkit::Cursorform;
+
+namespace {
+
+// Colours without their alpha byte, as Puffer() below reads them.
+constexpr QRgb kRot = 0xFF0000u;
+constexpr QRgb kGelb = 0xFFFF00u;
+constexpr QRgb kWeiss = 0xFFFFFFu;
+constexpr QRgb kSchwarz = 0x000000u;
+
+// The window at its defined size, shown and active: paint box 826 x 661,
+// S(200) = 331, axis row 531, Versatz 50; A, B, M at their start positions
+// (149, 231), (512, 165), (331, 347), on the screen 50 pixels further right.
+class Interaktion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m::ModellZuruecksetzen();
+    f = std::make_unique<TFInter>();
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m::Achsenzeile(), 531);
+    ASSERT_EQ(m::Versatz, 50);
+  }
+  void TearDown() override {
+    f.reset();
+    m::ModellZuruecksetzen();
+  }
+
+  // Mouse on the paint box, in its pixels.
+  void Druecken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton) {
+    QTest::mousePress(f->PaintBox1, knopf, {}, QPoint(x, y));
+  }
+  void Bewegen(int x, int y) { QTest::mouseMove(f->PaintBox1, QPoint(x, y)); }
+  void Loslassen(int x, int y, Qt::MouseButton knopf = Qt::LeftButton) {
+    QTest::mouseRelease(f->PaintBox1, knopf, {}, QPoint(x, y));
+  }
+  void Ziehen(QPoint von, QPoint nach) {
+    Druecken(von.x(), von.y());
+    Bewegen(nach.x(), nach.y());
+    Loslassen(nach.x(), nach.y());
+  }
+
+  QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y) & 0xFFFFFFu; }
+  QRgb PufferBei(const m::Punkt& p) const { return Puffer(p.x + m::Versatz, p.y); }
+  int Pixelzahl(QRect bereich, QRgb farbe) const {
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+      for (int x = bereich.left(); x <= bereich.right(); ++x) n += Puffer(x, y) == farbe;
+    return n;
+  }
+
+  static m::Punkt A() { return m::Punkte[1]; }
+  static m::Punkt B() { return m::Punkte[2]; }
+  static m::Punkt M() { return m::Punkte[3]; }
+
+  std::unique_ptr<TFInter> f;
+};
+
+// ---- pointer --------------------------------------------------------------------
+
+using Zeiger = Interaktion;
+
+TEST_F(Zeiger, HitSquareFourPixelsHitFiveMiss) {
+  // A is on the screen at (199, 231).
+  Druecken(203, 235);
+  EXPECT_TRUE(m::Ziehen);
+  EXPECT_EQ(m::Zeiger, 1);
+  EXPECT_EQ(A(), (m::Punkt{149, 231}));  // the press itself moves nothing
+  Loslassen(203, 235);
+  EXPECT_FALSE(m::Ziehen);
+
+  Druecken(204, 231);
+  EXPECT_FALSE(m::Ziehen);
+  Bewegen(250, 250);
+  Loslassen(250, 250);
+  EXPECT_EQ(A(), (m::Punkt{149, 231}));
+}
+
+TEST_F(Zeiger, DraggingAMovesItsMarkerAndMFollowsToTheMiddle) {
+  ASSERT_EQ(Puffer(199, 231), kRot);
+  const int schattenVorher = Pixelzahl(QRect(150, 300, 100, 200), kGelb);
+  Druecken(199, 231);
+  Bewegen(150, 200);
+  Bewegen(100, 150);
+  Loslassen(100, 150);
+  EXPECT_EQ(A(), (m::Punkt{50, 150}));
+  EXPECT_EQ(M().x, (50 + 512) / 2);
+  EXPECT_EQ(M().y, 347);  // M keeps its height
+  EXPECT_EQ(Puffer(100, 150), kRot);
+  EXPECT_NE(Puffer(199, 231), kRot);
+  EXPECT_EQ(PufferBei(M()), kRot);
+  EXPECT_NE(Pixelzahl(QRect(150, 300, 100, 200), kGelb), schattenVorher);
+  // After the release a move changes nothing.
+  Bewegen(300, 300);
+  EXPECT_EQ(A(), (m::Punkt{50, 150}));
+}
+
+TEST_F(Zeiger, OverlappingAAndMGrabsM) {
+  m::Punkte[3] = {151, 233};
+  f->Darstellung();
+  Druecken(201, 232);
+  EXPECT_EQ(m::Zeiger, 3);
+  Loslassen(201, 232);
+}
+
+TEST_F(Zeiger, DraggingMSidewaysMovesItOnlyVertically) {
+  Ziehen({381, 347}, {600, 300});
+  EXPECT_EQ(M(), (m::Punkt{(149 + 512) / 2, 300}));
+  EXPECT_EQ(A(), (m::Punkt{149, 231}));
+  EXPECT_EQ(B(), (m::Punkt{512, 165}));
+}
+
+TEST_F(Zeiger, AxisRowStopsAPointAndItRisesAgain) {
+  Druecken(199, 231);
+  Bewegen(199, 650);
+  EXPECT_EQ(A().y, 531);
+  EXPECT_EQ(Puffer(199, 531), kRot);
+  Bewegen(199, 400);
+  EXPECT_EQ(A().y, 400);
+  Loslassen(199, 400);
+}
+
+TEST_F(Zeiger, MiddleOfNegativeSumTruncatesTowardZero) {
+  m::Punkte[1].x = -2;  // left of the paint box
+  f->Darstellung();
+  Ziehen({562, 165}, {49, 165});  // B to model x -1
+  EXPECT_EQ(B().x, -1);
+  EXPECT_EQ(M().x, -1);
+}
+
+TEST_F(Zeiger, ReferenceSlotAnswersHoverAndDragWithoutVisiblePoint) {
+  Bewegen(381, 331);
+  EXPECT_EQ(f->PaintBox1->Cursor(), Cursorform::Hand);
+  m::Punkte[1].y = 600;  // the table may leave A below the axis
+  const QImage vorher = f->Puffer()->Bild().copy();
+  Ziehen({381, 331}, {300, 100});
+  EXPECT_EQ(m::Punkte[0], (m::Punkt{250, 100}));
+  EXPECT_EQ(A().y, 531);  // the drag step's limit still applies
+  EXPECT_NE(f->Puffer()->Bild(), vorher);
+}
+
+TEST_F(Zeiger, EmptyExtraSlotsAnswerOnlyThePress) {
+  Bewegen(50, 0);
+  EXPECT_EQ(f->PaintBox1->Cursor(), Cursorform::Standard);
+  Druecken(52, 2);
+  EXPECT_TRUE(m::Ziehen);
+  EXPECT_EQ(m::Zeiger, 12);
+  Bewegen(60, 10);
+  Loslassen(60, 10);
+  EXPECT_EQ(m::Punkte[12], (m::Punkt{10, 10}));
+  EXPECT_EQ(A(), (m::Punkt{149, 231}));
+}
+
+TEST_F(Zeiger, RightAndMiddlePressesChangeNothing) {
+  for (Qt::MouseButton knopf : {Qt::RightButton, Qt::MiddleButton}) {
+    const QImage vorher = f->Puffer()->Bild().copy();
+    Druecken(199, 231, knopf);
+    EXPECT_FALSE(m::Ziehen);
+    Bewegen(250, 250);
+    Loslassen(250, 250, knopf);
+    EXPECT_EQ(A(), (m::Punkt{149, 231}));
+    EXPECT_EQ(f->Puffer()->Bild(), vorher);
+  }
+}
+
+TEST_F(Zeiger, AnyReleaseEndsTheDrag) {
+  Druecken(199, 231);
+  Bewegen(199, 220);
+  QTest::mouseRelease(f->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(199, 220));
+  EXPECT_FALSE(m::Ziehen);
+  Loslassen(199, 220);
+}
+
+TEST_F(Zeiger, HandCursorOverPointsAndKeptDuringADrag) {
+  Bewegen(100, 100);
+  EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+  Bewegen(562, 169);  // B, 4 pixels above its marker's centre
+  EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::PointingHandCursor);
+  Druecken(562, 169);
+  Bewegen(700, 400);  // far from every point
+  EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::PointingHandCursor);
+  Loslassen(700, 400);
+  Bewegen(701, 100);
+  EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+}
+
+// ---- check boxes, radio buttons, axes button -------------------------------------
+
+using Steuerung = Interaktion;
+
+TEST_F(Steuerung, ResultLinesFollowErgebnisse) {
+  const QRect ergebnisse(10, 26, 200, 46);
+  ASSERT_GT(Pixelzahl(ergebnisse, kSchwarz), 0);
+  QTest::mouseClick(f->CB2, Qt::LeftButton);
+  EXPECT_FALSE(f->CB2->isChecked());
+  EXPECT_EQ(Pixelzahl(ergebnisse, kSchwarz), 0);
+  QTest::mouseClick(f->CB2, Qt::LeftButton);
+  EXPECT_GT(Pixelzahl(ergebnisse, kSchwarz), 0);
+}
+
+TEST_F(Steuerung, AxisNumbersFollowAchsenbeschriftung) {
+  const QRect eins(431, 533, 10, 14);  // "1" below the x axis
+  ASSERT_GT(Pixelzahl(eins, kSchwarz), 0);
+  QTest::mouseClick(f->CB1, Qt::LeftButton);
+  EXPECT_EQ(Pixelzahl(eins, kSchwarz), 0);
+  QTest::mouseClick(f->CB1, Qt::LeftButton);
+  EXPECT_GT(Pixelzahl(eins, kSchwarz), 0);
+}
+
+TEST_F(Steuerung, AxesButtonSwitchesTheAxesWhenTheWindowIsWider) {
+  f->resize(1201, 890);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f->S14->isVisible());
+  const int zeile = m::Achsenzeile();
+  ASSERT_EQ(Puffer(20, zeile), kSchwarz);
+  QTest::mouseClick(f->S14, Qt::LeftButton);
+  EXPECT_FALSE(m::Koordinatensystem);
+  EXPECT_EQ(Puffer(20, zeile), kWeiss);
+  QTest::mouseClick(f->S14, Qt::LeftButton);
+  EXPECT_TRUE(m::Koordinatensystem);
+  EXPECT_EQ(Puffer(20, zeile), kSchwarz);
+}
+
+TEST_F(Steuerung, RadioButtonsNeitherMoveNorDraw) {
+  const QImage vorher = f->Puffer()->Bild().copy();
+  QTest::mouseClick(f->R3, Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_TRUE(f->R3->isChecked());
+  EXPECT_EQ(f->Puffer()->Bild(), vorher);
+  EXPECT_EQ(M(), (m::Punkt{331, 347}));
+}
+
+// ---- simulation ------------------------------------------------------------------
+
+using Simulation = Interaktion;
+
+TEST_F(Simulation, ButtonStartsAndStops) {
+  QTest::mouseClick(f->D2, Qt::LeftButton);
+  EXPECT_TRUE(m::Simulationslauf);
+  EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
+  EXPECT_EQ(f->Timer1->Intervall(), 1);
+  EXPECT_TRUE(f->Timer1->Laeuft());
+  QTest::qWait(60);
+  EXPECT_GT(A().y, 231);  // first start: A moves down
+  QTest::mouseClick(f->D2, Qt::LeftButton);
+  EXPECT_FALSE(m::Simulationslauf);
+  EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
+  EXPECT_EQ(f->Timer1->Intervall(), 0);
+  EXPECT_FALSE(f->Timer1->Laeuft());
+  const m::Punkt angehalten = A();
+  QTest::qWait(30);
+  EXPECT_EQ(A(), angehalten);
+}
+
+TEST_F(Simulation, TickMovesTheChosenPointAndRedraws) {
+  f->Timer1Timer();
+  EXPECT_EQ(A(), (m::Punkt{149, 232}));
+  EXPECT_EQ(Puffer(199, 232), kRot);
+  QTest::mouseClick(f->R2, Qt::LeftButton, {}, QPoint(5, 8));
+  f->Timer1Timer();
+  EXPECT_EQ(B(), (m::Punkt{512, 166}));
+  QTest::mouseClick(f->R3, Qt::LeftButton, {}, QPoint(5, 8));
+  f->Timer1Timer();
+  EXPECT_EQ(M(), (m::Punkt{331, 348}));  // "C bewegen" moves M; its x stays
+  EXPECT_EQ(A().y, 232);
+  EXPECT_EQ(B().y, 166);
+}
+
+TEST_F(Simulation, StepWidthFromItsSpinEditAndTurnAtTheAxis) {
+  for (int i = 0; i < 9; ++i) QTest::mouseClick(f->rx2->Knopf()->Auf(), Qt::LeftButton);
+  EXPECT_EQ(f->rx2->Wert(), 10);
+  EXPECT_EQ(m::Schritt, 10);
+  m::Punkte[1].y = 525;
+  f->Timer1Timer();
+  EXPECT_EQ(A().y, 535);
+  EXPECT_FALSE(m::Richtung);
+  f->Timer1Timer();
+  EXPECT_EQ(A().y, 525);
+  // Step 0: the point stands still, the picture is still drawn.
+  for (int i = 0; i < 12; ++i) QTest::mouseClick(f->rx2->Knopf()->Ab(), Qt::LeftButton);
+  EXPECT_EQ(m::Schritt, 0);
+  m::Punkte[2].x = 600;  // changed behind the picture's back
+  f->Timer1Timer();
+  EXPECT_EQ(A().y, 525);
+  EXPECT_EQ(Puffer(650, 165), kRot);
+}
+
+TEST_F(Simulation, DelayTakesEffectAtOnceOnlyWhileRunning) {
+  QTest::mouseClick(f->Rx1->Knopf()->Auf(), Qt::LeftButton);
+  EXPECT_EQ(f->Rx1->Wert(), 2);
+  EXPECT_EQ(f->Timer1->Intervall(), 0);
+  EXPECT_FALSE(f->Timer1->Laeuft());
+  QTest::mouseClick(f->D2, Qt::LeftButton);
+  EXPECT_EQ(f->Timer1->Intervall(), 2);
+  QTest::mouseClick(f->Rx1->Knopf()->Auf(), Qt::LeftButton);
+  EXPECT_EQ(f->Timer1->Intervall(), 3);
+  QTest::mouseClick(f->D2, Qt::LeftButton);
+}
+
+TEST_F(Simulation, DirectionSurvivesARestartAndAResizeStopsIt) {
+  m::Richtung = false;
+  QTest::mouseClick(f->D2, Qt::LeftButton);
+  f->Timer1Timer();
+  EXPECT_EQ(A().y, 230);  // continues upward
+  f->resize(1201, 890);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(m::Simulationslauf);
+  EXPECT_EQ(f->Timer1->Intervall(), 0);
+  EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
+  EXPECT_FALSE(m::Richtung);
+}
+
+TEST_F(Simulation, PointBelowTheAxisOscillates) {
+  m::Punkte[1].y = 581;
+  for (int i = 0; i < 5; ++i) {
+    f->Timer1Timer();
+    EXPECT_TRUE(A().y == 582 || A().y == 581) << A().y;
+  }
+}
+
+// ---- value table -----------------------------------------------------------------
+
+class Tabelle : public Interaktion {
+ protected:
+  void SetUp() override {
+    Interaktion::SetUp();
+    if (HasFatalFailure()) return;
+    QTest::mouseClick(f->CB7, Qt::LeftButton, {}, QPoint(5, 8));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->P18->isVisible());
+  }
+
+  QPoint Zellmitte(int spalte, int zeile) const {
+    return f->SG1->visualRect(f->SG1->model()->index(zeile - 1, spalte)).center();
+  }
+  void Klicken(int spalte, int zeile) {
+    QTest::mouseClick(f->SG1->viewport(), Qt::LeftButton, {}, Zellmitte(spalte, zeile));
+  }
+  static void Taste(Qt::Key taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), taste, umschalt);
+  }
+  // Every key to whatever has the focus, as the keyboard would send it.
+  static void Tippen(const QString& text) {
+    for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  }
+  static QLineEdit* Editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+  QString Zelle(int spalte, int zeile) const { return f->SG1->Zelle(spalte, zeile); }
+};
+
+TEST_F(Tabelle, ShowingItShortensThePlotWithoutRescaling) {
+  EXPECT_EQ(f->PaintBox1->size(), QSize(826, 543));
+  EXPECT_EQ(m::Faktor, 661.0 / 400.0);
+  EXPECT_EQ(A(), (m::Punkt{149, 231}));
+  QTest::mouseClick(f->CB7, Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_FALSE(f->P18->isVisible());
+}
+
+TEST_F(Tabelle, ShowingAndFocusingItMovesNothing) {
+  f->SG1->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(M().x, 331);
+}
+
+TEST_F(Tabelle, TypedCoordinateWithCommaOrPointMovesA) {
+  for (const QString& text : {QStringLiteral("1,5"), QStringLiteral("1.5")}) {
+    Klicken(1, 4);
+    Klicken(1, 1);
+    Tippen(text);
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(A().x, 331 + 75) << text.toStdString();
+    EXPECT_EQ(Zelle(1, 1), QStringLiteral("1,5"));
+    EXPECT_EQ(f->SG1->currentColumn(), 2);
+  }
+  EXPECT_EQ(M().x, (406 + 512) / 2);
+}
+
+TEST_F(Tabelle, TypingReplacesF2AndDoubleClickEditInPlace) {
+  Klicken(2, 1);  // A's y: "6"
+  Taste(Qt::Key_F2);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->selectedText(), QString());
+  Tippen(QStringLiteral(",5"));
+  Taste(Qt::Key_Down);  // arrow keys move on, too
+  EXPECT_EQ(A().y, 531 - 325);
+  EXPECT_EQ(Zelle(2, 1), QStringLiteral("6,5"));
+
+  const QPoint b = Zellmitte(2, 2);  // B's y: "7,32"
+  QTest::mouseClick(f->SG1->viewport(), Qt::LeftButton, {}, b);
+  QTest::mouseDClick(f->SG1->viewport(), Qt::LeftButton, {}, b);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->text(), QStringLiteral("7,32"));
+  Tippen(QStringLiteral("1"));
+  EXPECT_EQ(Editor()->text(), QStringLiteral("7,321"));
+  Taste(Qt::Key_Escape);
+  QCoreApplication::processEvents();
+
+  Klicken(1, 2);  // typing into a selected cell replaces its text
+  Tippen(QStringLiteral("2"));
+  Taste(Qt::Key_Tab);
+  EXPECT_EQ(B().x, 331 + 100);
+}
+
+TEST_F(Tabelle, ClearedMyPutsMOnTheAxisAndMinusOnePutsBBelow) {
+  Klicken(2, 3);
+  Taste(Qt::Key_F2);
+  Taste(Qt::Key_A, Qt::ControlModifier);
+  Taste(Qt::Key_Backspace);
+  Klicken(2, 2);  // the mouse moves on, too
+  EXPECT_EQ(M().y, 531);
+  EXPECT_EQ(Zelle(2, 3), QStringLiteral("0"));
+
+  Tippen(QStringLiteral("-1"));
+  Taste(Qt::Key_Up);
+  EXPECT_EQ(B().y, 581);  // no drag limit for typed values
+  EXPECT_EQ(Puffer(562, 581), kRot);
+}
+
+TEST_F(Tabelle, MovingWithoutTypingReReadsAndCentresM) {
+  Klicken(4, 2);
+  EXPECT_EQ(A(), (m::Punkt{149, 231}));
+  EXPECT_EQ(B(), (m::Punkt{512, 165}));
+  EXPECT_EQ(M(), (m::Punkt{330, 347}));
+}
+
+TEST_F(Tabelle, TextThatIsNoNumberReadsItsValidBeginning) {
+  Klicken(1, 2);
+  Tippen(QStringLiteral("2,5cm"));
+  Taste(Qt::Key_Tab);
+  EXPECT_EQ(B().x, 331 + 125);
+  Klicken(1, 2);
+  Tippen(QStringLiteral("abc"));
+  Taste(Qt::Key_Tab);
+  EXPECT_EQ(B().x, 331);
+}
+
+TEST_F(Tabelle, DataCellsAreWhiteWithBlackTextAlsoWhenSelected) {
+  Klicken(1, 1);
+  QTest::mouseClick(f->SG1->viewport(), Qt::LeftButton, Qt::ShiftModifier, Zellmitte(1, 2));
+  ASSERT_TRUE(f->SG1->item(0, 1)->isSelected());
+  const QImage bild = f->SG1->viewport()->grab().toImage();
+  for (int zeile : {1, 2, 3}) {  // selected, selected and current, not selected
+    const QRect zelle = f->SG1->visualRect(f->SG1->model()->index(zeile - 1, 1));
+    int schwarz = 0;
+    int weiss = 0;
+    int flaeche = 0;
+    for (int y = zelle.top(); y < zelle.bottom(); ++y)
+      for (int x = zelle.left(); x < zelle.right(); ++x) {
+        const QRgb p = bild.pixel(x, y) & 0xFFFFFFu;
+        schwarz += p == kSchwarz;
+        weiss += p == kWeiss;
+        ++flaeche;
+      }
+    EXPECT_GT(schwarz, 0) << zeile;  // the x coordinate in black
+    // White ground; the rest are the text's own edge pixels.
+    EXPECT_GT(weiss, flaeche * 3 / 4) << zeile;
+    // Behind the text, the cell's right part is plain white.
+    for (int y = zelle.top(); y < zelle.bottom(); ++y)
+      EXPECT_EQ(bild.pixel(zelle.right() - 3, y) & 0xFFFFFFu, kWeiss) << zeile << " row " << y;
+  }
+}
+
+TEST_F(Tabelle, CopyButtonPutsTheWholeTableOnTheClipboard) {
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(f->D3, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("Punkt\tx\ty\tPunkt\tx\ty\t \t \t \n"
+                           "A\t-3,64\t6\tF\t-3,64\t0\t\t\t\n"
+                           "B\t3,62\t7,32\tG\t3,62\t0\t\t\t\n"
+                           "C\t0\t3,68\t\t\t\t\t\t\n"
+                           "D\t-3,64\t3,02\t\t\t\t\t\t\n"
+                           "E\t3,62\t4,34\t\t\t\t\t\t\n"));
+}
+
+TEST_F(Tabelle, CtrlCCopiesTheSelectedCells) {
+  Klicken(1, 1);
+  QTest::mouseClick(f->SG1->viewport(), Qt::LeftButton, Qt::ShiftModifier, Zellmitte(2, 2));
+  QApplication::clipboard()->clear();
+  Taste(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-3,64\t6\n3,62\t7,32\n"));
+}
+
+}  // namespace
