@@ -162,9 +162,17 @@ void StringGrid::mouseMoveEvent(QMouseEvent* ereignis) {
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) {
-  // Tab in the editor stores the text and moves on to the next cell.
+  // Tab in the editor stores the text and moves on to the next cell, which is
+  // selected, not opened for editing: typing replaces it, as without an edit.
   const QScopedValueRollback<bool> benutzer(vomBenutzer_, true);
-  QTableWidget::closeEditor(editor, hinweis);
+  if (hinweis != QAbstractItemDelegate::EditNextItem && hinweis != QAbstractItemDelegate::EditPreviousItem) {
+    QTableWidget::closeEditor(editor, hinweis);
+    return;
+  }
+  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  const QModelIndex weiter = moveCursor(
+      hinweis == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+  if (weiter.isValid()) selectionModel()->setCurrentIndex(weiter, QItemSelectionModel::ClearAndSelect);
 }
 
 }  // namespace lumora::toolkit

@@ -396,6 +396,7 @@ TEST_F(Tabelle, TypedCoordinateWithCommaOrPointMovesA) {
     EXPECT_EQ(A().x, 331 + 75) << text.toStdString();
     EXPECT_EQ(Zelle(1, 1), QStringLiteral("1,5"));
     EXPECT_EQ(f->SG1->currentColumn(), 2);
+    EXPECT_EQ(Editor(), nullptr);  // the next cell is selected, not opened
   }
   EXPECT_EQ(M().x, (406 + 512) / 2);
 }
