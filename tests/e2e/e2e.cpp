@@ -97,6 +97,12 @@ std::optional<QSize> Fenstergroesse(const QString& fenster) {
 
 namespace {
 bool Xdotool(const QStringList& argumente) { return Befehl(QStringLiteral("xdotool"), argumente).has_value(); }
+
+// Buttons and keys go through the XTEST extension as real input: xdotool's
+// "--window" would send synthetic events, which Qt does not take as input.
+bool Fokus(const QString& fenster) {
+  return Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster});
+}
 }  // namespace
 
 bool Bewegen(const QString& fenster, int x, int y) {
@@ -105,17 +111,15 @@ bool Bewegen(const QString& fenster, int x, int y) {
 }
 
 bool Druecken(const QString& fenster, int x, int y, int knopf) {
-  return Bewegen(fenster, x, y) &&
-         Xdotool({QStringLiteral("mousedown"), QStringLiteral("--window"), fenster, QString::number(knopf)});
+  return Bewegen(fenster, x, y) && Xdotool({QStringLiteral("mousedown"), QString::number(knopf)});
 }
 
-bool Loslassen(const QString& fenster, int knopf) {
-  return Xdotool({QStringLiteral("mouseup"), QStringLiteral("--window"), fenster, QString::number(knopf)});
+bool Loslassen(const QString& /*fenster*/, int knopf) {
+  return Xdotool({QStringLiteral("mouseup"), QString::number(knopf)});
 }
 
 bool Klicken(const QString& fenster, int x, int y, int knopf) {
-  return Bewegen(fenster, x, y) &&
-         Xdotool({QStringLiteral("click"), QStringLiteral("--window"), fenster, QString::number(knopf)});
+  return Bewegen(fenster, x, y) && Xdotool({QStringLiteral("click"), QString::number(knopf)});
 }
 
 bool Ziehen(const QString& fenster, QPoint von, QPoint nach, int schritte) {
@@ -130,11 +134,11 @@ bool Ziehen(const QString& fenster, QPoint von, QPoint nach, int schritte) {
 }
 
 bool Taste(const QString& fenster, const QString& taste) {
-  return Xdotool({QStringLiteral("key"), QStringLiteral("--window"), fenster, taste});
+  return Fokus(fenster) && Xdotool({QStringLiteral("key"), taste});
 }
 
 bool Tippen(const QString& fenster, const QString& text) {
-  return Xdotool({QStringLiteral("type"), QStringLiteral("--window"), fenster, text});
+  return Fokus(fenster) && Xdotool({QStringLiteral("type"), text});
 }
 
 }  // namespace lumora::e2e

@@ -53,7 +53,8 @@ QImage BildWenn(const QString& fenster, const std::function<bool(const QImage&)>
 // Client size as the X server sees it.
 std::optional<QSize> Fenstergroesse(const QString& fenster);
 
-// Mouse and keyboard through xdotool, relative to the window.
+// Mouse and keyboard through xdotool as real input (XTEST); positions are
+// relative to the window, keys go to it after it took the focus.
 bool Bewegen(const QString& fenster, int x, int y);
 bool Druecken(const QString& fenster, int x, int y, int knopf = 1);
 bool Loslassen(const QString& fenster, int knopf = 1);
