@@ -57,14 +57,26 @@ for log in "$logs"/*.log; do
 done
 
 echo "cppcheck"
+# Tests get no style checks: there cppcheck cannot follow variables that
+# Qt's event loop changes through a lambda, and reports them as unchanged.
 # useStlAlgorithm is a matter of taste for loops of one line.
-if ! cppcheck --quiet --std=c++20 --language=c++ --library=qt \
-     --enable=warning,style,performance,portability \
-     --inline-suppr --error-exitcode=1 -j "$jobs" \
-     --suppress=missingIncludeSystem --suppress=unmatchedSuppression --suppress=useStlAlgorithm \
-     -I "$root" "${sources[@]}"; then
-  status=1
-fi
+products=() tests=()
+for f in "${sources[@]}"; do
+  case ${f#"$root"/} in
+    tests/*|bench/*|fuzz/*) tests+=("$f") ;;
+    *) products+=("$f") ;;
+  esac
+done
+run_cppcheck() {
+  local enable=$1; shift
+  [ $# -gt 0 ] || return 0
+  cppcheck --quiet --std=c++20 --language=c++ --library=qt --library=googletest \
+    --enable="$enable" --inline-suppr --error-exitcode=1 -j "$jobs" \
+    --suppress=missingIncludeSystem --suppress=unmatchedSuppression --suppress=useStlAlgorithm \
+    -I "$root" "$@"
+}
+run_cppcheck warning,style,performance,portability "${products[@]}" || status=1
+run_cppcheck warning,performance,portability "${tests[@]}" || status=1
 
 if [ "$status" -eq 0 ]; then
   echo "Static checks clean."
