@@ -32,7 +32,7 @@ int Zaehle(const QImage& bild, QRect bereich, const std::function<bool(QRgb)>& a
   return n;
 }
 
-class Konstruktion : public ::testing::Test {
+class KeplerbildImFenster : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
@@ -52,7 +52,7 @@ class Konstruktion : public ::testing::Test {
   QImage bild;
 };
 
-TEST_F(Konstruktion, StartbildMitMarkenKurveUndSchraffur) {
+TEST_F(KeplerbildImFenster, StartbildMitMarkenKurveUndSchraffur) {
   for (QPoint p : {kA, kB, kM}) EXPECT_EQ(Plot(bild, p), kRot) << p.x() << "," << p.y();
   for (QPoint p : {kD, kE, kF, kG}) EXPECT_EQ(Plot(bild, p), kGelb) << p.x() << "," << p.y();
 
@@ -83,7 +83,7 @@ TEST_F(Konstruktion, StartbildMitMarkenKurveUndSchraffur) {
   for (int y : {26, 42, 58}) EXPECT_GT(Zaehle(bild, QRect(10, y, 120, 14), dunkel), 50) << y;
 }
 
-TEST_F(Konstruktion, MUeberDerSehnenmitteZeigtDieSchwarzenSeiten) {
+TEST_F(KeplerbildImFenster, MUeberDerSehnenmitteZeigtDieSchwarzenSeiten) {
   ASSERT_TRUE(Ziehen(fenster, QPoint(kM.x(), kPlotOben + kM.y()), QPoint(kM.x(), kPlotOben + 150)));
   EXPECT_TRUE(programm.Laeuft());
   // M.x goes back to the middle of A and B: stored 330, screen 380.
