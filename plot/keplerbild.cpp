@@ -53,17 +53,6 @@ constexpr std::array<int, 3> Ergebniszeilenhoehe{26, 42, 58};
 
 model::Punkt& P(int i) { return model::Punkte[static_cast<std::size_t>(i)]; }
 
-double Einheitenx(const Zeichenkontext& k, const model::Punkt& p) {
-  return static_cast<double>(p.x - k.L) / 50.0;
-}
-double Einheiteny(const Zeichenkontext& k, const model::Punkt& p) {
-  return static_cast<double>(k.Achsenzeile - p.y) / 50.0;
-}
-
-QString Latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool WeitGenugAuseinander() {
   const std::int64_t abstand = std::int64_t{P(PA).x} - std::int64_t{P(PB).x};
   return std::abs(abstand) > Mindestabstand;
@@ -78,8 +67,8 @@ QString Zelleninhalt(const Zeichenkontext& k, int spalte, int zeile) {
     const model::Punkt& p = P(platz.punkt);
     switch (spalte - platz.spalte) {
       case 0: return QString(QChar::fromLatin1(platz.buchstabe));
-      case 1: return Latin1(Zahltext(Einheitenx(k, p), 1, 5));
-      case 2: return Latin1(Zahltext(Einheiteny(k, p), 1, 6));
+      case 1: return Bildschirmtext(Zahltext(Einheitenx(k, p), 1, 5));
+      case 2: return Bildschirmtext(Zahltext(Einheiteny(k, p), 1, 6));
       default: break;
     }
   }
@@ -155,10 +144,10 @@ Fassregelwerte Fassregel(double XA, double YA, double XB, double YB, double YM,
 
 std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte) {
   std::array<QString, 3> zeilen;
-  zeilen[0] = QStringLiteral("Fassregel A = ") + Latin1(Zahltext(werte.R, 1, 4));
-  zeilen[1] = QStringLiteral("Flächeninhalt A = ") + Latin1(Zahltext(werte.Q, 1, 4));
+  zeilen[0] = QStringLiteral("Fassregel A = ") + Bildschirmtext(Zahltext(werte.R, 1, 4));
+  zeilen[1] = QStringLiteral("Flächeninhalt A = ") + Bildschirmtext(Zahltext(werte.Q, 1, 4));
   if (werte.Fehler) {
-    zeilen[2] = QStringLiteral("Fehler = ") + Latin1(Zahltext(*werte.Fehler, 1, 4)) + QStringLiteral(" %");
+    zeilen[2] = QStringLiteral("Fehler = ") + Bildschirmtext(Zahltext(*werte.Fehler, 1, 4)) + QStringLiteral(" %");
   }
   return zeilen;
 }

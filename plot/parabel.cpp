@@ -23,11 +23,6 @@ constexpr int Textrand = 10;          // top left corner of the "Y = " line and 
 constexpr int Kurvenschritt = 2;      // the curve is sampled every second column
 constexpr int Kurvenueberstand = 100; // rows this far outside the box are reached by a move
 
-// Formula texts are Windows-1252; every character they use is Latin-1.
-QString Bildschirmtext(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Points beyond the coefficient table cannot be expanded; the module uses three.
 int Punktzahl() { return std::clamp(model::Punktanzahl, 0, MaxPunkte); }
 
@@ -56,6 +51,18 @@ void Kurve(Zeichenkontext& kontext, const std::string& formel) {
 }
 
 }  // namespace
+
+QString Bildschirmtext(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double Einheitenx(const Zeichenkontext& kontext, const model::Punkt& p) {
+  return static_cast<double>(p.x - kontext.L) / 50.0;
+}
+
+double Einheiteny(const Zeichenkontext& kontext, const model::Punkt& p) {
+  return static_cast<double>(kontext.Achsenzeile - p.y) / 50.0;
+}
 
 bool GleicheArgumente(std::span<const double> X) {
   for (std::size_t i = 0; i < X.size(); ++i) {
@@ -153,8 +160,8 @@ Parabelrechnung Parabelberechnung(const Zeichenkontext& kontext) {
   std::array<double, MaxPunkte> Y{};
   for (int k = 0; k < n; ++k) {
     const model::Punkt& p = model::Punkte[static_cast<std::size_t>(k + 1)];
-    X[static_cast<std::size_t>(k)] = static_cast<double>(p.x - kontext.L) / 50.0;
-    Y[static_cast<std::size_t>(k)] = static_cast<double>(kontext.Achsenzeile - p.y) / 50.0;
+    X[static_cast<std::size_t>(k)] = Einheitenx(kontext, p);
+    Y[static_cast<std::size_t>(k)] = Einheiteny(kontext, p);
   }
   const auto m = static_cast<std::size_t>(n);
   return Parabelberechnung(std::span<const double>(X.data(), m), std::span<const double>(Y.data(), m));

@@ -3,11 +3,14 @@
 // curve. The texts are Windows-1252 bytes, as the interpreter reads them.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "model/model.h"
 #include "plot/kontext.h"
 
 namespace lumora::plot {
@@ -46,6 +49,15 @@ struct Parabelrechnung {
   std::string Rechenformel;
   std::string Parabelformel;
 };
+
+// A Windows-1252 text for the screen; every character the plot writes is
+// also Latin-1, so the conversion is byte for byte.
+QString Bildschirmtext(const std::string& text);
+
+// Unit coordinates of a stored point: 50 pixels per unit, the y axis on
+// column L and the x axis on the row Achsenzeile.
+double Einheitenx(const Zeichenkontext& kontext, const model::Punkt& p);
+double Einheiteny(const Zeichenkontext& kontext, const model::Punkt& p);
 
 // True if two of the arguments are exactly equal.
 bool GleicheArgumente(std::span<const double> X);
