@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,40 +63,58 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   lumora::toolkit::Bitmap puffer;
   QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
   const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
-  for (auto _ : state) {
+  const auto neuzeichnen = [&] {
     puffer.SetzeGroesse(g.breite, g.hoehe);
     lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
     Kopieren(schirm, puffer.Bild());
     benchmark::DoNotOptimize(schirm.constBits());
-  }
+  };
+  // The window repaints a picture it has drawn before: fonts, glyphs and the
+  // images' pages are in place once the first repaint is done.
+  neuzeichnen();
+  for (auto _ : state) neuzeichnen();
 }
 
 void Boden(benchmark::State& state, const Groesse& g) {
   QImage bild(g.breite, g.hoehe, QImage::Format_RGB32);
   QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
-  for (auto _ : state) {
+  const auto fuellen = [&] {
     bild.fill(Qt::white);
     Kopieren(schirm, bild);
     benchmark::DoNotOptimize(schirm.constBits());
-  }
+  };
+  fuellen();
+  for (auto _ : state) fuellen();
 }
 
-// Shows the runs as usual and keeps each benchmark's CPU time per iteration.
+// Shows the runs as usual and keeps each benchmark's CPU time per iteration:
+// the quickest repetition (the others were disturbed), or the median when
+// only aggregates are reported.
 class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      const std::string name = run.run_name.function_name;
+      const double zeit = run.GetAdjustedCPUTime();
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        // With repetitions the quickest run counts: the others were disturbed.
-        const std::string name = run.run_name.function_name;
-        const double zeit = run.GetAdjustedCPUTime();
-        const auto alt = zeiten.find(name);
-        if (alt == zeiten.end() || zeit < alt->second) zeiten[name] = zeit;
+        const auto alt = schnellste_.find(name);
+        if (alt == schnellste_.end() || zeit < alt->second) schnellste_[name] = zeit;
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        median_[name] = zeit;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> zeiten;
+
+  std::optional<double> Zeit(const std::string& name) const {
+    if (const auto t = schnellste_.find(name); t != schnellste_.end()) return t->second;
+    if (const auto t = median_.find(name); t != median_.end()) return t->second;
+    return std::nullopt;
+  }
+
+ private:
+  std::map<std::string, double> schnellste_;
+  std::map<std::string, double> median_;
 };
 
 }  // namespace
@@ -114,11 +134,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nRepaint (Darstellungx + copy) / floor (fill white + copy), goal <= 4:\n");
   for (const Groesse& g : Groessen) {
-    const auto ours = reporter.zeiten.find(std::string("Neuzeichnen/") + g.name);
-    const auto boden = reporter.zeiten.find(std::string("Boden/") + g.name);
-    if (ours == reporter.zeiten.end() || boden == reporter.zeiten.end() || boden->second <= 0) continue;
-    std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, ours->second, boden->second,
-                ours->second / boden->second);
+    const auto ours = reporter.Zeit(std::string("Neuzeichnen/") + g.name);
+    const auto boden = reporter.Zeit(std::string("Boden/") + g.name);
+    if (!ours || !boden || *boden <= 0) continue;
+    std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, *ours, *boden, *ours / *boden);
   }
   benchmark::Shutdown();
   return 0;
