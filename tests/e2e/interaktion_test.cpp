@@ -4,6 +4,8 @@
 // into the value table moving its point.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "e2e.h"
 
 using namespace lumora::e2e;
@@ -49,6 +51,14 @@ int Gelbzahl(const QImage& bild) {
 
 QImage Plotbild(const QImage& bild) { return bild.copy(0, kPlotOben, 826, 661); }
 
+// Keeps the picture a failed check saw, for a look afterwards; the path goes
+// into the failure message.
+std::string Aufbewahren(const QImage& bild, const char* name) {
+  const QString pfad = QDir::temp().filePath(QStringLiteral("lumora-e2e-%1.png").arg(QLatin1String(name)));
+  bild.save(pfad);
+  return "picture kept in " + pfad.toStdString();
+}
+
 class Lernende : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,7 +88,7 @@ TEST_F(Lernende, DraggingAMovesItsMarkerAndMFollowsWithTheShading) {
   const QImage bild = BildWenn(fenster, [&](const QImage& b) {
     return RoteMarke(b, ziel) && RoteMarke(b, mNeu);
   });
-  EXPECT_TRUE(RoteMarke(bild, ziel));
+  ASSERT_TRUE(RoteMarke(bild, ziel)) << Aufbewahren(bild, "ziehen");
   EXPECT_FALSE(RoteMarke(bild, kA));
   EXPECT_TRUE(RoteMarke(bild, mNeu));
   EXPECT_FALSE(RoteMarke(bild, kM));
@@ -132,7 +142,7 @@ TEST_F(Lernende, TypedCoordinateInTheTableMovesThePoint) {
   const QPoint aNeu(331 + 75 + kVersatz, kA.y());
   const QPoint mNeu(((331 + 75) + (kB.x() - kVersatz)) / 2 + kVersatz, kM.y());
   const QImage bild = BildWenn(fenster, [&](const QImage& b) { return RoteMarke(b, aNeu); });
-  EXPECT_TRUE(RoteMarke(bild, aNeu));
+  ASSERT_TRUE(RoteMarke(bild, aNeu)) << Aufbewahren(bild, "tabelle");
   EXPECT_FALSE(RoteMarke(bild, kA));
   EXPECT_TRUE(RoteMarke(bild, mNeu));
   EXPECT_TRUE(RoteMarke(bild, kB));
