@@ -12,14 +12,14 @@ build=$(cd "$1" && pwd)
 db=$build/compile_commands.json
 [ -f "$db" ] || { echo "$db is missing: configure $1 with CMake first" >&2; exit 2; }
 jobs=${LUMORA_LINT_JOBS:-$(nproc)}
-folders='specfun formula model toolkit plot app tools tests bench fuzz'
+folders=(specfun formula model toolkit plot app tools tests bench fuzz)
 
 for tool in clang-tidy cppcheck python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 2; }
 done
 
 # Our translation units, each once, and the header filter for our folders.
-mapfile -t sources < <(python3 - "$db" "$root" $folders <<'PY'
+mapfile -t sources < <(python3 - "$db" "$root" "${folders[@]}" <<'PY'
 import json, os, sys
 db, root, folders = sys.argv[1], sys.argv[2], set(sys.argv[3:])
 files = set()
@@ -33,7 +33,7 @@ PY
 )
 [ ${#sources[@]} -gt 0 ] || { echo "no sources of ours in $db" >&2; exit 2; }
 header_filter=$(python3 -c 'import re, sys; print("^" + re.escape(sys.argv[1]) + "/(" + "|".join(sys.argv[2:]) + ")/")' \
-                "$root" $folders)
+                "$root" "${folders[@]}")
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -43,6 +43,7 @@ echo "clang-tidy: ${#sources[@]} files"
 # One clang-tidy per file, in parallel; each writes its own log so that the
 # findings of one file stay together.
 export build header_filter logs
+# shellcheck disable=SC2016  # expanded by the inner bash
 printf '%s\0' "${sources[@]}" |
   xargs -0 -P "$jobs" -I{} bash -c '
     log=$logs/$(printf %s "$1" | tr / _).log
