@@ -86,6 +86,17 @@ QLabel* Text(QWidget* eltern, const char* name, int x, int y, const QString& tex
   return l;
 }
 
+// Narrows a label's font just enough for its text to fit into the given width.
+void Einpassen(QLabel* l, int breite) {
+  QFont schrift = l->font();
+  for (int stretch = 100; stretch > 80; --stretch) {
+    schrift.setStretch(stretch);
+    if (QFontMetrics(schrift).boundingRect(QRect(), 0, l->text()).width() <= breite) break;
+  }
+  l->setFont(schrift);
+  l->adjustSize();
+}
+
 QCheckBox* Kasten(QWidget* eltern, const char* name, int x, int y, int breite, const QString& text = {}) {
   auto* c = Platz(new QCheckBox(text, eltern), name, x, y, breite, 17);
   Schrift(c, 12);
@@ -320,6 +331,9 @@ void TFInter::Fensterdefinition() {
   }
   L20 = Text(P18, "L20", 678, 8,
              QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
+  // The stand-in for Verdana runs wider; narrow the note so it ends inside the
+  // panel at the defined width instead of being cut off.
+  Einpassen(L20, 826 - 678 - 2);  // P12 is 826 wide at the defined size
   D3 = Taste(P18, "D3", 678, 48, 121, 25, QStringLiteral("Tabelle kopieren"), 0);
   PaintBox1 = new PaintBox(P12);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));

@@ -101,7 +101,7 @@ Zahlanfang ZahlanfangLesen(const QString& text) {
 // error. Only called for a mantissa with a non-zero digit.
 long long Groessenordnung(const Zahlanfang& z) {
   const auto punkt = z.mantisse.find('.');
-  const long long ganzeStellen =
+  const auto ganzeStellen =
       static_cast<long long>(punkt == std::string::npos ? z.mantisse.size() : punkt);
   long long position = 0;  // index of the first non-zero digit among all digits
   for (char c : z.mantisse) {

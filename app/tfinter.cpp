@@ -49,7 +49,7 @@ bool Sichtbar(const QString& maske, int stelle) {
 }
 
 // An empty script line counts as a single blank.
-QString Zeile(QString text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+QString Zeile(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
 }  // namespace
 

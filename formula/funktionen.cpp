@@ -571,13 +571,13 @@ static_assert(Funktionsnamen.size() == 369);
 static_assert(TabelleStimmt());
 
 // Code -> index into the table, -1 where no keyword starts.
-constexpr std::array<std::int8_t, Funktionsnamen.size() + 2> IndexZuCode = [] {
-  std::array<std::int8_t, Funktionsnamen.size() + 2> index{};
+constexpr std::array<std::int16_t, Funktionsnamen.size() + 2> IndexZuCode = [] {
+  std::array<std::int16_t, Funktionsnamen.size() + 2> index{};
   for (auto& i : index) {
     i = -1;
   }
-  for (std::size_t k = 0; k < Tabelle.size(); ++k) {
-    index[static_cast<std::size_t>(Tabelle[k].code)] = static_cast<std::int8_t>(k);
+  for (std::size_t k = 0; Tabelle.size() > k; ++k) {
+    index[static_cast<std::size_t>(Tabelle[k].code)] = static_cast<std::int16_t>(k);
   }
   return index;
 }();
@@ -588,8 +588,8 @@ constexpr std::size_t Streuwert(std::string_view name) {
   return (name.size() * 7 + c(0) * 31 + c(1) * 17 + c(name.size() - 1) * 3) & 255;
 }
 
-constexpr std::array<std::int8_t, 256> Streutabelle = [] {
-  std::array<std::int8_t, 256> tabelle{};
+constexpr std::array<std::int16_t, 256> Streutabelle = [] {
+  std::array<std::int16_t, 256> tabelle{};
   for (auto& t : tabelle) {
     t = -1;
   }
@@ -598,7 +598,7 @@ constexpr std::array<std::int8_t, 256> Streutabelle = [] {
     while (tabelle[h] >= 0) {
       h = (h + 1) & 255;
     }
-    tabelle[h] = static_cast<std::int8_t>(k);
+    tabelle[h] = static_cast<std::int16_t>(k);
   }
   return tabelle;
 }();

@@ -106,6 +106,8 @@ class Bitmap {
   int Breite() const { return bild_.width(); }
   int Hoehe() const { return bild_.height(); }
   const QImage& Bild() const { return bild_; }
+  // For painters of our own (a grid cell drawn by its delegate first).
+  QImage& Bild() { return bild_; }
   Canvas& Leinwand() { return leinwand_; }
 
  private:

@@ -28,8 +28,7 @@ class Zellenmaler : public QStyledItemDelegate {
     Bitmap zelle;
     zelle.SetzeGroesse(option.rect.width(), option.rect.height());
     {
-      QImage& bild = const_cast<QImage&>(zelle.Bild());
-      QPainter eigen(&bild);
+      QPainter eigen(&zelle.Bild());
       QStyleOptionViewItem verschoben(option);
       verschoben.rect.moveTo(0, 0);
       QStyledItemDelegate::paint(&eigen, verschoben, index);

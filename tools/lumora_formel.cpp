@@ -270,7 +270,10 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
         std::string fehler;
         const auto text = Umgewandelt(args[++i], fehler);
         if (!text) {
-          return "slot " + nummer + ": " + fehler;
+          std::string meldung = "slot " + nummer;
+          meldung += ": ";
+          meldung += fehler;
+          return meldung;
         }
         *Formelplatz(nummer[0] - '0') = *text;
         continue;

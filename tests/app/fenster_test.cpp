@@ -359,7 +359,7 @@ TEST_F(Fenster, F1OpensTheHelpWithTitleAndDescription) {
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
   QTest::keyClick(f.get(), Qt::Key_F1);
-  QDialog* hilfe = f->findChild<QDialog*>();
+  auto* hilfe = f->findChild<QDialog*>();
   ASSERT_NE(hilfe, nullptr);
   EXPECT_TRUE(hilfe->isVisible());
   EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Hilfe"));
