@@ -593,7 +593,7 @@ constexpr std::array<std::int16_t, 256> Streutabelle = [] {
   for (auto& t : tabelle) {
     t = -1;
   }
-  for (std::size_t k = 0; k < Tabelle.size(); ++k) {
+  for (std::size_t k = 0; Tabelle.size() > k; ++k) {
     std::size_t h = Streuwert(Tabelle[k].name);
     while (tabelle[h] >= 0) {
       h = (h + 1) & 255;
