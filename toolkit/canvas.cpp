@@ -77,8 +77,35 @@ inline void Canvas::Stiftpixel(int x, int y, int& musterschritt) {
     for (int dx = von; dx < von + stiftbreite_; ++dx) Pixel(x + dx, y + dy, stiftfarbe_);
 }
 
+// Axis-parallel solid hairlines (axes, shading, verticals) are most of what a
+// picture draws; they go straight into the clipped run of pixels.
+bool Canvas::Achsenparallel(int x0, int y0, int x1, int y1) {
+  if (stiftart_ != Stiftart::Durchgezogen || stiftbreite_ != 1 || (x0 != x1 && y0 != y1)) return false;
+  Rasterzugriff();
+  if (bildpunkte_ == nullptr) return true;
+  const int ox = ursprung_.x();
+  const int oy = ursprung_.y();
+  if (x0 == x1) {
+    const int x = x0 + ox;
+    if (x < 0 || x >= breite_) return true;
+    // The end point is left out, so the run stops one pixel short of it.
+    const int von = std::max((y0 < y1 ? y0 : y1 + 1) + oy, 0);
+    const int bis = std::min((y0 < y1 ? y1 - 1 : y0) + oy, hoehe_ - 1);
+    for (int y = von; y <= bis; ++y) bildpunkte_[y * zeilenlaenge_ + x] = stiftfarbe_;
+    return true;
+  }
+  const int y = y0 + oy;
+  if (y < 0 || y >= hoehe_) return true;
+  const int von = std::max((x0 < x1 ? x0 : x1 + 1) + ox, 0);
+  const int bis = std::min((x0 < x1 ? x1 - 1 : x0) + ox, breite_ - 1);
+  QRgb* zeile = bildpunkte_ + y * zeilenlaenge_;
+  if (von <= bis) std::fill(zeile + von, zeile + bis + 1, stiftfarbe_);
+  return true;
+}
+
 // Bresenham from (x0, y0) towards (x1, y1); the end point is not set.
 void Canvas::Linie(int x0, int y0, int x1, int y1) {
+  if (Achsenparallel(x0, y0, x1, y1)) return;
   const long dx = std::labs(static_cast<long>(x1) - x0);
   const long dy = -std::labs(static_cast<long>(y1) - y0);
   const int sx = x0 < x1 ? 1 : -1;

@@ -68,6 +68,7 @@ class Canvas {
   void Rasterzugriff();
   void Pixel(int x, int y, QRgb farbe);
   void Stiftpixel(int x, int y, int& musterschritt);
+  bool Achsenparallel(int x0, int y0, int x1, int y1);
   void Linie(int x0, int y0, int x1, int y1);
   const QStaticText& Textlayout(const QString& text);
 

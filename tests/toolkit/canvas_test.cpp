@@ -206,4 +206,23 @@ TEST_F(Leinwand, DrawingOutsideTheBitmapIsClipped) {
   EXPECT_EQ(Gesetzt().size(), 40u);  // the diagonal through the 60 x 40 bitmap
 }
 
+// Horizontal and vertical hairlines take a shorter road; they must clip and
+// leave out their end point exactly as the general path does.
+TEST_F(Leinwand, AxisParallelLinesClipAtEveryEdge) {
+  c().MoveTo(10, -50);
+  c().LineTo(10, 100);  // through the whole height: rows 0 to 39
+  c().MoveTo(70, 5);
+  c().LineTo(-10, 5);  // leftwards through the whole width
+  c().MoveTo(-5, 45);
+  c().LineTo(30, 45);  // below the bitmap
+  c().MoveTo(20, 39);
+  c().LineTo(20, 30);  // upwards, ends short of row 30
+  const Pixelmenge p = Gesetzt();
+  EXPECT_EQ(p.size(), 40u + 60u - 1u + 9u);
+  EXPECT_TRUE(p.count({10, 0}) && p.count({10, 39}));
+  EXPECT_TRUE(p.count({0, 5}) && p.count({59, 5}));
+  EXPECT_TRUE(p.count({20, 31}));
+  EXPECT_FALSE(p.count({20, 30}));
+}
+
 }  // namespace
