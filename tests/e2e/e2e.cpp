@@ -141,4 +141,16 @@ bool Tippen(const QString& fenster, const QString& text) {
   return Fokus(fenster) && Xdotool({QStringLiteral("type"), text});
 }
 
+void LaufendesFenster::Starten(const std::function<bool(const QImage&)>& bereit) {
+  if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
+  ASSERT_TRUE(programm.Starten());
+  const auto id = programm.Fenster();
+  ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
+  fenster = *id;
+  bild = BildWenn(fenster, [&bereit](const QImage& b) {
+    return b.width() == 1001 && b.height() == 690 && bereit(b);
+  });
+  ASSERT_FALSE(bild.isNull());
+}
+
 }  // namespace lumora::e2e

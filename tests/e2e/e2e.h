@@ -3,6 +3,8 @@
 // drive it with xdotool. Coordinates are pixels of the window's client area.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -66,5 +68,17 @@ bool Tippen(const QString& fenster, const QString& text);
 
 // Waits for the event loop of the program to handle what was sent.
 void Pause(int millisekunden);
+
+// Fixture base: the real program in the test's display with its window found
+// and a first screenshot at the defined size for which `bereit` holds. Skips
+// the test when there is no display.
+class LaufendesFenster : public ::testing::Test {
+ protected:
+  void Starten(const std::function<bool(const QImage&)>& bereit);
+
+  Programm programm;
+  QString fenster;
+  QImage bild;
+};
 
 }  // namespace lumora::e2e

@@ -16,24 +16,10 @@ constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
 
 QRgb Plot(const QImage& bild, int x, int y) { return bild.pixel(x, kPlotOben + y); }
 
-class EchtesFenster : public ::testing::Test {
+class EchtesFenster : public LaufendesFenster {
  protected:
-  void SetUp() override {
-    if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
-    ASSERT_TRUE(programm.Starten());
-    const auto id = programm.Fenster();
-    ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
-    fenster = *id;
-    // Ready once the x axis is on the screen.
-    bild = BildWenn(fenster, [](const QImage& b) {
-      return b.width() == 1001 && b.height() == 690 && Plot(b, 20, 531) == kSchwarz;
-    });
-    ASSERT_FALSE(bild.isNull());
-  }
-
-  Programm programm;
-  QString fenster;
-  QImage bild;
+  // Ready once the x axis is on the screen.
+  void SetUp() override { Starten([](const QImage& b) { return Plot(b, 20, 531) == kSchwarz; }); }
 };
 
 TEST_F(EchtesFenster, ClientAreaIsExactly1001By690) {

@@ -59,23 +59,18 @@ std::string Aufbewahren(const QImage& bild, const char* name) {
   return "picture kept in " + pfad.toStdString();
 }
 
-class Lernende : public ::testing::Test {
+class Lernende : public LaufendesFenster {
  protected:
   void SetUp() override {
-    if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
-    ASSERT_TRUE(programm.Starten());
-    const auto id = programm.Fenster();
-    ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
-    fenster = *id;
-    start = BildWenn(fenster, [](const QImage& b) {
-      return b.width() == 1001 && b.height() == 690 && b.pixel(20, kPlotOben + 531) == kSchwarz &&
-             RoteMarke(b, kA) && RoteMarke(b, kB) && RoteMarke(b, kM);
+    Starten([](const QImage& b) {
+      return b.pixel(20, kPlotOben + 531) == kSchwarz && RoteMarke(b, kA) && RoteMarke(b, kB) &&
+             RoteMarke(b, kM);
     });
+    if (IsSkipped() || HasFatalFailure()) return;
+    start = bild;
     ASSERT_TRUE(RoteMarke(start, kA)) << "the start picture did not appear";
   }
 
-  Programm programm;
-  QString fenster;
   QImage start;
 };
 

@@ -32,24 +32,10 @@ int Zaehle(const QImage& bild, QRect bereich, const std::function<bool(QRgb)>& a
   return n;
 }
 
-class KeplerbildImFenster : public ::testing::Test {
+class KeplerbildImFenster : public LaufendesFenster {
  protected:
-  void SetUp() override {
-    if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
-    ASSERT_TRUE(programm.Starten());
-    const auto id = programm.Fenster();
-    ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
-    fenster = *id;
-    // Ready once the marker of M is on the screen.
-    bild = BildWenn(fenster, [](const QImage& b) {
-      return b.width() == 1001 && b.height() == 690 && Plot(b, kM) == kRot;
-    });
-    ASSERT_FALSE(bild.isNull());
-  }
-
-  Programm programm;
-  QString fenster;
-  QImage bild;
+  // Ready once the marker of M is on the screen.
+  void SetUp() override { Starten([](const QImage& b) { return Plot(b, kM) == kRot; }); }
 };
 
 TEST_F(KeplerbildImFenster, StartbildMitMarkenKurveUndSchraffur) {
