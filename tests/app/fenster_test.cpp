@@ -310,6 +310,18 @@ TEST_F(Fenster, EveryDirectiveOfTheReader) {
   EXPECT_TRUE(Sichtbar(f->P23) && Sichtbar(f->P21) && Sichtbar(f->P29));
 }
 
+TEST_F(Fenster, HugeScriptNumbersDoNotOverflowTheirArithmetic) {
+  // rows * 48 and 163 - w lie outside int32 here; they are held at its edges
+  // and the controls take the nearest size they can have.
+  Skript({"[", "Modul", "[26", "00000000011", "#4", "44739243", "0", "0", "0", "0", "", "#11", "Knopf",
+          "-2147483648", "[", "[#]"});
+  EXPECT_EQ(f->P20->height(), QWIDGETSIZE_MAX);
+  EXPECT_TRUE(Sichtbar(f->TB6));
+  EXPECT_EQ(f->D1->x(), 2147483647);
+  EXPECT_EQ(f->D1->width(), 0);
+  EXPECT_FALSE(m::Sperre);
+}
+
 TEST_F(Fenster, OneDirectiveAloneChecksAndUnchecks) {
   struct Fall {
     const char* direktive;
