@@ -50,7 +50,17 @@ void Canvas::SetzeSchriftstil(bool fett, bool kursiv) {
 
 // Taken once per line: asking the image for a scan line per pixel checks for
 // sharing every time, which made the lines the largest part of a repaint.
+QPainter& Canvas::Maler() {
+  if (!maler_) {
+    maler_ = std::make_unique<QPainter>(bild_);
+    PainterVorbereiten(*maler_);
+  }
+  maler_->setTransform(QTransform::fromTranslate(ursprung_.x(), ursprung_.y()));
+  return *maler_;
+}
+
 void Canvas::Rasterzugriff() {
+  Abschliessen();
   breite_ = bild_->width();
   hoehe_ = bild_->height();
   bildpunkte_ = bild_->isNull() ? nullptr : reinterpret_cast<QRgb*>(bild_->bits());
@@ -140,6 +150,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  Abschliessen();
   if (pinselart_ == Pinselart::Voll) {
     // Only the part inside the image: the surface is cleared with a rectangle
     // that reaches one pixel beyond every edge.
@@ -170,9 +181,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1 || bild_->isNull()) return;
-  QPainter maler(bild_);
-  PainterVorbereiten(maler);
-  maler.translate(ursprung_);
+  QPainter& maler = Maler();
   QPen stift{QColor(stiftfarbe_)};
   stift.setWidth(stiftbreite_);
   if (stiftart_ == Stiftart::Gepunktet) stift.setStyle(Qt::DotLine);
@@ -185,9 +194,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::Polygon(std::span<const QPoint> punkte) {
   if (punkte.empty()) return;
   if (pinselart_ == Pinselart::Voll && punkte.size() > 2 && !bild_->isNull()) {
-    QPainter maler(bild_);
-    PainterVorbereiten(maler);
-    maler.translate(ursprung_);
+    QPainter& maler = Maler();
     maler.setPen(Qt::NoPen);
     maler.setBrush(QColor(pinselfarbe_));
     maler.drawPolygon(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())));
@@ -225,9 +232,7 @@ int Canvas::Texthoehe() const { return QFontMetrics(schrift_).height(); }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
   if (text.isEmpty() || bild_->isNull()) return;
-  QPainter maler(bild_);
-  PainterVorbereiten(maler);
-  maler.translate(ursprung_);
+  QPainter& maler = Maler();
   if (pinselart_ == Pinselart::Voll)
     maler.fillRect(QRect(x, y, Textbreite(text), Texthoehe()), QColor(pinselfarbe_));
   maler.setFont(schrift_);
@@ -237,9 +242,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 
 void Canvas::Draw(int x, int y, const QImage& bild) {
   if (bild_->isNull() || bild.isNull()) return;
-  QPainter maler(bild_);
-  maler.translate(ursprung_);
-  maler.drawImage(QPoint(x, y), bild);
+  Maler().drawImage(QPoint(x, y), bild);
 }
 
 Bitmap::Bitmap() : bild_(1, 1, QImage::Format_RGB32), leinwand_(&bild_) { bild_.fill(Qt::white); }
@@ -248,6 +251,7 @@ void Bitmap::SetzeGroesse(int breite, int hoehe) {
   breite = std::max(breite, 0);
   hoehe = std::max(hoehe, 0);
   if (breite == bild_.width() && hoehe == bild_.height()) return;
+  leinwand_.Abschliessen();
   bild_ = QImage(breite, hoehe, QImage::Format_RGB32);
   bild_.fill(Qt::white);
 }

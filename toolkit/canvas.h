@@ -10,10 +10,12 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRgb>
 #include <QStaticText>
 #include <QString>
+#include <memory>
 #include <span>
 
 namespace lumora::toolkit {
@@ -64,6 +66,10 @@ class Canvas {
   // into a cell-sized bitmap with the cell's own coordinates).
   void SetzeUrsprung(QPoint ursprung) { ursprung_ = ursprung; }
 
+  // Ends the painter that texts, ellipses and polygons share, so the image can
+  // be read, copied or replaced. Every direct pixel access does it first.
+  void Abschliessen() const { maler_.reset(); }
+
  private:
   void Rasterzugriff();
   void Pixel(int x, int y, QRgb farbe);
@@ -71,6 +77,9 @@ class Canvas {
   bool Achsenparallel(int x0, int y0, int x1, int y1);
   void Linie(int x0, int y0, int x1, int y1);
   const QStaticText& Textlayout(const QString& text);
+  // One painter for a run of texts, ellipses and polygons: beginning a
+  // QPainter for each of the some fifty texts of a picture cost a tenth of it.
+  QPainter& Maler();
 
   QImage* bild_;
   // Pixel access of the current line, refreshed by Rasterzugriff.
@@ -94,6 +103,7 @@ class Canvas {
   // Layouts of texts already drawn in the current font: a repaint that writes
   // the same axis numbers again does not lay them out again.
   QHash<QString, QStaticText> textlayouts_;
+  mutable std::unique_ptr<QPainter> maler_;
 };
 
 class Bitmap {
@@ -106,9 +116,15 @@ class Bitmap {
   void SetzeGroesse(int breite, int hoehe);
   int Breite() const { return bild_.width(); }
   int Hoehe() const { return bild_.height(); }
-  const QImage& Bild() const { return bild_; }
+  const QImage& Bild() const {
+    leinwand_.Abschliessen();
+    return bild_;
+  }
   // For painters of our own (a grid cell drawn by its delegate first).
-  QImage& Bild() { return bild_; }
+  QImage& Bild() {
+    leinwand_.Abschliessen();
+    return bild_;
+  }
   Canvas& Leinwand() { return leinwand_; }
 
  private:

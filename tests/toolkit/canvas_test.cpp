@@ -206,6 +206,30 @@ TEST_F(Leinwand, DrawingOutsideTheBitmapIsClipped) {
   EXPECT_EQ(Gesetzt().size(), 40u);  // the diagonal through the 60 x 40 bitmap
 }
 
+// Texts, ellipses and polygons share one painter across calls; a copy of the
+// picture taken in between must keep what it had, and pixels drawn directly
+// afterwards must land on top of what the painter drew.
+TEST_F(Leinwand, PictureCopiedBetweenDrawingsStaysAsItWas) {
+  c().SetzePinselart(Pinselart::Leer);
+  c().TextOut(2, 2, QStringLiteral("A"));
+  const QImage kopie = bitmap.Bild();
+  c().TextOut(30, 2, QStringLiteral("B"));
+  c().SetzePinselfarbe(kRot);
+  c().SetzePinselart(Pinselart::Voll);
+  c().Ellipse(40, 20, 50, 30);
+  c().MoveTo(0, 25);
+  c().LineTo(60, 25);
+  EXPECT_EQ(kopie, QImage(kopie).copy());  // still a whole, valid image
+  for (int y = 0; y < 40; ++y)
+    for (int x = 28; x < 60; ++x) ASSERT_EQ(kopie.pixel(x, y), kWeiss) << x << "," << y;
+  EXPECT_EQ(at(45, 25), kSchwarz);  // the line drawn after the ellipse lies on top
+  EXPECT_EQ(at(45, 22), kRot);
+  bool bGezeichnet = false;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 28; x < 45; ++x) bGezeichnet = bGezeichnet || Dunkel(x, y);
+  EXPECT_TRUE(bGezeichnet);
+}
+
 // Horizontal and vertical hairlines take a shorter road; they must clip and
 // leave out their end point exactly as the general path does.
 TEST_F(Leinwand, AxisParallelLinesClipAtEveryEdge) {
