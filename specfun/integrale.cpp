@@ -21,6 +21,21 @@ double NaechsterLogTerm(double lnX, double l, std::int32_t i) {
   return 2.0 * lnX + l + Ln(i) - Ln(i + 1) - 2.0 * Ln(i + 2);
 }
 
+// Sums the alternating series of Si or Ci from its first terms: s is the sum
+// so far, l the logarithm of the last term and i its index; `hinzu(i)` tells
+// whether the next term is added or taken away.
+double Wechselreihe(double lnX, double s, double l, std::int32_t i, bool (*hinzu)(std::int32_t)) {
+  double prev = 0.0;
+  do {
+    l = NaechsterLogTerm(lnX, l, i);
+    const double t = std::exp(l);
+    prev = s;
+    s = hinzu(i) ? s + t : s - t;
+    i = i + 2;
+  } while (!(std::fabs(s - prev) < kAbbruch));
+  return s;
+}
+
 // 0 < x < limit; NaN is rejected too, since the stopping test could never hold.
 bool ImBereich(double x, double grenze) { return x > 0.0 && x < grenze; }
 
@@ -34,23 +49,8 @@ std::optional<double> Integralsinus(double x) {
     return std::nullopt;
   }
   const double lnX = std::log(x);
-  double s = x;
-  double l = lnX;
-  std::int32_t i = 1;
-  double prev = 0.0;
-  do {
-    l = NaechsterLogTerm(lnX, l, i);
-    const double t = std::exp(l);
-    prev = s;
-    // i = 2k − 1: term k is negative for odd k.
-    if (((i - 1) / 2) % 2 == 1) {
-      s = s + t;
-    } else {
-      s = s - t;
-    }
-    i = i + 2;
-  } while (!(std::fabs(s - prev) < kAbbruch));
-  return s;
+  // i = 2k − 1: term k is negative for odd k.
+  return Wechselreihe(lnX, x, lnX, 1, [](std::int32_t i) { return ((i - 1) / 2) % 2 == 1; });
 }
 
 // Ci(x) = γ + ln x + Σ (−1)^k x^(2k) / (2k·(2k)!), same stopping rule and
@@ -60,23 +60,9 @@ std::optional<double> Integralkosinus(double x) {
     return std::nullopt;
   }
   const double lnX = std::log(x);
-  double s = lnX + kGammaCi - x * x / 4.0;
-  double l = 2.0 * std::log(x / 2.0);
-  std::int32_t i = 2;
-  double prev = 0.0;
-  do {
-    l = NaechsterLogTerm(lnX, l, i);
-    const double t = std::exp(l);
-    prev = s;
-    // i = 2k: the new term k + 1 is positive for odd k.
-    if ((i / 2) % 2 == 1) {
-      s = s + t;
-    } else {
-      s = s - t;
-    }
-    i = i + 2;
-  } while (!(std::fabs(s - prev) < kAbbruch));
-  return s;
+  // i = 2k: the new term k + 1 is positive for odd k.
+  return Wechselreihe(lnX, lnX + kGammaCi - x * x / 4.0, 2.0 * std::log(x / 2.0), 2,
+                      [](std::int32_t i) { return (i / 2) % 2 == 1; });
 }
 
 // Ei(x) = γ + ln x + Σ x^k / (k·k!), positive terms only: error below 5e-5
