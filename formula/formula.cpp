@@ -453,6 +453,22 @@ constexpr std::array<double, 23> Zehnerpotenzen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Every power of ten up to 10^19 is exact in extended precision (64-bit
+// mantissa), and so is every run of up to 19 digits.
+static_assert(std::numeric_limits<long double>::digits == 64);
+constexpr std::array<long double, 20> ZehnerpotenzenLang = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+
+// Does an extended value lie exactly halfway between two doubles? Only then
+// can rounding it on to a double differ from rounding the exact quotient.
+bool GenauHalbwegs(long double q) {
+  int exponent = 0;
+  const long double mantisse = std::frexp(q, &exponent);  // in [0.5, 1), or 0
+  const auto bits = static_cast<std::uint64_t>(std::ldexp(mantisse, 64));
+  return (bits & 0x7FF) == 0x400;
+}
+
 double Zahl(Lesezustand& z) {
   const char* const anfang = z.text + (z.position - 1);
   const char* const textende = z.text + z.laenge;
@@ -486,6 +502,14 @@ double Zahl(Lesezustand& z) {
   // exact doubles, so one division rounds correctly (the common case, fast).
   if (stellen + nachkomma <= 15 && stellen + nachkomma > 0) {
     return static_cast<double>(ziffern) / Zehnerpotenzen[static_cast<std::size_t>(nachkomma)];
+  }
+  // Up to 19 digits (the coefficients the plot writes): one extended division
+  // rounds once to 64 bits, and the step on to a double is exact unless it
+  // meets a halfway point, which the general reader below settles.
+  if (stellen + nachkomma <= 19 && stellen + nachkomma > 0) {
+    const long double q =
+        static_cast<long double>(ziffern) / ZehnerpotenzenLang[static_cast<std::size_t>(nachkomma)];
+    if (!GenauHalbwegs(q)) return static_cast<double>(q);
   }
   double wert = 0.0;
   const auto [rest, fehler] =

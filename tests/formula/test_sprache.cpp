@@ -1,5 +1,7 @@
 // The formula language: preparation of the text, numbers, constants, names,
 // grammar, brackets and the syntax errors with the values they leave.
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,34 @@ TEST_F(Sprache, Zahlen) {
   };
   for (const auto& f : faelle) {
     Pruefe(f);
+  }
+}
+
+// Long digit runs take a shorter road than the general reader; both must give
+// the correctly rounded double, halfway cases (ties to even) included.
+TEST_F(Sprache, LangeZahlenSindKorrektGerundet) {
+  std::vector<std::string> texte = {
+      "9007199254740993",      // 2^53 + 1: halfway, ties to the even 2^53
+      "9007199254740995",      // halfway, ties up to 2^53 + 4
+      "0.22634615384615384615", "0.1862637362637362637", "1234567890123456789",
+      "9999999999999999999",   "0.0000000000000000001",  "123456789.0123456789"};
+  std::uint64_t zustand = 88172645463325252u;  // xorshift: reproducible digits
+  for (int n = 0; n < 20000; ++n) {
+    zustand ^= zustand << 13;
+    zustand ^= zustand >> 7;
+    zustand ^= zustand << 17;
+    const int stellen = 16 + static_cast<int>(zustand % 4);  // 16 to 19 digits
+    std::string t = (std::to_string(zustand) + std::to_string(zustand >> 11)).substr(0, static_cast<std::size_t>(stellen));
+    const auto punkt = static_cast<std::size_t>((zustand >> 32) % (t.size() + 1));
+    t.insert(punkt, ".");
+    texte.push_back(t);
+  }
+  for (const auto& t : texte) {
+    double erwartet = 0.0;
+    std::from_chars(t.data(), t.data() + t.size(), erwartet, std::chars_format::fixed);
+    const double gelesen = Funktionswert(t + "*1", 0.0);
+    if (erwartet > Grenzwert) continue;  // capped, not a reading question
+    ASSERT_EQ(gelesen, erwartet) << t;
   }
 }
 
