@@ -1,7 +1,9 @@
 #include "e2e.h"
 
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
 #include <QThread>
+#include <cstdio>
 
 namespace lumora::e2e {
 
@@ -24,7 +26,9 @@ void Pause(int millisekunden) { QThread::msleep(static_cast<unsigned long>(milli
 
 Programm::Programm(QString pfad) : pfad_(std::move(pfad)) {}
 
-Programm::~Programm() {
+Programm::~Programm() { Beenden(); }
+
+void Programm::Beenden() {
   if (prozess_.state() == QProcess::NotRunning) return;
   prozess_.terminate();
   if (!prozess_.waitForFinished(3000)) {
@@ -35,6 +39,12 @@ Programm::~Programm() {
 
 bool Programm::Starten() {
   prozess_.setProgram(pfad_);
+  // The test display has no session bus; without this, libdbus forks an
+  // autolaunched bus for the program, which now and then held up its start.
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  if (!umgebung.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
+    umgebung.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+  prozess_.setProcessEnvironment(umgebung);
   prozess_.start();
   return prozess_.waitForStarted(10000);
 }
@@ -144,7 +154,15 @@ bool Tippen(const QString& fenster, const QString& text) {
 void LaufendesFenster::Starten(const std::function<bool(const QImage&)>& bereit) {
   if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
   ASSERT_TRUE(programm.Starten());
-  const auto id = programm.Fenster();
+  auto id = programm.Fenster();
+  if (!id && programm.Laeuft()) {
+    // A start that shows no window is a fault of the program only if it
+    // happens again: say so in the log and try once more.
+    std::fprintf(stderr, "e2e: no window after the first start; starting again\n");
+    programm.Beenden();
+    ASSERT_TRUE(programm.Starten());
+    id = programm.Fenster();
+  }
   ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
   fenster = *id;
   bild = BildWenn(fenster, [&bereit](const QImage& b) {

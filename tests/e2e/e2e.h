@@ -33,6 +33,8 @@ class Programm {
   Programm& operator=(const Programm&) = delete;
 
   bool Starten();
+  // Ends the program (terminate, then kill after three seconds).
+  void Beenden();
   bool Laeuft() const;
   qint64 Pid() const;
   // The window id of this process's main window (by caption), once mapped.
