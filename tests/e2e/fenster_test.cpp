@@ -18,8 +18,11 @@ QRgb Plot(const QImage& bild, int x, int y) { return bild.pixel(x, kPlotOben + y
 
 class EchtesFenster : public LaufendesFenster {
  protected:
-  // Ready once the x axis is on the screen.
-  void SetUp() override { Starten([](const QImage& b) { return Plot(b, 20, 531) == kSchwarz; }); }
+  // Ready once the x axis is on the white plot (a window not yet painted can
+  // be black all over).
+  void SetUp() override {
+    Starten([](const QImage& b) { return Plot(b, 20, 531) == kSchwarz && Plot(b, 20, 520) == kWeiss; });
+  }
 };
 
 TEST_F(EchtesFenster, ClientAreaIsExactly1001By690) {
