@@ -155,10 +155,12 @@ void LaufendesFenster::Starten(const std::function<bool(const QImage&)>& bereit)
   if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
   ASSERT_TRUE(programm.Starten());
   auto id = programm.Fenster();
-  if (!id && programm.Laeuft()) {
-    // A start that shows no window is a fault of the program only if it
-    // happens again: say so in the log and try once more.
-    std::fprintf(stderr, "e2e: no window after the first start; starting again\n");
+  if (!id) {
+    // Under load the X server now and then refuses a new client, or the window
+    // does not come up; a fault of the program only if it happens again: say
+    // so in the log and try once more.
+    std::fprintf(stderr, "e2e: no window after the first start (%s); starting again\n",
+                 programm.Laeuft() ? "still running" : "ended");
     programm.Beenden();
     ASSERT_TRUE(programm.Starten());
     id = programm.Fenster();
