@@ -3,10 +3,13 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgl-dev)
+build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libboost-dev
+       fonts-dejavu-core libgl-dev)
 run_extra=(xvfb xdotool x11-utils imagemagick)
 test_extra=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev
-            clang-tidy cppcheck xvfb xdotool x11-utils imagemagick desktop-file-utils appstream)
+            clang-tidy cppcheck xvfb xdotool x11-utils imagemagick desktop-file-utils appstream
+            openbox dbus-x11 at-spi2-core python3-pyatspi poppler-utils shared-mime-info
+            debhelper dpkg-dev fakeroot lintian)
 
 case "${1:-run}" in
   run)  wanted=("${build[@]}" "${run_extra[@]}") ;;
