@@ -50,6 +50,8 @@ template <class... F>
 struct Ueberladen : F... {
   using F::operator()...;
 };
+template <class... F>
+Ueberladen(F...) -> Ueberladen<F...>;  // clang 14 does not deduce for aggregates
 
 // „name“ in German quotation marks.
 QString InAnfuehrung(const QString& text);

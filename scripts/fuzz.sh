@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-# Fuzzes the formula interpreter with the sanitizers on.
+# Fuzzes every libFuzzer target of a build with the sanitizers on, each for
+# SECONDS. Target lumora-fuzz-NAME is built from fuzz/fuzz_NAME.cpp and
+# starts from the seeds in fuzz/corpus-NAME (the formula's are in
+# fuzz/corpus), with fuzz/NAME.dict as its dictionary where there is one.
 # Usage: scripts/fuzz.sh BUILD_DIR SECONDS
-# BUILD_DIR is a build with -DLUMORA_FUZZ=ON made by clang. The seed corpus is
-# copied, so the run never changes fuzz/corpus; any crash, sanitizer report or
-# timeout fails the run and leaves the input that caused it in the work folder.
+# BUILD_DIR is a build with -DLUMORA_FUZZ=ON made by clang. The seeds are
+# copied, so the run never changes them; any crash, sanitizer report or
+# timeout fails the run and leaves the input that caused it in a work folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/fuzz.sh BUILD_DIR SECONDS}
 seconds=${2:?usage: scripts/fuzz.sh BUILD_DIR SECONDS}
-fuzzer=$build/bin/lumora-fuzz-formel
-[ -x "$fuzzer" ] || { echo "fuzz.sh: $fuzzer not found (configure with -DLUMORA_FUZZ=ON)" >&2; exit 2; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-fuzz.XXXXXX")
-mkdir -p "$work/corpus" "$work/artefakte"
-cp fuzz/corpus/* "$work/corpus/"
+status=0
+for quelle in fuzz/fuzz_*.cpp; do
+  name=${quelle#fuzz/fuzz_}
+  name=${name%.cpp}
+  fuzzer=$build/bin/lumora-fuzz-$name
+  [ -x "$fuzzer" ] || { echo "fuzz.sh: $fuzzer not found (configure with -DLUMORA_FUZZ=ON)" >&2; exit 2; }
+  korpus=fuzz/corpus-$name
+  [ "$name" = formel ] && korpus=fuzz/corpus
+  woerter=()
+  [ -f "fuzz/$name.dict" ] && woerter=(-dict="fuzz/$name.dict")
 
-if "$fuzzer" "$work/corpus" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-     -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artefakte/" \
-     >"$work/log" 2>&1; then
-  grep -E '^(stat::number_of_executed_units|Done)' "$work/log" || true
-  echo "fuzz.sh: no crash in $seconds s"
-  rm -rf "$work"
-else
-  tail -n 60 "$work/log"
-  echo "fuzz.sh: the fuzzer found a fault; inputs in $work/artefakte" >&2
-  exit 1
-fi
+  work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-fuzz-$name.XXXXXX")
+  mkdir -p "$work/corpus" "$work/artefakte"
+  cp "$korpus"/* "$work/corpus/"
+  echo "fuzz.sh: $name"
+  if "$fuzzer" "$work/corpus" "${woerter[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+       -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artefakte/" \
+       >"$work/log" 2>&1; then
+    grep -E '^(stat::number_of_executed_units|Done)' "$work/log" || true
+    echo "fuzz.sh: $name: no crash in $seconds s"
+    rm -rf "$work"
+  else
+    tail -n 60 "$work/log"
+    echo "fuzz.sh: $name: the fuzzer found a fault; inputs in $work/artefakte" >&2
+    status=1
+  fi
+done
+exit "$status"

@@ -160,7 +160,7 @@ const Fall Faelle[] = {
     // The function text.
     {"function a number", MitKopf(R"("funktion": 5)"), "Schlüssel „funktion“: erwartet wird ein Text, gefunden die Zahl 5."},
     {"function null", MitKopf(R"("funktion": null)"), "Schlüssel „funktion“: erwartet wird ein Text, gefunden null."},
-    {"function too long", MitKopf("\"funktion\": \"" + QByteArray(d::FunktionHoechstlaenge + 1, 'X') + "\""),
+    {"function too long", MitKopf(R"("funktion": ")" + QByteArray(d::FunktionHoechstlaenge + 1, 'X') + "\""),
      "Schlüssel „funktion“: Der Text ist mit 32768 Zeichen zu lang (höchstens 32767)."},
 
     // Integers and their ranges.
