@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks what Lumora puts on a desktop: validates the desktop entry and the
-# AppStream metainfo, checks the committed icon PNGs and the manual pages,
+# Checks what Lumora puts on a desktop: validates the desktop entry, the
+# AppStream metainfo and the MIME type, checks the committed icon PNGs and the
+# manual pages,
 # installs BUILD_DIR into a temporary prefix and checks that every file lands
 # where it belongs, and nothing else does.
 # Usage: scripts/check-install.sh BUILD_DIR
@@ -13,7 +14,7 @@ sizes=(16 32 48 64 128 256)
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli update-mime-database; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 2; }
 done
 
@@ -46,8 +47,9 @@ else
 fi
 
 echo "== Installation into a temporary prefix"
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=()
@@ -57,6 +59,7 @@ fi
 if [ -x "$build/bin/lumora-fassregel" ]; then
   expected+=(bin/lumora-fassregel share/man/man1/lumora-fassregel.1
              "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+             "share/mime/packages/$id.xml"
              "share/icons/hicolor/scalable/apps/$id.svg")
   for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 fi
@@ -82,7 +85,39 @@ if [ -f "$prefix/share/applications/$id.desktop" ]; then
   [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name names no installed program"
   icon_name=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
   [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "Icon=$icon_name names no installed icon"
+  grep -qE '^Exec=[^ ]+ %f$' "$prefix/share/applications/$id.desktop" || fail "Exec= does not take one file (%f)"
 fi
+
+mime=$prefix/share/mime/packages/$id.xml
+if [ -f "$mime" ]; then
+  echo "== MIME type"
+  # update-mime-database reports a malformed file on its output but exits 0,
+  # so any output fails. It runs on a scratch copy: its caches are not ours.
+  scratch=$work/mime-scratch
+  mkdir -p "$scratch/mime/packages"
+  cp "$mime" "$scratch/mime/packages/"
+  out=$(XDG_DATA_HOME=$scratch XDG_DATA_DIRS=$scratch update-mime-database "$scratch/mime" 2>&1) ||
+    fail "update-mime-database failed"
+  [ -z "$out" ] || fail "MIME type: $out"
+  grep -qxF 'application/x-lumora-fassregel' "$scratch/mime/types" 2>/dev/null ||
+    fail "the MIME type application/x-lumora-fassregel is not defined"
+  grep -qE '^[0-9]+:application/x-lumora-fassregel:\*\.fassregel$' "$scratch/mime/globs2" 2>/dev/null ||
+    fail "*.fassregel is not mapped to application/x-lumora-fassregel"
+  # Every type the desktop entry opens is one the installed file defines.
+  types=$(sed -n 's/^MimeType=//p' "$prefix/share/applications/$id.desktop" | tr ';' '\n' | sed '/^$/d')
+  [ -n "$types" ] || fail "the desktop entry names no MimeType"
+  for t in $types; do
+    grep -qxF "$t" "$scratch/mime/types" 2>/dev/null || fail "MimeType=$t is not defined by $id.xml"
+  done
+fi
+
+# Both programs answer --version without a display.
+for program in lumora-formel lumora-fassregel; do
+  [ -x "$prefix/bin/$program" ] || continue
+  first=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version | head -n 1) ||
+    fail "the installed $program --version failed"
+  [[ $first == "$program "[0-9]* ]] || fail "the installed $program --version printed '$first'"
+done
 if [ -x "$prefix/bin/lumora-fassregel" ] && command -v ldd >/dev/null; then
   ! ldd "$prefix/bin/lumora-fassregel" | grep -q 'not found' || fail "lumora-fassregel misses a shared library"
 fi

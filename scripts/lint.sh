@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Static checks of our own C++: clang-tidy (checks in .clang-tidy) and
 # cppcheck over every source file of BUILD_DIR/compile_commands.json that lies
-# in one of our folders, so build directories, moc and rcc output stay out.
-# Both must run clean; the exit status is 1 on any finding.
+# in one of our folders, so build directories, moc and rcc output stay out;
+# then the SPDX licence line of every file (scripts/spdx.sh --check).
+# All must run clean; the exit status is 1 on any finding.
 # Usage: scripts/lint.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,6 +79,9 @@ run_cppcheck() {
 }
 run_cppcheck warning,style,performance,portability "${products[@]}" || status=1
 run_cppcheck warning,performance,portability "${tests[@]}" || status=1
+
+echo "SPDX licence lines"
+scripts/spdx.sh --check || status=1
 
 if [ "$status" -eq 0 ]; then
   echo "Static checks clean."

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formula/formula.h"
+#include "lumora/version.h"
 #include "tools/cp1252.h"
 
 namespace {
@@ -45,6 +46,7 @@ Options (all applied before the first evaluation):
   --xmax B        refuse X above B (status 3) and switch the range check on
   --slot N TEXT   set the formula of the slot FN (N = 1 ... 5)
   --help          show this text
+  --version       show the version and the licence
   --              end of the options
 
 With "-" in place of FORMULA, lines are read from standard input and worked
@@ -85,6 +87,16 @@ Examples:
   6 0
   17 0
 )";
+
+void VersionZeigen() {
+  std::printf(
+      "lumora-formel %s\n"
+      "Copyright (C) 2026 The Lumora developers\n"
+      "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n",
+      lumora::Version);
+}
 
 void Meldung(const std::string& text) { std::fprintf(stderr, "lumora-formel: %s\n", text.c_str()); }
 
@@ -211,6 +223,7 @@ int EingabeAbarbeiten() {
 
 struct Aufruf {
   bool hilfe = false;
+  bool version = false;
   bool ausEingabe = false;
   std::string formel;
   std::vector<double> xWerte;
@@ -225,6 +238,10 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
     }
     if (a == "--help") {
       aufruf.hilfe = true;
+      return std::nullopt;
+    }
+    if (a == "--version") {
+      aufruf.version = true;
       return std::nullopt;
     }
   }
@@ -328,6 +345,10 @@ int main(int argc, char** argv) {
   }
   if (aufruf.hilfe) {
     std::fputs(Hilfetext, stdout);
+    return 0;
+  }
+  if (aufruf.version) {
+    VersionZeigen();
     return 0;
   }
   if (aufruf.ausEingabe) {

@@ -199,4 +199,14 @@ TEST(LumoraFormel, Hilfe) {
   EXPECT_EQ(Starte({"X", "--help", "1"}).status, 0);
 }
 
+TEST(LumoraFormel, Version) {
+  const Lauf lauf = Starte({"--version"});
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.aus.rfind("lumora-formel " LUMORA_VERSION "\n", 0), 0u) << lauf.aus;
+  EXPECT_NE(lauf.aus.find("GPLv3+"), std::string::npos);
+  EXPECT_EQ(lauf.fehler, "");
+  // Like --help, it wins over the rest of the line, even a malformed one.
+  EXPECT_EQ(Starte({"--bogus", "--version"}).status, 0);
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line of lumora-fassregel. It is read before any Qt application
+// object exists, so that --help, --version and a malformed call work without
+// a display. Qt's own options (-platform, -display, -style=…) are let through
+// with their values; QApplication takes them from argv afterwards.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora::app {
+
+// Exit status of a malformed call, as lumora-formel uses it.
+inline constexpr int kStatusFehlerhafterAufruf = 2;
+
+struct Befehlszeile {
+  enum class Aktion { Fenster, Hilfe, Version, Fehler };
+  Aktion aktion = Aktion::Fenster;
+  std::string meldung;  // what is wrong, one German line, for Aktion::Fehler
+};
+
+// Reads the arguments after the program name from left to right; the first
+// --help, --version or fault decides, as with GNU's getopt.
+Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente);
+Befehlszeile BefehlszeileLesen(int argc, const char* const* argv);
+
+std::string_view Hilfetext();
+std::string Versionstext();
+
+// Carries out a call that ends before the window: help or version on aus,
+// a fault on fehler. The exit status, or nothing when the window opens.
+std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, std::ostream& fehler);
+
+}  // namespace lumora::app
