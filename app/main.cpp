@@ -8,8 +8,8 @@
 
 int main(int argc, char* argv[]) {
   // Help, version and a malformed call end here, before Qt looks for a display.
-  if (const auto status = lumora::app::OhneFenster(lumora::app::BefehlszeileLesen(argc, argv), std::cout, std::cerr))
-    return *status;
+  const auto aufruf = lumora::app::BefehlszeileLesen(argc, argv);
+  if (const auto status = lumora::app::OhneFenster(aufruf, std::cout, std::cerr)) return *status;
   lumora::app::VorStart();
   QApplication anwendung(argc, argv);
   lumora::app::Einrichten(anwendung);
