@@ -36,10 +36,11 @@ constexpr double Randzone = 1e-12;
 // evaluated, and so how many digits such an integral can have at all.
 constexpr double Randtoleranz = 1e-6;
 
-// Work bounds in the interpreter's steps (a few ns each, see Abtaster): about
-// 3 ms for Gauss–Kronrod, 2 ms for tanh-sinh, whatever the formula.
-constexpr std::int64_t GuthabenGaussKronrod = 1'200'000;
-constexpr std::int64_t GuthabenTanhSinh = 800'000;
+// Work bounds in the interpreter's steps (see Abtaster). A step costs from
+// under 1 ns (GAMMA) to about 12 ns (a binomial's loop), so these hold the
+// quadratures to about 12 and 6 ms at worst, whatever the formula.
+constexpr std::int64_t GuthabenGaussKronrod = 1'000'000;
+constexpr std::int64_t GuthabenTanhSinh = 500'000;
 // 15 evaluations per panel: at most 7500 evaluations, enough for about 250
 // periods of a sine or 12 jumps resolved to 1e-12.
 constexpr std::size_t MaxPanele = 500;

@@ -18,8 +18,8 @@
 // value at the cap (a pole or a gap inside [a, b], such as 1/X on [-1, 1] or
 // LN(X) on [-1, 1]), an estimate that does not settle (a pole between the
 // nodes, an end that cannot be integrated, fast oscillation), the work bound
-// (at most about 5 ms however long or costly the formula; far fewer nodes for
-// a long text), or a value beyond the double range.
+// (a few milliseconds however long or costly the formula: far fewer nodes
+// for a long text), or a value beyond the double range.
 //
 // An I whose magnitude lies below the rounding of ∫|f| (∫ sin over a whole
 // period) is given as 0, which it is to every digit the sums can hold.

@@ -12,8 +12,9 @@ namespace lumora::numerik {
 
 namespace {
 
-// Work bound in the interpreter's steps (see Abtaster): about 10 ms.
-constexpr std::int64_t Guthaben = 4'000'000;
+// Work bound in the interpreter's steps (see Abtaster): some 2 to 20 ms at
+// worst, depending on what the formula's steps are.
+constexpr std::int64_t Guthaben = 2'000'000;
 // Halvings of a suspicious segment before it counts as a jump: 2^-40 of the
 // step, far below any pixel and far above the rounding of x.
 constexpr int MaxHalbierungen = 40;

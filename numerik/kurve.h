@@ -33,7 +33,7 @@ struct Punkt {
 using Kurvenstueck = std::vector<Punkt>;
 
 // Samples at x0 and then every (x1 - x0)/schritte up to x1; schritte is held to
-// 1 ... 100000.
+// 1 ... MaxKurvenschritte (a sample per pixel of a 4K screen and more).
 struct Abtastgitter {
   double x0 = 0.0;
   double x1 = 0.0;
@@ -49,12 +49,12 @@ struct Sichtband {
 
 struct Kurve {
   std::vector<Kurvenstueck> stuecke;  // a piece may be a single point
-  // False when the work bound (about 10 ms, however long or costly the
-  // formula) ended the sampling early; the pieces then stop there.
+  // False when the work bound (a few milliseconds, however long or costly
+  // the formula) ended the sampling early; the pieces then stop there.
   bool vollstaendig = true;
 };
 
-inline constexpr int MaxKurvenschritte = 100000;
+inline constexpr int MaxKurvenschritte = 20000;
 
 Kurve Kurvenstuecke(std::string_view formel, const Abtastgitter& gitter, const Sichtband& band);
 

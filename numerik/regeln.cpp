@@ -1,12 +1,17 @@
 #include "numerik/regeln.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numeric>
 
 namespace lumora::numerik {
 
 namespace {
+
+// Work bound in the interpreter's steps (see Abtaster): a few milliseconds,
+// which no ordinary formula comes near with 101 nodes.
+constexpr std::int64_t Guthaben = 1'000'000;
 
 // A rule's sum; the first node that fails decides the reason.
 class Regelsumme {
@@ -21,9 +26,14 @@ class Regelsumme {
     summe_ += gewicht * static_cast<long double>(s.y);
   }
 
-  Ergebnis Abschluss() const {
+  // The rule's value; vollstaendig is false when the work bound ended the
+  // nodes early.
+  Ergebnis Abschluss(bool vollstaendig) const {
     if (fehler_) {
       return *fehler_;
+    }
+    if (!vollstaendig) {
+      return Ergebnis::Unbestimmt(Ursache::Aufwand);
     }
     const auto wert = static_cast<double>(summe_);
     return std::isfinite(wert) ? Ergebnis::Wert(wert) : Ergebnis::Unbestimmt(Ursache::Ueberlauf);
@@ -63,30 +73,35 @@ Zerlegung Zerlegen(std::string_view formel, double a, double b, int n) {
     z.fassregel = z.trapezregel = z.mittelpunktregel = eingabe;
     return z;
   }
+  Abtaster abtaster(formel, Guthaben);
   Regelsumme fass;
   Regelsumme trapez;
   Regelsumme mittelpunkt;
   z.teile.reserve(static_cast<std::size_t>(z.n));
-  Stuetzwert links = Auswerten(formel, a);
-  for (int k = 1; k <= z.n; ++k) {
+  std::optional<Stuetzwert> links = abtaster(a);
+  for (int k = 1; k <= z.n && links; ++k) {
     const double x = k == z.n ? b : std::lerp(a, b, static_cast<double>(k) / z.n);
-    const Stuetzwert mitte = Auswerten(formel, std::midpoint(links.x, x));
-    const Stuetzwert rechts = Auswerten(formel, x);
+    const std::optional<Stuetzwert> mitte = abtaster(std::midpoint(links->x, x));
+    const std::optional<Stuetzwert> rechts = abtaster(x);
+    if (!mitte || !rechts) {
+      break;
+    }
     // Each subinterval with its own width, so a rounded end moves no weight
     // from one to the next.
-    const long double breite = static_cast<long double>(rechts.x) - links.x;
-    fass.Addieren(breite / 6.0L, links);
-    fass.Addieren(4.0L * breite / 6.0L, mitte);
-    fass.Addieren(breite / 6.0L, rechts);
-    trapez.Addieren(breite / 2.0L, links);
-    trapez.Addieren(breite / 2.0L, rechts);
-    mittelpunkt.Addieren(breite, mitte);
-    z.teile.push_back({links, mitte, rechts, Parabel(links, mitte, rechts)});
+    const long double breite = static_cast<long double>(rechts->x) - links->x;
+    fass.Addieren(breite / 6.0L, *links);
+    fass.Addieren(4.0L * breite / 6.0L, *mitte);
+    fass.Addieren(breite / 6.0L, *rechts);
+    trapez.Addieren(breite / 2.0L, *links);
+    trapez.Addieren(breite / 2.0L, *rechts);
+    mittelpunkt.Addieren(breite, *mitte);
+    z.teile.push_back({*links, *mitte, *rechts, Parabel(*links, *mitte, *rechts)});
     links = rechts;
   }
-  z.fassregel = fass.Abschluss();
-  z.trapezregel = trapez.Abschluss();
-  z.mittelpunktregel = mittelpunkt.Abschluss();
+  const bool vollstaendig = z.teile.size() == static_cast<std::size_t>(z.n);
+  z.fassregel = fass.Abschluss(vollstaendig);
+  z.trapezregel = trapez.Abschluss(vollstaendig);
+  z.mittelpunktregel = mittelpunkt.Abschluss(vollstaendig);
   return z;
 }
 

@@ -46,7 +46,7 @@ struct Teilintervall {
 
 struct Zerlegung {
   int n = 0;
-  std::vector<Teilintervall> teile;  // from a to b
+  std::vector<Teilintervall> teile;  // from a to b; n of them unless a, b or the work bound fail
   Ergebnis fassregel;
   Ergebnis trapezregel;
   Ergebnis mittelpunktregel;
@@ -55,7 +55,10 @@ struct Zerlegung {
 // The rules for f on [a, b] with n subintervals (n is held to 1 ... 50, the
 // range of the spin edit). The ends of the subintervals are spaced from a to
 // b with b itself as the last; each midpoint is the exact middle of its ends,
-// so for n = 1 it is (a + b)/2. Evaluates f at 2n + 1 nodes, no more.
+// so for n = 1 it is (a + b)/2. Evaluates f at 2n + 1 nodes, no more, and
+// within a work bound of a few milliseconds: for a formula so costly that the bound
+// runs out, the rules are not determinable (Aufwand) and only the subintervals
+// evaluated so far are listed.
 Zerlegung Zerlegen(std::string_view formel, double a, double b, int n);
 
 }  // namespace lumora::numerik

@@ -211,6 +211,23 @@ TEST_F(Regeln, Ueberlauf) {
   EXPECT_EQ(z.mittelpunktregel.ursache, Ursache::Ueberlauf);
 }
 
+// A formula whose evaluations are so costly that 101 of them would take a
+// tenth of a second: the work bound ends the nodes, the rules are not
+// determinable, the subintervals evaluated so far remain.
+TEST_F(Regeln, Arbeitsgrenze) {
+  std::string teuer;
+  for (int i = 0; i < 585; ++i) {
+    teuer += "X~3000+";
+  }
+  teuer += "1";
+  const Zerlegung z = Zerlegen(teuer, -4.0, 4.0, 50);
+  EXPECT_EQ(z.fassregel.ursache, Ursache::Aufwand);
+  EXPECT_EQ(z.trapezregel.ursache, Ursache::Aufwand);
+  EXPECT_EQ(z.mittelpunktregel.ursache, Ursache::Aufwand);
+  EXPECT_LT(z.teile.size(), 50u);
+  EXPECT_EQ(z.n, 50);
+}
+
 // The error of the barrel rule falls like h^4 for a smooth f, that of T and M
 // like h². (Not for 1/(1 + x²) on [0, 1]: its third derivative vanishes at
 // both ends, which removes the h^4 term.)
