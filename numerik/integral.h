@@ -5,14 +5,17 @@
 //
 // Method: a global adaptive Gauss–Kronrod scheme (Boost.Math's 15-point rule
 // with its 7-point Gauss estimate, the panel with the largest error bisected
-// next) until the summed error estimate is below 1e-11 of |I| (or, where I
-// cancels to nearly 0, below the rounding of ∫|f|). Where that does not settle
-// because an end point is singular (√x and 1/√x at 0, ln x at 0), Boost.Math's
-// tanh-sinh quadrature, whose nodes crowd doubly exponentially into the ends,
-// takes over. Near such an end the interpreter caps f at Grenzwert: nodes
-// closer than 1e-12·|b - a| to an end may fail, and the part cut off there,
-// estimated as |f|·distance at the innermost good node, must stay below
-// 1e-8 of |I|, so x^(-1/2) passes and 1/x or x^(-0.9) do not.
+// next, each panel's halves also checked against the whole) until the summed
+// error estimate is below 1e-11 of |I| (or, where I cancels to nearly 0,
+// below 1e-14 of ∫|f|, so ∫ sin over [0; 6,28] has about 8 digits of its
+// 1,3e-6). Where that does not settle because an end point is singular (√x,
+// 1/√x, ln x at 0), Boost.Math's tanh-sinh quadrature, whose nodes crowd
+// doubly exponentially into the ends, takes over. Near such an end the
+// interpreter caps f at Grenzwert or its power guard gives up: nodes closer
+// than 1e-12·|b - a| to an end may fail, and the part cut off there,
+// estimated as |f|·distance at the innermost good node, must stay below 1e-6
+// of |I|. So 1/WURZEL(X) on [0, 1] has about 10 digits, X^(-0,5) (cut at
+// e^-32) about 7, and 1/X or X^(-0,9) have no value.
 //
 // Not determinable: a node away from the ends with a status other than 0 or a
 // value at the cap (a pole or a gap inside [a, b], such as 1/X on [-1, 1] or
