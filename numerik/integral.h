@@ -7,8 +7,8 @@
 // with its 7-point Gauss estimate, the panel with the largest error bisected
 // next, each panel's halves also checked against the whole) until the summed
 // error estimate is below 1e-11 of |I| (or, where I cancels to nearly 0,
-// below 1e-14 of ∫|f|, so ∫ sin over [0; 6,28] has about 8 digits of its
-// 1,3e-6). Where that does not settle because an end point is singular (√x,
+// below 1e-14 of ∫|f|: ∫ sin over [0; 6,283] is 1,8e-7 to about 8 digits).
+// Where that does not settle because an end point is singular (√x,
 // 1/√x, ln x at 0), Boost.Math's tanh-sinh quadrature, whose nodes crowd
 // doubly exponentially into the ends, takes over. Near such an end the
 // interpreter caps f at Grenzwert or its power guard gives up: nodes closer
