@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "numerik/integral.h"
+#include "numerik/stuetzwert.h"
 
 namespace lumora::numerik {
 
@@ -21,6 +22,9 @@ void Funktionsrechnung::Rechnen(std::string_view formel, double a, double b, int
   const bool integralAlt = gerechnet_ && formel == formel_ && Gleich(a, a_) && Gleich(b, b_);
   if (integralAlt && n == n_) {
     return;
+  }
+  if (!gerechnet_ || formel != formel_) {
+    fehlerhaft_ = Syntaxfehler(formel);
   }
   if (!integralAlt) {
     formel_ = formel;

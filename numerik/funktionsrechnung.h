@@ -20,9 +20,12 @@ namespace lumora::numerik {
 
 class Funktionsrechnung {
  public:
-  // Brings rules and integral up to date for these inputs.
+  // Brings rules, integral and the syntax check up to date for these inputs.
   void Rechnen(std::string_view formel, double a, double b, int n);
 
+  // The formula has a syntax fault (see Syntaxfehler): the view shows
+  // "Formel fehlerhaft" instead of curve and results.
+  bool Fehlerhaft() const { return fehlerhaft_; }
   const Zerlegung& Regeln() const { return regeln_; }
   const Ergebnis& Integralwert() const { return integral_; }
   // (R - I)·100/I of the barrel rule, when both are determined and I is not 0.
@@ -42,6 +45,7 @@ class Funktionsrechnung {
   double a_ = 0.0;
   double b_ = 0.0;
   int n_ = 0;
+  bool fehlerhaft_ = false;
   Zerlegung regeln_;
   Ergebnis integral_ = Ergebnis::Unbestimmt(Ursache::Eingabe);
 

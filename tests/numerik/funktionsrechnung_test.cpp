@@ -61,6 +61,18 @@ TEST_F(Zwischenspeicher, ErgebnisseStimmen) {
   EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
 }
 
+TEST_F(Zwischenspeicher, SyntaxfehlerFolgtDerFormel) {
+  rechnung.Rechnen("2X+1", 0.0, 1.0, 1);
+  EXPECT_TRUE(rechnung.Fehlerhaft());
+  EXPECT_EQ(rechnung.Regeln().fassregel.status, 1);
+  rechnung.Rechnen("2*X+1", 0.0, 1.0, 1);
+  EXPECT_FALSE(rechnung.Fehlerhaft());
+  EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
+  rechnung.Rechnen("LN(X)", -1.0, 1.0, 1);  // fails, but no syntax fault
+  EXPECT_FALSE(rechnung.Fehlerhaft());
+  EXPECT_FALSE(rechnung.Integralwert().Bestimmt());
+}
+
 // An invalid bound is not computed again for every repaint either.
 TEST_F(Zwischenspeicher, UngueltigeEingabeEinmal) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
