@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include "model/model.h"
 #include "plot/darstellungx.h"
@@ -33,6 +34,7 @@ constexpr double kZollProMeter = 1 / 0.0254;
 constexpr double kLogischeDpi = 96;
 constexpr double kPunkteProPixel = 72 / kLogischeDpi;
 constexpr double kDruckschriftPunkte = 11;
+constexpr int kErgebniszeilen = static_cast<int>(std::tuple_size_v<decltype(Bildtexte::Ergebnisse)>);
 
 struct Endung {
   const char* text;
@@ -104,13 +106,7 @@ bool PdfSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
   return maler.end();
 }
 
-// The lines a picture has, without the empty ones. Learnt from a drawing on a
-// one-pixel bitmap: the texts are what Darstellungx writes, not a copy of it.
-Bildtexte Texte(const Flaeche& flaeche) {
-  toolkit::Bitmap probe;
-  return Zeichnen(probe.Leinwand(), flaeche);
-}
-
+// The lines a picture has, formula first, without the empty ones.
 QStringList Zeilen(const Bildtexte& texte) {
   QStringList zeilen;
   if (!texte.Formel.isEmpty()) zeilen.append(texte.Formel);
@@ -233,17 +229,13 @@ std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
     return QStringLiteral("Drucken nicht möglich: der Drucker „%1“ lässt sich nicht ansprechen.")
         .arg(drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName());
   }
-  // The lines go below the picture, so its own corner leaves them out.
-  Flaeche ohneEcke = flaeche;
-  ohneEcke.ErgebnisseGewuenscht = false;
-  const QStringList zeilen = flaeche.ErgebnisseGewuenscht ? Zeilen(Texte(ohneEcke)) : QStringList();
-
   QFont schrift(toolkit::Schriftfamilie(QStringLiteral("Verdana")));
   schrift.setPointSizeF(kDruckschriftPunkte);
   const QFontMetricsF masse(schrift, &drucker);
   const qreal zeilenhoehe = masse.lineSpacing();
-  // One empty line between the picture and the text.
-  const qreal textblock = zeilen.isEmpty() ? 0 : static_cast<qreal>(zeilen.size() + 1) * zeilenhoehe;
+  // Room below the picture for an empty line, the formula line and every
+  // result line a picture can have.
+  const qreal textblock = flaeche.ErgebnisseGewuenscht ? (2 + kErgebniszeilen) * zeilenhoehe : 0;
 
   // The painter's origin is the printable area's top left corner.
   const QSizeF seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
@@ -253,18 +245,23 @@ std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
   if (!(massstab > 0)) massstab = seite.width() / breite;
   const qreal links = (seite.width() - breite * massstab) / 2;
 
+  // The lines go below the picture, so its own corner leaves them out.
+  Flaeche ohneEcke = flaeche;
+  ohneEcke.ErgebnisseGewuenscht = false;
   maler.save();
   maler.translate(links, 0);
   maler.scale(massstab, massstab);
-  Vektorbild(maler, ohneEcke);
+  const Bildtexte texte = Vektorbild(maler, ohneEcke);
   maler.restore();
 
-  maler.setFont(schrift);
-  maler.setPen(Qt::black);
-  qreal grundlinie = hoehe * massstab + zeilenhoehe + masse.ascent();
-  for (const QString& zeile : zeilen) {
-    maler.drawText(QPointF(links, grundlinie), zeile);
-    grundlinie += zeilenhoehe;
+  if (flaeche.ErgebnisseGewuenscht) {
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    qreal grundlinie = hoehe * massstab + zeilenhoehe + masse.ascent();
+    for (const QString& zeile : Zeilen(texte)) {
+      maler.drawText(QPointF(links, grundlinie), zeile);
+      grundlinie += zeilenhoehe;
+    }
   }
   if (!maler.end()) return QStringLiteral("Drucken nicht möglich: die Seite ließ sich nicht fertigstellen.");
   return std::nullopt;

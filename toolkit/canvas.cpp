@@ -45,7 +45,7 @@ QPen Ellipsenstift(const Zeichenstand& stand, qreal breite) {
 
 Canvas::Canvas(QImage* bild) : ziel_(Rasterziel(bild, stand_)) { SetzeSchrift(QStringLiteral("Verdana"), 8); }
 
-Canvas::Canvas(QPainter* maler) : ziel_(Vektorziel(maler, stand_)) {
+Canvas::Canvas(QPainter* maler, QSize flaeche) : ziel_(Vektorziel(maler, flaeche, stand_)) {
   SetzeSchrift(QStringLiteral("Verdana"), 8);
 }
 

@@ -13,8 +13,9 @@
 //   (x, y) is the block of device pixels between the edges Geraetekante(x, r)
 //   and Geraetekante(x + 1, r), and likewise in y, so neighbouring shapes meet
 //   without gaps and the rules above hold block for block. A pen is
-//   Geraetestrich(width, r) device pixels across (2 at ratio 2), and texts are
-//   rasterised at device resolution with their cell at the same logical place.
+//   Geraetestrich(width, r) device pixels across (2 at ratio 2), or its
+//   blocks where those are wider, and texts are rasterised at device
+//   resolution with their cell at the same logical place.
 // - A painter on a vector device (an SVG generator, a PDF writer, a printer)
 //   whose user coordinates are logical pixels. Lines stay lines, filled shapes
 //   stay shapes and texts stay text, at the places the raster gives them.
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRgb>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <span>
@@ -58,10 +60,13 @@ class Canvas {
   // Draws on the image; its devicePixelRatio chooses between the two raster
   // targets at every call, so the owner may replace the image in between.
   explicit Canvas(QImage* bild);
-  // Draws with the painter, whose user coordinates must be logical pixels.
-  // The painter must stay active while the canvas lives; Abschliessen (or the
-  // canvas's end) hands over the last pending line.
-  explicit Canvas(QPainter* maler);
+  // Draws with the painter, whose user coordinates must be logical pixels, on
+  // a surface of the given size at (0, 0), which the canvas treats as a bitmap
+  // of that size: it intersects the painter's clip with it and leaves out
+  // what lies wholly outside (the outline of a rectangle drawn just beyond
+  // the edges). The painter must stay active while the canvas lives;
+  // Abschliessen (or the canvas's end) hands over the last pending line.
+  Canvas(QPainter* maler, QSize flaeche);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

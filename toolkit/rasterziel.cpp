@@ -2,8 +2,9 @@
 // image's pixels (the plot's repaint is mostly these); curves, polygon fills
 // and texts go through one QPainter with antialiasing off. At any other ratio
 // the same logical path is walked and each of its pixels becomes its device
-// block; pen strokes are Geraetestrich device pixels across, starting at the
-// block's top or left edge, and the painter works in device pixels.
+// block; pen strokes are Geraetestrich device pixels across (or the block,
+// where that is wider), starting at the block's top or left edge, and the
+// painter works in device pixels.
 #include <QHash>
 #include <QPainterPath>
 #include <QPolygon>
@@ -214,12 +215,14 @@ void Raster::Rechteck1(int x1, int y1, int x2, int y2) {
 // The stroke across a dot whose logical pixels [v + von, v + von + anzahl)
 // have the device blocks [a, b): none when those blocks lie outside the image
 // (so the outline of a rectangle drawn just outside stays outside), else the
-// pen's width from a (or up to b when far).
+// pen's width from a (or up to b when far), but never less than the blocks:
+// at 1.25 a one-pixel stroke in a two-pixel block would let a slanted line
+// fall apart where it steps, and lines in neighbouring rows leave a gap.
 Spanne Raster::Quer(int v, int von, int anzahl, int grenze, bool fern) const {
   const int a = E(v + von);
   const int b = E(v + von + anzahl);
   if (b <= 0 || a >= grenze) return {};
-  const int strich = Geraetestrich(anzahl, verhaeltnis_);
+  const int strich = std::max(Geraetestrich(anzahl, verhaeltnis_), b - a);
   return fern ? Spanne{b - strich, b} : Spanne{a, a + strich};
 }
 
@@ -375,8 +378,8 @@ void Raster::Polygon(std::span<const QPoint> punkte) {
       continue;
     }
     Rasterzugriff();
-    int schritt = 0;
     if (verhaeltnis_ == 1) {
+      int schritt = 0;
       Stiftpixel(von.x(), von.y(), schritt);
     } else {
       Stiftpunkt(von.x(), von.y(), true, false);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "toolkit/zeichenziel.h"
@@ -29,7 +30,10 @@ QPointF Halbschritt(QPoint von, QPoint nach) {
 
 class Vektor final : public Zeichenziel {
  public:
-  Vektor(QPainter* maler, const Zeichenstand& stand) : maler_(maler), stand_(stand) {}
+  Vektor(QPainter* maler, QSize flaeche, const Zeichenstand& stand)
+      : maler_(maler), flaeche_(QPoint(0, 0), flaeche), stand_(stand) {
+    maler_->setClipRect(flaeche_, Qt::IntersectClip);
+  }
 
   void Linie(int x0, int y0, int x1, int y1) override;
   void Rechteck(int x1, int y1, int x2, int y2) override;
@@ -47,6 +51,7 @@ class Vektor final : public Zeichenziel {
   void Zugende();
 
   QPainter* maler_;
+  QRect flaeche_;
   const Zeichenstand& stand_;
   // Corners of the open polyline, as pixels, and the pen it was begun with.
   QList<QPoint> zug_;
@@ -109,10 +114,26 @@ void Vektor::Linie(int x0, int y0, int x1, int y1) {
 void Vektor::Rechteck(int x1, int y1, int x2, int y2) {
   Zugende();
   if (stand_.pinselart == Pinselart::Voll) maler_->fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), Pinsel());
-  // The outline runs once around the inside of the bounds.
+  // The outline runs once around the inside of the bounds. A side whose
+  // pixels lie outside the surface is left out, as the raster leaves it out
+  // (a viewer would otherwise show the outline of the cleared surface as a
+  // frame where the clip meets it).
   maler_->setPen(Linienstift(Qt::SquareCap, Qt::MiterJoin));
   maler_->setBrush(Qt::NoBrush);
-  maler_->drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+  const QRectF umriss(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
+  const std::array<bool, 4> innen{y1 >= 0 && y1 < flaeche_.height(), x2 - 1 >= 0 && x2 - 1 < flaeche_.width(),
+                                  y2 - 1 >= 0 && y2 - 1 < flaeche_.height(), x1 >= 0 && x1 < flaeche_.width()};
+  if (std::all_of(innen.begin(), innen.end(), [](bool b) { return b; })) {
+    maler_->drawRect(umriss);
+    return;
+  }
+  const std::array<QLineF, 4> seiten{QLineF(umriss.topLeft(), umriss.topRight()),
+                                     QLineF(umriss.topRight(), umriss.bottomRight()),
+                                     QLineF(umriss.bottomRight(), umriss.bottomLeft()),
+                                     QLineF(umriss.bottomLeft(), umriss.topLeft())};
+  for (std::size_t i = 0; i < seiten.size(); ++i) {
+    if (innen[i]) maler_->drawLine(seiten[i]);
+  }
 }
 
 void Vektor::Ellipse(int x1, int y1, int x2, int y2) {
@@ -159,8 +180,8 @@ void Vektor::Bild(int x, int y, const QImage& bild) {
 
 }  // namespace
 
-std::unique_ptr<Zeichenziel> Vektorziel(QPainter* maler, const Zeichenstand& stand) {
-  return std::make_unique<Vektor>(maler, stand);
+std::unique_ptr<Zeichenziel> Vektorziel(QPainter* maler, QSize flaeche, const Zeichenstand& stand) {
+  return std::make_unique<Vektor>(maler, flaeche, stand);
 }
 
 }  // namespace lumora::toolkit

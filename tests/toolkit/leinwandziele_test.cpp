@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "toolkit/canvas.h"
+#include "toolkit/stringgrid.h"
 
 using lumora::toolkit::Bitmap;
 using lumora::toolkit::Canvas;
@@ -378,6 +379,35 @@ TEST(VerhaeltnisZwei, TextIsRasterisedAtDeviceResolutionNotDoubled) {
   EXPECT_NEAR(tinte.top(), 2 * tinteEins.top(), 2);
   EXPECT_NEAR(tinte.right(), 2 * tinteEins.right() + 1, 3);
   EXPECT_NEAR(tinte.bottom(), 2 * tinteEins.bottom() + 1, 3);
+}
+
+// A grid cell is drawn on a bitmap of the ratio of the device it goes to.
+TEST(VerhaeltnisZwei, GridCellIsDrawnAtTheRatioOfItsDevice) {
+  lumora::toolkit::StringGrid tabelle;
+  tabelle.SetzeSpaltenzahl(2);
+  tabelle.SetzeZeilenzahl(3);
+  qreal verhaeltnis = 0;
+  tabelle.BeimZeichnen = [&](int, int, QRect r, bool, Canvas& c) {
+    verhaeltnis = c.Pixelverhaeltnis();
+    c.SetzePinselart(Pinselart::Leer);
+    c.SetzeSchrift(QStringLiteral("Verdana"), 9);
+    c.TextOut(r.left() + 2, r.top() + 2, QStringLiteral("-1,25"));
+  };
+  QImage bild(120, 40, QImage::Format_RGB32);
+  bild.setDevicePixelRatio(2);
+  bild.fill(kWeiss);
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 60, 20);
+  {
+    QPainter maler(&bild);
+    tabelle.itemDelegate()->paint(&maler, option, tabelle.model()->index(0, 0));
+  }
+  EXPECT_EQ(verhaeltnis, 2.0);
+  int gemischt = 0;
+  for (int y = 0; y + 1 < bild.height(); y += 2)
+    for (int x = 0; x + 1 < bild.width(); x += 2)
+      gemischt += bild.pixel(x, y) != bild.pixel(x + 1, y + 1) || bild.pixel(x, y) != bild.pixel(x + 1, y);
+  EXPECT_GT(gemischt, 20) << "the text is drawn at the device's resolution";
 }
 
 // --- The vector target -------------------------------------------------------------
