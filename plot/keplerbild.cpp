@@ -205,11 +205,14 @@ void Keplerbild(Zeichenkontext& k) {
     Markieren(k, i, static_cast<char>('@' + i), Rot);
   }
 
-  if (k.ErgebnisseGewuenscht && parabelDa) {
+  if (parabelDa) {
     const Fassregelwerte werte =
         Fassregel(Einheitenx(k, P(PA)), Einheiteny(k, P(PA)), Einheitenx(k, P(PB)),
                   Einheiteny(k, P(PB)), Einheiteny(k, P(PM)), parabel.Koeffizienten);
-    const std::array<QString, 3> zeilen = Ergebniszeilen(werte);
+    k.Texte.Ergebnisse = Ergebniszeilen(werte);
+  }
+  if (k.ErgebnisseGewuenscht) {
+    const std::array<QString, 3>& zeilen = k.Texte.Ergebnisse;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       if (!zeilen[i].isEmpty()) canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], zeilen[i]);
     }

@@ -2,6 +2,10 @@
 // per-repaint drawing context that Darstellungx fills for the routines below it.
 #pragma once
 
+#include <QString>
+
+#include <array>
+
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -18,6 +22,14 @@ struct Flaeche {
   toolkit::StringGrid* Tabelle = nullptr;  // SG1; nullptr where no table exists
 };
 
+// The formula line and the result lines of a picture, as data, for a page
+// that sets them beside the picture. They are there whenever the picture has a
+// parabola, whether or not the results switch lets the picture write them.
+struct Bildtexte {
+  QString Formel;                      // "Y = ..."
+  std::array<QString, 3> Ergebnisse;   // the third is empty without an error value
+};
+
 // Lives for one repaint only.
 struct Zeichenkontext {
   toolkit::Canvas& canvas;
@@ -31,6 +43,7 @@ struct Zeichenkontext {
   bool ZahlenGewuenscht;
   bool ErgebnisseGewuenscht;
   toolkit::StringGrid* Tabelle;
+  Bildtexte Texte{};  // filled while drawing
 };
 
 }  // namespace lumora::plot

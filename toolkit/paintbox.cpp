@@ -38,9 +38,11 @@ void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
   QPainter maler(this);
   if (bild_ != nullptr) {
     maler.drawImage(QPoint(0, 0), *bild_);
-    // The part of the box the picture does not reach stays white.
-    if (bild_->width() < width()) maler.fillRect(bild_->width(), 0, width() - bild_->width(), height(), Qt::white);
-    if (bild_->height() < height()) maler.fillRect(0, bild_->height(), width(), height() - bild_->height(), Qt::white);
+    // The part of the box the picture does not reach stays white (measured in
+    // logical pixels, as a picture drawn at a device ratio covers them).
+    const QSize groesse = bild_->deviceIndependentSize().toSize();
+    if (groesse.width() < width()) maler.fillRect(groesse.width(), 0, width() - groesse.width(), height(), Qt::white);
+    if (groesse.height() < height()) maler.fillRect(0, groesse.height(), width(), height() - groesse.height(), Qt::white);
   } else {
     maler.fillRect(rect(), Qt::white);
   }

@@ -25,8 +25,10 @@ class Zellenmaler : public QStyledItemDelegate {
       QStyledItemDelegate::paint(maler, option, index);
       return;
     }
+    // At the ratio of the device the cell goes to: on a scaled screen the
+    // cell is drawn at the screen's resolution, not magnified.
     Bitmap zelle;
-    zelle.SetzeGroesse(option.rect.width(), option.rect.height());
+    zelle.SetzeGroesse(option.rect.width(), option.rect.height(), maler->device()->devicePixelRatio());
     {
       QPainter eigen(&zelle.Bild());
       QStyleOptionViewItem verschoben(option);
