@@ -1,0 +1,15 @@
+// What screen readers (over AT-SPI on Linux) are told about our own widgets.
+// Qt describes its own widgets itself; for ours it would only see anonymous
+// containers. So a panel lists just the children it shows (never a hidden or
+// cut-off one, and so never the items of a hidden list box), a paint box is a
+// picture with a name and a description, and a spin edit is a spin box with
+// its value, minimum and maximum.
+#pragma once
+
+namespace lumora::toolkit {
+
+// Registers the accessible interfaces of Panel, PaintBox and SpinEdit with Qt.
+// Called by their constructors; the first call does it, later ones nothing.
+void ZugangAnmelden();
+
+}  // namespace lumora::toolkit
