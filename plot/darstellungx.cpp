@@ -176,7 +176,8 @@ void Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
                    L + 200,
                    flaeche.ZahlenGewuenscht,
                    flaeche.ErgebnisseGewuenscht,
-                   flaeche.Tabelle};
+                   flaeche.Tabelle,
+                   flaeche.Texte};
 
   // A white surface whose outline lies just outside the bitmap.
   canvas.SetzePinselfarbe(kWeiss);

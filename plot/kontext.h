@@ -2,10 +2,30 @@
 // per-repaint drawing context that Darstellungx fills for the routines below it.
 #pragma once
 
+#include <QString>
+#include <array>
+#include <vector>
+
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
+
+// A user point as the picture names it: its letter, and its coordinates in
+// the texts the value table shows.
+struct Punkttext {
+  QString Buchstabe;
+  QString X;
+  QString Y;
+};
+
+// The texts one repaint put into the picture, for telling it in words: the
+// user points (A, B, C) and the result lines, each empty where none was
+// written.
+struct Bildtexte {
+  std::vector<Punkttext> Punkte;
+  std::array<QString, 3> Ergebniszeilen;
+};
 
 // What the window hands to a repaint.
 struct Flaeche {
@@ -16,6 +36,7 @@ struct Flaeche {
   bool ZahlenGewuenscht = false;     // CB1 checked
   bool ErgebnisseGewuenscht = false; // CB2 checked
   toolkit::StringGrid* Tabelle = nullptr;  // SG1; nullptr where no table exists
+  Bildtexte* Texte = nullptr;              // filled by the repaint where wanted
 };
 
 // Lives for one repaint only.
@@ -31,6 +52,7 @@ struct Zeichenkontext {
   bool ZahlenGewuenscht;
   bool ErgebnisseGewuenscht;
   toolkit::StringGrid* Tabelle;
+  Bildtexte* Texte = nullptr;
 };
 
 }  // namespace lumora::plot
