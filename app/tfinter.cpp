@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "app/skript.h"
+#include "app/tastatur.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
 #include "toolkit/schrift.h"
@@ -55,6 +56,7 @@ QString Zeile(const QString& text) { return text.isEmpty() ? QStringLiteral(" ")
 
 TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   Fensterdefinition();
+  TastaturEinrichten(*this);
   resize(kBreite, kHoehe);
   // The window keeps its defined size; it may only grow (maximised).
   setMinimumSize(kBreite, kHoehe);
