@@ -10,6 +10,7 @@
 #include <array>
 #include <exception>
 
+#include "app/barrierefreiheit.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
 #include "model/model.h"
@@ -57,6 +58,7 @@ QString Zeile(const QString& text) { return text.isEmpty() ? QStringLiteral(" ")
 TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   Fensterdefinition();
   TastaturEinrichten(*this);
+  ZugangEinrichten(*this);
   resize(kBreite, kHoehe);
   // The window keeps its defined size; it may only grow (maximised).
   setMinimumSize(kBreite, kHoehe);
