@@ -229,8 +229,11 @@ void TFInter::Darstellung() {
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
   flaeche.Tabelle = SG1;
+  plot::Bildtexte texte;
+  flaeche.Texte = &texte;
   plot::Darstellungx(puffer_->Leinwand(), flaeche);
   PaintBox1->Zeige(puffer_->Bild());
+  BildInWorten(*this, texte);
 }
 
 void TFInter::HilfeZeigen() {
