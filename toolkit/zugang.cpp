@@ -86,8 +86,20 @@ class SpinEditZugang : public QAccessibleWidget, public QAccessibleValueInterfac
   SpinEdit* Feld() const { return static_cast<SpinEdit*>(widget()); }
 };
 
+// A top-level window of our own that derives from QWidget directly: Qt gives
+// it no role of its own (only QMainWindow and QDialog are windows to it), so
+// screen readers would not find it as a window with its caption.
+bool EigenesFenster(const QString& klasse, const QWidget* w) {
+  if (!w->isWindow() || klasse != QLatin1String(w->metaObject()->className())) return false;
+  const QMetaObject* art = w->metaObject();
+  while (art != nullptr && art->className()[0] != 'Q') art = art->superClass();
+  return art == &QWidget::staticMetaObject;
+}
+
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
   if (objekt == nullptr || !objekt->isWidgetType()) return nullptr;
+  if (EigenesFenster(klasse, static_cast<QWidget*>(objekt)))
+    return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
   if (klasse == QLatin1String(Panel::staticMetaObject.className()))
     return new PanelZugang(static_cast<Panel*>(objekt));
   if (klasse == QLatin1String(PaintBox::staticMetaObject.className()))

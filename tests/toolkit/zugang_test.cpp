@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -104,6 +105,16 @@ TEST(PaintBoxZugang, APictureWithNameAndDescription) {
   EXPECT_EQ(i->text(QAccessible::Description), QStringLiteral("zwei Punkte"));
   box.SetzeBeschreibung(QStringLiteral("drei Punkte"));
   EXPECT_EQ(i->text(QAccessible::Description), QStringLiteral("drei Punkte"));
+}
+
+TEST(FensterZugang, OurTopLevelWidgetIsAWindowWithItsCaption) {
+  Panel fenster;  // any widget of ours standing alone
+  fenster.setWindowTitle(QStringLiteral("Titel"));
+  QAccessibleInterface* i = Zugang(&fenster);
+  EXPECT_EQ(i->role(), QAccessible::Window);
+  EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Titel"));
+  QDialog dialog;  // Qt's own windows keep Qt's roles
+  EXPECT_EQ(Zugang(&dialog)->role(), QAccessible::Dialog);
 }
 
 // ---- panel ----------------------------------------------------------------------
