@@ -210,7 +210,7 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
   if (weiter.isValid()) {
     selectionModel()->setCurrentIndex(weiter, QItemSelectionModel::ClearAndSelect);
   } else {
-    QWidget::focusNextPrevChild(vor);
+    Verlassen(vor);
   }
 }
 
@@ -227,9 +227,13 @@ QModelIndex StringGrid::Nachbarzelle(bool vor) {
 bool StringGrid::focusNextPrevChild(bool vor) {
   // At the grid's end Tab goes on to the next control instead of starting
   // over, so the keyboard cannot get caught in the grid.
-  if (tabKeyNavigation() && currentIndex().isValid() && !Nachbarzelle(vor).isValid())
-    return QWidget::focusNextPrevChild(vor);
+  if (tabKeyNavigation() && currentIndex().isValid() && !Nachbarzelle(vor).isValid()) return Verlassen(vor);
   return QTableWidget::focusNextPrevChild(vor);
+}
+
+bool StringGrid::Verlassen(bool vor) {
+  // The window's Tab order, past the item view's walk through the cells.
+  return QWidget::focusNextPrevChild(vor);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace lumora::toolkit

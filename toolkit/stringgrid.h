@@ -60,6 +60,8 @@ class StringGrid : public QTableWidget {
   // The cell Tab (vor) or Shift+Tab moves to, or an invalid index where the
   // grid would start over at its other end.
   QModelIndex Nachbarzelle(bool vor);
+  // Moves the focus on to the control after (vor) or before the grid.
+  bool Verlassen(bool vor);
   int zeilenzahl_ = 1;
   QStringList kopf_;
   bool vomBenutzer_ = false;  // set while a user's key or mouse event is handled
