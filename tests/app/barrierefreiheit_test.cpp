@@ -163,6 +163,7 @@ TEST_F(Zugang, ControlsCarryTheirNames) {
     const char* name;
   };
   const Fall faelle[] = {
+      {f.get(), QAccessible::Window, "Lumora: Keplersche Fassregel"},
       {f->Rx1, QAccessible::SpinBox, "Verzögerung"},
       {f->rx2, QAccessible::SpinBox, "Schrittweite"},
       {f->D2, QAccessible::PushButton, "Simulation"},
@@ -276,8 +277,7 @@ TEST_F(Zugang, TabVisitsTheShownControlsEachWithVisibleFocus) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     QWidget* fokus = QApplication::focusWidget();
-    ASSERT_EQ(fokus, soll) << "expected " << soll->objectName().toStdString() << ", got "
-                           << (fokus ? fokus->objectName().toStdString() : std::string("none"));
+    ASSERT_EQ(fokus, soll) << "expected " << soll->objectName().toStdString();
     // Around the control something shows the focus that did not show before.
     const QImage jetzt = f->grab().toImage();
     const QRect bereich = QRect(fokus->mapTo(f.get(), QPoint(0, 0)), fokus->size()).adjusted(-3, -3, 3, 3) & f->rect();
