@@ -98,14 +98,14 @@ bool EigenesFenster(const QString& klasse, const QWidget* w) {
 
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
   if (objekt == nullptr || !objekt->isWidgetType()) return nullptr;
-  if (EigenesFenster(klasse, static_cast<QWidget*>(objekt)))
-    return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
   if (klasse == QLatin1String(Panel::staticMetaObject.className()))
     return new PanelZugang(static_cast<Panel*>(objekt));
   if (klasse == QLatin1String(PaintBox::staticMetaObject.className()))
     return new PaintBoxZugang(static_cast<PaintBox*>(objekt));
   if (klasse == QLatin1String(SpinEdit::staticMetaObject.className()))
     return new SpinEditZugang(static_cast<SpinEdit*>(objekt));
+  if (EigenesFenster(klasse, static_cast<QWidget*>(objekt)))
+    return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
   return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/spin.h"
 #include "toolkit/stringgrid.h"
+#include "toolkit/zugang.h"
 
 using namespace lumora::toolkit;
 
@@ -107,8 +108,9 @@ TEST(PaintBoxZugang, APictureWithNameAndDescription) {
   EXPECT_EQ(i->text(QAccessible::Description), QStringLiteral("drei Punkte"));
 }
 
-TEST(FensterZugang, OurTopLevelWidgetIsAWindowWithItsCaption) {
-  Panel fenster;  // any widget of ours standing alone
+TEST(FensterZugang, APlainTopLevelWidgetIsAWindowWithItsCaption) {
+  ZugangAnmelden();  // done by the first panel of a window
+  QWidget fenster;  // as the window of the program is: a QWidget of its own
   fenster.setWindowTitle(QStringLiteral("Titel"));
   QAccessibleInterface* i = Zugang(&fenster);
   EXPECT_EQ(i->role(), QAccessible::Window);
