@@ -2,9 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "toolkit/schrift.h"
 
@@ -191,14 +192,45 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   maler.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
+// Every pixel whose centre lies inside the polygon (even-odd rule), corners
+// being pixel centres as for lines. QPainter's aliased fill samples half a
+// pixel off those centres, which left pixels between its fill and the
+// Bresenham outline white; the outline drawn afterwards takes the edges.
+void Canvas::Flaeche(std::span<const QPoint> punkte) {
+  Rasterzugriff();
+  if (bildpunkte_ == nullptr) return;
+  const auto [niedrigste, hoechste] =
+      std::minmax_element(punkte.begin(), punkte.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+  const int oben = std::max(niedrigste->y(), -ursprung_.y());
+  const int unten = std::min(hoechste->y(), hoehe_ - 1 - ursprung_.y());
+  std::vector<double> schnitte;
+  for (int y = oben; y <= unten; ++y) {
+    // Edges half open in y, so a corner on the row counts once. The crossing
+    // is one division of integers: exact where it is whole, and never rounded
+    // onto a whole number where it is not, so ceil and floor pick the centres.
+    schnitte.clear();
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+      QPoint p = punkte[i];
+      QPoint q = punkte[(i + 1) % punkte.size()];
+      if (p.y() > q.y()) std::swap(p, q);
+      if (y < p.y() || y >= q.y()) continue;
+      const double dy = q.y() - p.y();
+      schnitte.push_back((p.x() * dy + static_cast<double>(y - p.y()) * (q.x() - p.x())) / dy);
+    }
+    std::sort(schnitte.begin(), schnitte.end());
+    QRgb* zeile = bildpunkte_ + (y + ursprung_.y()) * zeilenlaenge_;
+    for (std::size_t i = 0; i + 1 < schnitte.size(); i += 2) {
+      const double links = std::max(std::ceil(schnitte[i]) + ursprung_.x(), 0.0);
+      const double rechts = std::min(std::floor(schnitte[i + 1]) + ursprung_.x(), breite_ - 1.0);
+      if (links <= rechts)
+        std::fill(zeile + static_cast<qsizetype>(links), zeile + static_cast<qsizetype>(rechts) + 1, pinselfarbe_);
+    }
+  }
+}
+
 void Canvas::Polygon(std::span<const QPoint> punkte) {
   if (punkte.empty()) return;
-  if (pinselart_ == Pinselart::Voll && punkte.size() > 2 && !bild_->isNull()) {
-    QPainter& maler = Maler();
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(pinselfarbe_));
-    maler.drawPolygon(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())));
-  }
+  if (pinselart_ == Pinselart::Voll && punkte.size() > 2) Flaeche(punkte);
   // Closed outline: every corner is the start of one edge, so all are set.
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     const QPoint& von = punkte[i];

@@ -3,8 +3,9 @@
 // Rectangle and Ellipse treat the right and bottom edge as exclusive; pens are
 // 1 pixel wide unless set otherwise; TextOut puts the top left corner of the
 // text's cell at (x, y) and fills the cell with the brush while it is solid.
-// Lines and rectangles are rasterised here directly so the rules hold to the
-// pixel; curves, polygon fills and text go through QPainter, antialiasing off.
+// a filled polygon covers every pixel whose centre lies inside it.
+// Lines, rectangles and polygon fills are rasterised here directly so the rules
+// hold to the pixel; ellipses and text go through QPainter, antialiasing off.
 #pragma once
 
 #include <QFont>
@@ -75,6 +76,7 @@ class Canvas {
   void Pixel(int x, int y, QRgb farbe);
   void Stiftpixel(int x, int y, int& musterschritt);
   bool Achsenparallel(int x0, int y0, int x1, int y1);
+  void Flaeche(std::span<const QPoint> punkte);
   void Linie(int x0, int y0, int x1, int y1);
   const QStaticText& Textlayout(const QString& text);
   // One painter for a run of texts, ellipses and polygons: beginning a
