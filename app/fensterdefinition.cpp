@@ -329,6 +329,8 @@ void TFInter::Fensterdefinition() {
     grau.setColor(QPalette::Button, kGrau);
     SG1->setPalette(grau);
   }
+  // The editor stands in a data cell, and data cells are white.
+  SG1->SetzeEditorfarbe(kWeiss);
   L20 = Text(P18, "L20", 678, 8,
              QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
   // The stand-in for Verdana runs wider; narrow the note so it ends inside the

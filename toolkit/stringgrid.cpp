@@ -39,6 +39,17 @@ class Zellenmaler : public QStyledItemDelegate {
     maler->drawImage(option.rect.topLeft(), zelle.Bild());
   }
 
+  QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(eltern, option, index);
+    if (editor != nullptr && tabelle_->Editorfarbe().isValid()) {
+      QPalette farben = editor->palette();
+      farben.setColor(QPalette::Base, tabelle_->Editorfarbe());
+      editor->setPalette(farben);
+    }
+    return editor;
+  }
+
  private:
   StringGrid* tabelle_;
 };

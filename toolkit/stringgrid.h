@@ -4,6 +4,7 @@
 // been stored).
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
@@ -27,6 +28,9 @@ class StringGrid : public QTableWidget {
   void SetzeZeilenzahl(int anzahl);
   void SetzeStandardSpaltenbreite(int breite);
   void SetzeStandardZeilenhoehe(int hoehe);
+  // Ground of the in-place editor; without it the editor takes the grid's.
+  void SetzeEditorfarbe(const QColor& farbe) { editorfarbe_ = farbe; }
+  QColor Editorfarbe() const { return editorfarbe_; }
 
   // Cell drawing: called after the grid's own drawing of the cell, with a
   // canvas in the grid's coordinates and the cell's rectangle.
@@ -50,6 +54,7 @@ class StringGrid : public QTableWidget {
   QTableWidgetItem* Eintrag(int spalte, int zeile);
   int zeilenzahl_ = 1;
   QStringList kopf_;
+  QColor editorfarbe_;
   bool vomBenutzer_ = false;  // set while a user's key or mouse event is handled
 };
 

@@ -486,6 +486,24 @@ TEST_F(Tabelle, DataCellsAreWhiteWithBlackTextAlsoWhenSelected) {
   }
 }
 
+TEST_F(Tabelle, CellEditorIsWhiteLikeTheDataCells) {
+  Klicken(1, 1);
+  Taste(Qt::Key_F2);
+  QLineEdit* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  const QImage bild = editor->grab().toImage();
+  // Behind the text: the right part of the editor, inside its frame.
+  int weiss = 0;
+  int flaeche = 0;
+  for (int y = 3; y < bild.height() - 3; ++y)
+    for (int x = bild.width() / 2; x < bild.width() - 3; ++x) {
+      weiss += (bild.pixel(x, y) & 0xFFFFFFu) == kWeiss;
+      ++flaeche;
+    }
+  EXPECT_EQ(weiss, flaeche) << "ground " << std::hex << (bild.pixel(bild.width() - 4, bild.height() / 2) & 0xFFFFFFu);
+  Taste(Qt::Key_Escape);
+}
+
 TEST_F(Tabelle, CopyButtonPutsTheWholeTableOnTheClipboard) {
   QApplication::clipboard()->clear();
   QTest::mouseClick(f->D3, Qt::LeftButton);
