@@ -372,6 +372,9 @@ void TFInter::Fensterdefinition() {
     SG1DrawCell(spalte, zeile, r, ausgewaehlt, c);
   };
   SG1->BeimKlick = [this] { B3Click(); };
+  // Enter takes a typed value as moving on does; else the next repaint would
+  // write the old one back over it.
+  SG1->BeimBestaetigen = [this] { B3Click(); };
   SG1->BeimKopieren = [this](int s1, int z1, int s2, int z2) { SG1Kopieren(s1, z1, s2, z2); };
   connect(D3, &QPushButton::clicked, this, [this] { D3Click(); });
   // E1 takes what is typed in upper case.

@@ -39,6 +39,8 @@ class StringGrid : public QTableWidget {
   // The user moved into a cell (mouse, arrow keys or Tab); moves made by the
   // program (first current cell, new row count) raise nothing.
   std::function<void()> BeimKlick;
+  // Enter in the editor stored its text; the cell stays the current one.
+  std::function<void()> BeimBestaetigen;
   // Ctrl+C: the selected cells, both corners included, rows counted as in Zelle.
   std::function<void(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile)> BeimKopieren;
 

@@ -401,6 +401,26 @@ TEST_F(Tabelle, TypedCoordinateWithCommaOrPointMovesA) {
   EXPECT_EQ(M().x, (406 + 512) / 2);
 }
 
+TEST_F(Tabelle, EnterAppliesTheTypedValueAtOnceAndStaysInTheCell) {
+  for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+    Klicken(1, 4);
+    Klicken(1, 1);
+    Tippen(taste == Qt::Key_Return ? QStringLiteral("1,5") : QStringLiteral("2"));
+    Taste(taste);
+    QCoreApplication::processEvents();  // the editor hands its text over queued
+    const int x = taste == Qt::Key_Return ? 331 + 75 : 331 + 100;
+    EXPECT_EQ(A().x, x) << taste;
+    EXPECT_EQ(PufferBei(A()), kRot) << taste;
+    EXPECT_EQ(f->SG1->currentRow(), 0);
+    EXPECT_EQ(f->SG1->currentColumn(), 1);
+    EXPECT_EQ(Editor(), nullptr);
+    // The next repaint keeps what was typed.
+    f->Darstellung();
+    EXPECT_EQ(A().x, x);
+    EXPECT_EQ(Zelle(1, 1), taste == Qt::Key_Return ? QStringLiteral("1,5") : QStringLiteral("2"));
+  }
+}
+
 TEST_F(Tabelle, TypingReplacesF2AndDoubleClickEditInPlace) {
   Klicken(2, 1);  // A's y: "6"
   Taste(Qt::Key_F2);

@@ -249,6 +249,42 @@ TEST(StringGrid, MovingIntoACellStoresTheEditFirstThenClicks) {
   EXPECT_EQ(g.currentColumn(), 2);
 }
 
+TEST(StringGrid, EnterStoresTheEditAndConfirmsItInPlaceEscapeDoesNeither) {
+  StringGrid g;
+  g.SetzeSpaltenzahl(3);
+  g.SetzeZeilenzahl(4);
+  g.SetzeEditorfarbe(Qt::white);
+  g.resize(300, 120);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  QString gelesen;
+  int bestaetigt = 0;
+  int klicks = 0;
+  g.BeimBestaetigen = [&] {
+    ++bestaetigt;
+    gelesen = g.Zelle(1, 1);
+  };
+  g.BeimKlick = [&] { ++klicks; };
+  g.setCurrentCell(0, 1);
+  QTest::keyClick(g.viewport(), Qt::Key_7);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(Qt::white));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bestaetigt, 1);
+  EXPECT_EQ(klicks, 0);
+  EXPECT_EQ(gelesen, QStringLiteral("7"));
+  EXPECT_EQ(g.currentRow(), 0);
+  EXPECT_EQ(g.currentColumn(), 1);
+
+  QTest::keyClick(g.viewport(), Qt::Key_8);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bestaetigt, 1);
+  EXPECT_EQ(g.Zelle(1, 1), QStringLiteral("7"));
+}
+
 TEST(StringGrid, CellDrawingEventPaintsOverTheGridsOwnDrawing) {
   StringGrid g;
   g.SetzeSpaltenzahl(2);
