@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "formula/formula.h"
 #include "model/model.h"
@@ -125,8 +126,13 @@ std::string Formeltext(std::span<const double> koeffizienten, const Formelstil& 
   for (std::size_t s = 0; s < n; ++s) {
     const double c = koeffizienten[s];
     if (c == 0) continue;
+    const std::string zahl = Zahltext(c, 2, stil.Dezimalen);
+    // A coefficient too small for the decimals prints as "0" without a sign
+    // and would stick to the term before it ("X^2" "0*X" -> "X^20*X"); it
+    // adds nothing, so it is left out like a zero.
+    if (std::string_view(zahl).substr(zahl.find_first_not_of(' ')) == "0") continue;
     std::string glied = stil.Leerzeichen ? " " : "";
-    glied += Zahltext(c, 2, stil.Dezimalen);
+    glied += zahl;
     if (c > 0) glied.insert(0, 1, '+');
     const std::size_t potenz = n - 1 - s;
     text += glied;
