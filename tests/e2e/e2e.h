@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace lumora::e2e {
 
@@ -37,7 +38,8 @@ class Programm {
   void Beenden();
   bool Laeuft() const;
   qint64 Pid() const;
-  // The window id of this process's main window (by caption), once mapped.
+  // The window id of this process's main window (by caption), once mapped;
+  // nothing when the program ends first or the time is up.
   std::optional<QString> Fenster(int wartezeitMs = 15000);
   // What the program wrote to stderr so far.
   QByteArray Fehlerausgabe();
@@ -70,6 +72,11 @@ bool Tippen(const QString& fenster, const QString& text);
 
 // Waits for the event loop of the program to handle what was sent.
 void Pause(int millisekunden);
+
+// Starts the program once and waits for its window: the window id, or nothing
+// with the reason in `grund`. A start that fails is not tried again, so a
+// program that fails to start now and then fails its tests.
+std::optional<QString> Hochfahren(Programm& programm, std::string& grund, int wartezeitMs = 15000);
 
 // Fixture base: the real program in the test's display with its window found
 // and a first screenshot at the defined size for which `bereit` holds. Skips
