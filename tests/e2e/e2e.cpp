@@ -185,7 +185,7 @@ void LaufendesFenster::Starten(const std::function<bool(const QImage&)>& bereit)
   ASSERT_TRUE(id.has_value()) << grund;
   fenster = *id;
   bild = BildWenn(fenster, [&bereit](const QImage& b) {
-    return b.width() == 1001 && b.height() == 690 && bereit(b);
+    return b.size() == kFenstergroesse && bereit(b);
   });
   ASSERT_FALSE(bild.isNull());
 }
