@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/tfinter.h"
+#include "model/farben.h"
 #include "toolkit/schrift.h"
 
 namespace lumora::app {
@@ -47,9 +48,9 @@ constexpr std::array<const char*, 43> kModulskript = {
     "[#]",
 };
 
-const QColor kGrau(0xF0, 0xF0, 0xF0);
-const QColor kWeiss(Qt::white);
-const QColor kMarine(0x00, 0x00, 0x80);
+const QColor kGrau = QColor::fromRgb(model::farben::Grau);
+const QColor kWeiss = QColor::fromRgb(model::farben::Weiss);
+const QColor kMarine = QColor::fromRgb(model::farben::Marine);
 const QString kVerdana = QStringLiteral("Verdana");
 
 void Schrift(QWidget* w, int pixel, bool fett = false, bool kursiv = false) {

@@ -18,13 +18,6 @@ constexpr int kSlotzahl = static_cast<int>(std::tuple_size_v<decltype(m::Punkte)
 
 bool GueltigerSlot(int slot) { return slot >= 0 && slot < kSlotzahl; }
 
-// Stored coordinates are int32; sums and differences are formed wider and the
-// result saturated, so no drag or typed value can overflow.
-std::int32_t Begrenzt(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // Slots 0..Punktanzahl, kept inside the table whatever Punktanzahl says.
 int LetzterPunktslot() { return std::min(m::Punktanzahl, kSlotzahl - 1); }
 
@@ -159,11 +152,11 @@ std::int32_t Mitte(std::int32_t a, std::int32_t b) {
 
 void Ziehschritt(int X, int Y) {
   if (GueltigerSlot(m::Zeiger)) {
-    m::Punkte[static_cast<std::size_t>(m::Zeiger)] = {Begrenzt(std::int64_t{X} - m::Versatz), Y};
+    m::Punkte[static_cast<std::size_t>(m::Zeiger)] = {m::Begrenzt(std::int64_t{X} - m::Versatz), Y};
   }
-  auto& a = m::Punkte[1];
-  auto& b = m::Punkte[2];
-  auto& mitte = m::Punkte[3];
+  auto& a = m::Punkte[m::SlotA];
+  auto& b = m::Punkte[m::SlotB];
+  auto& mitte = m::Punkte[m::SlotM];
   mitte.x = Mitte(a.x, b.x);
   const std::int32_t zeile = m::Achsenzeile();
   for (auto* p : {&mitte, &a, &b}) {
@@ -181,7 +174,7 @@ int BewegterPunkt(bool r2Gewaehlt, bool r3Gewaehlt) {
 void Simulationsschritt(int k) {
   if (!GueltigerSlot(k)) return;
   auto& p = m::Punkte[static_cast<std::size_t>(k)];
-  p.y = Begrenzt(m::Richtung ? std::int64_t{p.y} + m::Schritt : std::int64_t{p.y} - m::Schritt);
+  p.y = m::Begrenzt(m::Richtung ? std::int64_t{p.y} + m::Schritt : std::int64_t{p.y} - m::Schritt);
   const std::int32_t v = p.y;
   if (v < 2) m::Richtung = !m::Richtung;
   if (v >= m::Achsenzeile()) m::Richtung = !m::Richtung;
@@ -211,16 +204,16 @@ bool IstZahltext(const QString& text) {
 }
 
 void TabellenwerteUebernehmen(const Tabellenwerte& werte) {
-  const long double l = m::Skaliert(200);
-  const long double zeile = l + 200.0L;
-  auto& a = m::Punkte[1];
-  auto& b = m::Punkte[2];
-  auto& mitte = m::Punkte[3];
-  a.x = m::Gerundet(l + 50.0L * static_cast<long double>(werte.ax));
-  b.x = m::Gerundet(l + 50.0L * static_cast<long double>(werte.bx));
-  a.y = m::Gerundet(zeile - 50.0L * static_cast<long double>(werte.ay));
-  b.y = m::Gerundet(zeile - 50.0L * static_cast<long double>(werte.by));
-  mitte.y = m::Gerundet(zeile - 50.0L * static_cast<long double>(werte.my));
+  const std::int32_t l = m::Skaliert(200);
+  const std::int32_t zeile = m::Achsenzeile();
+  auto& a = m::Punkte[m::SlotA];
+  auto& b = m::Punkte[m::SlotB];
+  auto& mitte = m::Punkte[m::SlotM];
+  a.x = m::Pixelx(werte.ax, l);
+  b.x = m::Pixelx(werte.bx, l);
+  a.y = m::Pixely(werte.ay, zeile);
+  b.y = m::Pixely(werte.by, zeile);
+  mitte.y = m::Pixely(werte.my, zeile);
   mitte.x = Mitte(a.x, b.x);
 }
 

@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "app/skript.h"
+#include "model/farben.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
 #include "toolkit/schrift.h"
@@ -163,9 +164,9 @@ void TFInter::Neuwert() {
     m::Punkte.fill(m::Punkt{});
     m::Punkte[0] = {m::Skaliert(200), m::Skaliert(200)};
     if (m::Modulnummer == 26) {
-      m::Punkte[1] = {m::Skaliert(90), m::Skaliert(140)};
-      m::Punkte[2] = {m::Skaliert(310), m::Skaliert(100)};
-      m::Punkte[3] = {m::Skaliert(200), m::Skaliert(210)};
+      m::Punkte[m::SlotA] = {m::Skaliert(90), m::Skaliert(140)};
+      m::Punkte[m::SlotB] = {m::Skaliert(310), m::Skaliert(100)};
+      m::Punkte[m::SlotM] = {m::Skaliert(200), m::Skaliert(210)};
       m::Punktanzahl = 3;
     }
 
@@ -241,7 +242,7 @@ void TFInter::HilfeZeigen() {
   auto* anordnung = new QVBoxLayout(fenster);
   auto* titel = new QLabel(P14->Beschriftung(), fenster);
   titel->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 16, true, true));
-  titel->setStyleSheet(QStringLiteral("color: #000080"));
+  titel->setStyleSheet(QStringLiteral("color: ") + QColor::fromRgb(m::farben::Marine).name());
   anordnung->addWidget(titel);
   auto* text = new QLabel(M2->toPlainText(), fenster);
   text->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));

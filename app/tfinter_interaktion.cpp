@@ -7,17 +7,15 @@
 
 #include "app/interaktion.h"
 #include "app/tfinter.h"
+#include "model/farben.h"
 #include "model/model.h"
 
 namespace lumora::app {
 
 namespace m = lumora::model;
+namespace farben = lumora::model::farben;
 
 namespace {
-
-constexpr QRgb kWeiss = qRgb(255, 255, 255);
-constexpr QRgb kSchwarz = qRgb(0, 0, 0);
-constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
 
 // The whole table as shown: 9 columns, the header row and the five point rows.
 constexpr Zellbereich kGanzeTabelle{0, 0, 8, 5};
@@ -103,10 +101,10 @@ void TFInter::CB7Click() {
 }
 
 void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Canvas& leinwand) {
-  leinwand.SetzeSchriftfarbe(kSchwarz);
+  leinwand.SetzeSchriftfarbe(farben::Schwarz);
   leinwand.SetzeSchriftstil(false, false);
   if (ARow == 0) {
-    leinwand.SetzePinselfarbe(kGrau);
+    leinwand.SetzePinselfarbe(farben::Grau);
     return;
   }
   // Data cells white with black text, selected or not; the text is clipped
@@ -116,9 +114,9 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
   const int rechts = rechteck.right() + 1;
   const int unten = rechteck.bottom() + 1;
   leinwand.SetzeSchrift(QStringLiteral("Verdana"), 9);  // the grid's 12-pixel font
-  leinwand.SetzePinselfarbe(kWeiss);
+  leinwand.SetzePinselfarbe(farben::Weiss);
   leinwand.SetzePinselart(toolkit::Pinselart::Voll);
-  leinwand.SetzeStiftfarbe(kWeiss);
+  leinwand.SetzeStiftfarbe(farben::Weiss);
   leinwand.Rectangle(links, oben, rechts, unten);
   leinwand.TextOut(links + 2, oben + 2, SG1->Zelle(ACol, ARow));
   // One-pixel frame in the brush colour.
