@@ -205,7 +205,18 @@ void TFInter::Fensterdefinition() {
   Schrift(P5, 11);
   P7 = Feld(P5, "P7", Ausrichtung::Fuellen, 0, kWeiss);
 
-  // Title bar.
+  Titelleiste();
+  P11 = Feld(P7, "P11", Ausrichtung::Unten, 2, kWeiss);
+  Steuerspalte();
+  Zeichenflaeche();
+  Timer1 = new toolkit::Timer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Ereignisse();
+}
+
+// The grey bar on top with the module's title; the module chooser, the hidden
+// script list and the speed buttons, of which this module shows only S14.
+void TFInter::Titelleiste() {
   P14 = Feld(P7, "P14", Ausrichtung::Oben, 27, kGrau);
   Schrift(P14, 16, true, true);
   P14->SetzeBeschriftungsfarbe(kMarine);
@@ -231,10 +242,12 @@ void TFInter::Fensterdefinition() {
   S14->setIcon(Achsenbild());
   S14->setIconSize(QSize(20, 20));
   S14->setToolTip(QStringLiteral("Koordinatensystem ein/aus"));
+}
 
-  P11 = Feld(P7, "P11", Ausrichtung::Unten, 2, kWeiss);
-
-  // Control column.
+// The column of controls on the right: slider rows, edits, the table switch,
+// the simulation, radio buttons, check boxes, results and the description.
+// The module script shows the panels this module uses.
+void TFInter::Steuerspalte() {
   P17 = Feld(P7, "P17", Ausrichtung::Rechts, 175, kGrau);
   P22 = Feld(P17, "P22", Ausrichtung::Oben, 8, kGrau);
   P23 = Feld(P17, "P23", Ausrichtung::Oben, 48, kGrau);
@@ -310,8 +323,10 @@ void TFInter::Fensterdefinition() {
   memo.setColor(QPalette::Base, kGrau);
   M2->setPalette(memo);
   P30->Ausrichten(M2, Ausrichtung::Fuellen);
+}
 
-  // Plot area with the value table at its bottom.
+// The plot panel: the paint box, and the value table along its bottom.
+void TFInter::Zeichenflaeche() {
   P12 = Feld(P7, "P12", Ausrichtung::Fuellen, 0, kWeiss);
   P18 = Feld(P12, "P18", Ausrichtung::Unten, 118, kGrau);
   P18->hide();
@@ -341,11 +356,10 @@ void TFInter::Fensterdefinition() {
   PaintBox1 = new PaintBox(P12);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   P12->Ausrichten(PaintBox1, Ausrichtung::Fuellen);
+}
 
-  Timer1 = new toolkit::Timer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-
-  // --- Events ------------------------------------------------------------------
+// Every control's events to the handler the definition names.
+void TFInter::Ereignisse() {
   PaintBox1->BeimDruecken = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MD(b, s, x, y); };
   PaintBox1->BeimBewegen = [this](Qt::KeyboardModifiers s, int x, int y) { PB1MM(s, x, y); };
   PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MU(b, s, x, y); };

@@ -1,11 +1,12 @@
-// The window's interaction handlers: the mouse on the plot, the check boxes,
-// radio buttons and axes button, the simulation and the value table. Each
-// turns its event into one step on the shared model (app/interaktion.h) and
-// redraws the whole picture through Darstellung.
+// The window's event handlers: the mouse on the plot, the check boxes, radio
+// buttons and axes button, the simulation and the value table. Each turns its
+// event into one step on the shared model (app/interaktion.h, app/tabelle.h)
+// and redraws the whole picture through Darstellung.
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "app/interaktion.h"
+#include "app/tabelle.h"
 #include "app/tfinter.h"
 #include "model/farben.h"
 #include "model/model.h"
@@ -125,25 +126,25 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
 }
 
 void TFInter::B3Click() {
-  Tabellenwerte werte;
-  werte.ax = Dezimalwert(SG1->Zelle(1, 1));
-  werte.bx = Dezimalwert(SG1->Zelle(1, 2));
-  werte.ay = Dezimalwert(SG1->Zelle(2, 1));
-  werte.by = Dezimalwert(SG1->Zelle(2, 2));
-  werte.my = Dezimalwert(SG1->Zelle(2, 3));
-  TabellenwerteUebernehmen(werte);
+  TabellenwerteUebernehmen(TabellenwerteLesen(Zellen()));
   // The drawing writes the formatted values back over what was typed.
   Darstellung();
 }
 
-void TFInter::D3Click() {
-  InZwischenablage(
-      Tabellentext(kGanzeTabelle, [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); }));
-}
+void TFInter::D3Click() { InZwischenablage(Tabellentext(kGanzeTabelle, Zellen())); }
 
 void TFInter::SG1Kopieren(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile) {
-  InZwischenablage(Tabellentext({ersteSpalte, ersteZeile, letzteSpalte, letzteZeile},
-                                [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); }));
+  InZwischenablage(Tabellentext({ersteSpalte, ersteZeile, letzteSpalte, letzteZeile}, Zellen()));
 }
+
+std::function<QString(int, int)> TFInter::Zellen() const {
+  return [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); };
+}
+
+// --- Bound in the definition; these controls stay hidden in this module ---------
+
+void TFInter::B1C() {}
+void TFInter::miC() {}
+void TFInter::S4C() {}
 
 }  // namespace lumora::app
