@@ -18,6 +18,7 @@ constexpr int kPunktlaenge = 3;
 // with every drag (the result lines) cannot make it grow without bound.
 constexpr qsizetype kHoechstzahlLayouts = 512;
 
+// Shapes aliased, to the pixel; text keeps QPainter's text antialiasing.
 void PainterVorbereiten(QPainter& maler) {
   maler.setRenderHint(QPainter::Antialiasing, false);
 }

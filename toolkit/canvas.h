@@ -5,7 +5,9 @@
 // text's cell at (x, y) and fills the cell with the brush while it is solid.
 // a filled polygon covers every pixel whose centre lies inside it.
 // Lines, rectangles and polygon fills are rasterised here directly so the rules
-// hold to the pixel; ellipses and text go through QPainter, antialiasing off.
+// hold to the pixel. Ellipses go through QPainter without antialiasing; text
+// goes through QPainter too, with the font's own glyph smoothing, so letters
+// have grey edge pixels.
 #pragma once
 
 #include <QFont>

@@ -266,8 +266,9 @@ TEST_F(Simulation, ButtonStartsAndStops) {
   EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
   EXPECT_EQ(f->Timer1->Intervall(), 1);
   EXPECT_TRUE(f->Timer1->Laeuft());
-  QTest::qWait(60);
-  EXPECT_GT(A().y, 231);  // first start: A moves down
+  // First start: A moves down, at the first tick. Waited for as a condition:
+  // QTRY_* would report through QTest's log, which a GoogleTest run ignores.
+  EXPECT_TRUE(QTest::qWaitFor([] { return A().y > 231; }, 5000)) << "A at " << A().y;
   QTest::mouseClick(f->D2, Qt::LeftButton);
   EXPECT_FALSE(m::Simulationslauf);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -86,15 +85,6 @@ TEST(Panel, ResizeEventOnlyForARealChange) {
   EXPECT_EQ(meldungen, 1);
 }
 
-// Lets the event loop run until the condition holds or a second has passed.
-template <typename F>
-bool Warten(F bedingung) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung() && uhr.elapsed() < 1000) QTest::qWait(5);
-  return bedingung();
-}
-
 TEST(Timer, IntervalZeroMeansStopped) {
   Timer t;
   int ticks = 0;
@@ -104,7 +94,7 @@ TEST(Timer, IntervalZeroMeansStopped) {
   EXPECT_EQ(ticks, 0);
   t.SetzeIntervall(2);
   EXPECT_TRUE(t.Laeuft());
-  EXPECT_TRUE(Warten([&] { return ticks >= 3; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 1000));
   t.SetzeIntervall(0);
   EXPECT_FALSE(t.Laeuft());
   const int bisher = ticks;
