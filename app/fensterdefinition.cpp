@@ -162,13 +162,14 @@ QPixmap Achsenbild() {
   QImage bild(20, 20, QImage::Format_ARGB32);
   bild.fill(Qt::transparent);
   QPainter maler(&bild);
-  maler.setPen(Qt::black);
+  const QColor schwarz = QColor::fromRgb(model::farben::Schwarz);
+  maler.setPen(schwarz);
   maler.drawLine(2, 14, 18, 14);
   maler.drawLine(6, 18, 6, 2);
-  maler.setBrush(Qt::black);
+  maler.setBrush(schwarz);
   maler.drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
   maler.drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
-  maler.setPen(QPen(QColor(0, 0, 255), 1));
+  maler.setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
   maler.setRenderHint(QPainter::Antialiasing);
   QPainterPath welle(QPointF(2, 10));
   welle.cubicTo(5, 4, 8, 4, 10, 9);
