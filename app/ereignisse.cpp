@@ -47,7 +47,8 @@ void TFInter::PB1MM(Qt::KeyboardModifiers, int X, int Y) {
     Darstellung();
     return;
   }
-  PaintBox1->SetzeCursor(PunktUnterMaus(X, Y) ? toolkit::Cursorform::Hand : toolkit::Cursorform::Standard);
+  PaintBox1->SetzeCursor(PunktUnterMaus(X, Y) ? toolkit::Cursorform::Hand
+                                              : toolkit::Cursorform::Standard);
 }
 
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { m::Ziehen = false; }

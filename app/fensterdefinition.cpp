@@ -2,11 +2,11 @@
 // size, caption, colour, font and visibility, the events it is bound to, and
 // the module script held by the hidden list box ListBox1. Read it like the
 // form file of the window: one line per control, parents before children.
-#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QHeaderView>
 #include <array>
 
 #include "app/tfinter.h"
@@ -20,7 +20,6 @@ using toolkit::Ausrichtung;
 namespace {
 
 // The module script as shipped (43 lines). Module 26, Keplersche Fassregel.
-// clang-format off
 constexpr std::array<const char*, 43> kModulskript = {
     "[",
     "Keplersche Fassregel",
@@ -48,7 +47,6 @@ constexpr std::array<const char*, 43> kModulskript = {
     "Summe des kleinen Trapezes (DEGF) und einem Drittel des Parallelogramms.",
     "[#]",
 };
-// clang-format on
 
 const QColor kGrau = QColor::fromRgb(model::farben::Grau);
 const QColor kWeiss = QColor::fromRgb(model::farben::Weiss);
@@ -194,8 +192,8 @@ void Reglerzeile(Panel* p, QLabel*& beschriftung, const char* nb, QLabel*& wert,
 void TFInter::Fensterdefinition() {
   setObjectName(QStringLiteral("TFInter"));
   setWindowTitle(QStringLiteral("Lumora: Keplersche Fassregel"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   Schrift(this, 12);
   setAutoFillBackground(true);
   QPalette weiss = palette();
@@ -350,7 +348,8 @@ void TFInter::Zeichenflaeche() {
   }
   // The editor stands in a data cell, and data cells are white.
   SG1->SetzeEditorfarbe(kWeiss);
-  L20 = Text(P18, "L20", 678, 8, QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
+  L20 = Text(P18, "L20", 678, 8,
+             QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
   // The stand-in for Verdana runs wider; narrow the note so it ends inside the
   // panel at the defined width instead of being cut off.
   Einpassen(L20, 826 - 678 - 2);  // P12 is 826 wide at the defined size
@@ -362,13 +361,9 @@ void TFInter::Zeichenflaeche() {
 
 // Every control's events to the handler the definition names.
 void TFInter::Ereignisse() {
-  PaintBox1->BeimDruecken = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-    PB1MD(b, s, x, y);
-  };
+  PaintBox1->BeimDruecken = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MD(b, s, x, y); };
   PaintBox1->BeimBewegen = [this](Qt::KeyboardModifiers s, int x, int y) { PB1MM(s, x, y); };
-  PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-    PB1MU(b, s, x, y);
-  };
+  PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MU(b, s, x, y); };
   PaintBox1->BeimZeichnen = [this] { Darstellung(); };
   P12->BeiGroessenaenderung = [this] { Neuwert(); };
   // A check box raises its click event also when the script sets its state.

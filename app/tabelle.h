@@ -43,6 +43,7 @@ struct Zellbereich {
 // line per row, cells separated by tabs, every line ending in "\n". A cell
 // that is a number in whole is written with a decimal comma; tabs and line
 // breaks inside a cell become blanks so they cannot split the table.
-QString Tabellentext(const Zellbereich& bereich, const std::function<QString(int spalte, int zeile)>& zelle);
+QString Tabellentext(const Zellbereich& bereich,
+                     const std::function<QString(int spalte, int zeile)>& zelle);
 
 }  // namespace lumora::app

@@ -30,8 +30,8 @@
 
 namespace lumora::app {
 
-using toolkit::PaintBox;
 using toolkit::Panel;
+using toolkit::PaintBox;
 using toolkit::SpinButton;
 using toolkit::SpinEdit;
 using toolkit::StringGrid;

@@ -413,7 +413,9 @@ double DiGamma(double v) { return Dispatch(16, v); }
 double Ai(double v) { return specfun::Airy(v).ai; }
 double Bi(double v) { return specfun::Airy(v).bi; }
 
-specfun::JacobiWerte JacobiMitQ(double v) { return specfun::Jacobi(v, 1.0 - ParameterQ * ParameterQ); }
+specfun::JacobiWerte JacobiMitQ(double v) {
+  return specfun::Jacobi(v, 1.0 - ParameterQ * ParameterQ);
+}
 double Sn(double v) { return JacobiMitQ(v).sn; }
 double Cn(double v) { return JacobiMitQ(v).cn; }
 double Dn(double v) { return JacobiMitQ(v).dn; }

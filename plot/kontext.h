@@ -9,12 +9,12 @@ namespace lumora::plot {
 
 // What the window hands to a repaint.
 struct Flaeche {
-  int Flaechenbreite = 0;                  // P12 width
-  int Flaechenhoehe = 0;                   // P12 height
-  int Boxbreite = 0;                       // PaintBox1 width
-  int Boxhoehe = 0;                        // PaintBox1 height (less than P12 while the table shows)
-  bool ZahlenGewuenscht = false;           // CB1 checked
-  bool ErgebnisseGewuenscht = false;       // CB2 checked
+  int Flaechenbreite = 0;   // P12 width
+  int Flaechenhoehe = 0;    // P12 height
+  int Boxbreite = 0;        // PaintBox1 width
+  int Boxhoehe = 0;         // PaintBox1 height (less than P12 while the table shows)
+  bool ZahlenGewuenscht = false;     // CB1 checked
+  bool ErgebnisseGewuenscht = false; // CB2 checked
   toolkit::StringGrid* Tabelle = nullptr;  // SG1; nullptr where no table exists
 };
 

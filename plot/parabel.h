@@ -43,9 +43,9 @@ struct Parabelergebnis {
 
 // The three texts and tables of one computation, without any drawing.
 struct Parabelrechnung {
-  bool GleicheArgumente = false;         // two x equal: nothing computed
-  Koeffiziententabelle Genau{};          // full-precision coefficients
-  Koeffiziententabelle Koeffizienten{};  // rounded to 4 decimals
+  bool GleicheArgumente = false;          // two x equal: nothing computed
+  Koeffiziententabelle Genau{};           // full-precision coefficients
+  Koeffiziententabelle Koeffizienten{};   // rounded to 4 decimals
   std::string Rechenformel;
   std::string Parabelformel;
 };

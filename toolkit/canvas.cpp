@@ -19,7 +19,9 @@ constexpr int kPunktlaenge = 3;
 constexpr qsizetype kHoechstzahlLayouts = 512;
 
 // Shapes aliased, to the pixel; text keeps QPainter's text antialiasing.
-void PainterVorbereiten(QPainter& maler) { maler.setRenderHint(QPainter::Antialiasing, false); }
+void PainterVorbereiten(QPainter& maler) {
+  maler.setRenderHint(QPainter::Antialiasing, false);
+}
 }  // namespace
 
 Canvas::Canvas(QImage* bild) : bild_(bild) { SetzeSchrift(QStringLiteral("Verdana"), 8); }
@@ -222,8 +224,7 @@ void Canvas::Flaeche(std::span<const QPoint> punkte) {
       const double links = std::max(std::ceil(schnitte[i]) + ursprung_.x(), 0.0);
       const double rechts = std::min(std::floor(schnitte[i + 1]) + ursprung_.x(), breite_ - 1.0);
       if (links <= rechts)
-        std::fill(zeile + static_cast<qsizetype>(links), zeile + static_cast<qsizetype>(rechts) + 1,
-                  pinselfarbe_);
+        std::fill(zeile + static_cast<qsizetype>(links), zeile + static_cast<qsizetype>(rechts) + 1, pinselfarbe_);
     }
   }
 }
@@ -256,7 +257,9 @@ const QStaticText& Canvas::Textlayout(const QString& text) {
   return *textlayouts_.insert(text, layout);
 }
 
-int Canvas::Textbreite(const QString& text) const { return QFontMetrics(schrift_).horizontalAdvance(text); }
+int Canvas::Textbreite(const QString& text) const {
+  return QFontMetrics(schrift_).horizontalAdvance(text);
+}
 
 int Canvas::Texthoehe() const { return QFontMetrics(schrift_).height(); }
 

@@ -39,10 +39,8 @@ void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
   if (bild_ != nullptr) {
     maler.drawImage(QPoint(0, 0), *bild_);
     // The part of the box the picture does not reach stays white.
-    if (bild_->width() < width())
-      maler.fillRect(bild_->width(), 0, width() - bild_->width(), height(), Qt::white);
-    if (bild_->height() < height())
-      maler.fillRect(0, bild_->height(), width(), height() - bild_->height(), Qt::white);
+    if (bild_->width() < width()) maler.fillRect(bild_->width(), 0, width() - bild_->width(), height(), Qt::white);
+    if (bild_->height() < height()) maler.fillRect(0, bild_->height(), width(), height() - bild_->height(), Qt::white);
   } else {
     maler.fillRect(rect(), Qt::white);
   }

@@ -7,7 +7,9 @@
 
 namespace lumora::toolkit {
 
-Panel::Panel(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Panel::Panel(QWidget* eltern) : QWidget(eltern) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Panel::Ausrichten(QWidget* kind, Ausrichtung ausrichtung) {
   ausgerichtet_.push_back({kind, ausrichtung});
@@ -18,8 +20,9 @@ void Panel::Ausrichten(QWidget* kind, Ausrichtung ausrichtung) {
 
 void Panel::Anordnen() {
   QRect rest = contentsRect();
-  constexpr std::array<Ausrichtung, 5> kReihenfolge = {
-      Ausrichtung::Oben, Ausrichtung::Unten, Ausrichtung::Links, Ausrichtung::Rechts, Ausrichtung::Fuellen};
+  constexpr std::array<Ausrichtung, 5> kReihenfolge = {Ausrichtung::Oben, Ausrichtung::Unten,
+                                                       Ausrichtung::Links, Ausrichtung::Rechts,
+                                                       Ausrichtung::Fuellen};
   for (Ausrichtung gruppe : kReihenfolge) {
     for (const Eintrag& e : ausgerichtet_) {
       QWidget* kind = e.kind.data();

@@ -19,7 +19,8 @@ class Zellenmaler : public QStyledItemDelegate {
  public:
   explicit Zellenmaler(StringGrid* tabelle) : QStyledItemDelegate(tabelle), tabelle_(tabelle) {}
 
-  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* maler, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     if (!tabelle_->BeimZeichnen || option.rect.isEmpty()) {
       QStyledItemDelegate::paint(maler, option, index);
       return;
@@ -150,9 +151,9 @@ void StringGrid::keyPressEvent(QKeyEvent* ereignis) {
     QRect bereich;
     for (const QTableWidgetSelectionRange& r : selectedRanges())
       bereich |= QRect(QPoint(r.leftColumn(), r.topRow()), QPoint(r.rightColumn(), r.bottomRow()));
-    if (bereich.isEmpty() && currentIndex().isValid()) bereich = QRect(currentColumn(), currentRow(), 1, 1);
-    if (!bereich.isEmpty())
-      BeimKopieren(bereich.left(), bereich.top() + 1, bereich.right(), bereich.bottom() + 1);
+    if (bereich.isEmpty() && currentIndex().isValid())
+      bereich = QRect(currentColumn(), currentRow(), 1, 1);
+    if (!bereich.isEmpty()) BeimKopieren(bereich.left(), bereich.top() + 1, bereich.right(), bereich.bottom() + 1);
     ereignis->accept();
     return;
   }
@@ -185,8 +186,8 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     return;
   }
   QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-  const QModelIndex weiter =
-      moveCursor(hinweis == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+  const QModelIndex weiter = moveCursor(
+      hinweis == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
   if (weiter.isValid()) selectionModel()->setCurrentIndex(weiter, QItemSelectionModel::ClearAndSelect);
 }
 

@@ -34,7 +34,8 @@ class StringGrid : public QTableWidget {
 
   // Cell drawing: called after the grid's own drawing of the cell, with a
   // canvas in the grid's coordinates and the cell's rectangle.
-  std::function<void(int spalte, int zeile, QRect rechteck, bool ausgewaehlt, Canvas& leinwand)> BeimZeichnen;
+  std::function<void(int spalte, int zeile, QRect rechteck, bool ausgewaehlt, Canvas& leinwand)>
+      BeimZeichnen;
   // The user moved into a cell (mouse, arrow keys or Tab); moves made by the
   // program (first current cell, new row count) raise nothing.
   std::function<void()> BeimKlick;

@@ -7,9 +7,9 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QProcess>
 #include <QRgb>
 #include <QSize>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <functional>

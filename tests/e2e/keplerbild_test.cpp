@@ -23,9 +23,7 @@ int Zaehle(const QImage& bild, QRect bereich, const std::function<bool(QRgb)>& a
 class KeplerbildImFenster : public LaufendesFenster {
  protected:
   // Ready once the marker of M is on the screen.
-  void SetUp() override {
-    Starten([](const QImage& b) { return Plot(b, kM) == kRot; });
-  }
+  void SetUp() override { Starten([](const QImage& b) { return Plot(b, kM) == kRot; }); }
 };
 
 TEST_F(KeplerbildImFenster, StartbildMitMarkenKurveUndSchraffur) {

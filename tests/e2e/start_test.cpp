@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("[ \"$(wc -l < \"$(dirname \"$0\")/starts\")\" -gt 1 ] && exec '%1'\nexit 1")
                       .arg(QStringLiteral(LUMORA_FASSREGEL_PROGRAMM))},
         Fehlstart{"ShowsNoWindowTheFirstTime",
-                  QStringLiteral(
-                      "[ \"$(wc -l < \"$(dirname \"$0\")/starts\")\" -gt 1 ] && exec '%1'\nexec sleep 30")
+                  QStringLiteral("[ \"$(wc -l < \"$(dirname \"$0\")/starts\")\" -gt 1 ] && exec '%1'\nexec sleep 30")
                       .arg(QStringLiteral(LUMORA_FASSREGEL_PROGRAMM))}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -121,7 +121,6 @@ TEST_F(Funktionen, Elementar) {
 }
 
 TEST_F(Funktionen, Trigonometrisch) {
-  // clang-format off
   const std::vector<Fall> faelle = {
       {"SIN(PI/6)", 0, 0.5, 0},
       {"COS(PI)", 0, -1, 0},
@@ -168,7 +167,6 @@ TEST_F(Funktionen, Trigonometrisch) {
       {"ARCSINW(0.5)", 0, pi / 6, 0},
       {"ARCSINW(2)", 0, 0, 2},
   };
-  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
