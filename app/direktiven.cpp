@@ -1,8 +1,6 @@
 // The directives of the module script: each name with what it does to the
 // window and the model. Arguments are the lines that follow the directive,
 // read with Zeilentext (text) and Zeilenzahl (number).
-#include <algorithm>
-#include <limits>
 #include <string_view>
 
 #include "app/tfinter.h"
@@ -13,13 +11,6 @@ namespace lumora::app {
 namespace m = lumora::model;
 
 namespace {
-
-// Sizes worked out from script numbers are formed wide and held to int32, so
-// that an absurd number cannot overflow the arithmetic.
-int Begrenzt(std::int64_t wert) {
-  return static_cast<int>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max()));
-}
 
 void Beschriften(QLabel* label, const QString& text) {
   label->setText(text);
@@ -86,7 +77,7 @@ const Direktive kDirektiven[] = {
     {u"#4",
      [](TFInter& f) {
        const std::int32_t zeilen = f.Zeilenzahl();
-       toolkit::SetzeHoehe(f.P20, Begrenzt(std::int64_t{zeilen} * 48));
+       toolkit::SetzeHoehe(f.P20, m::Begrenzt(std::int64_t{zeilen} * 48));
        f.TB6->setVisible(zeilen > 1);
        Reglerblock(f, kTB4);
      }},
@@ -131,7 +122,7 @@ const Direktive kDirektiven[] = {
      [](TFInter& f) {
        f.D1->setText(f.Zeilentext());
        const std::int32_t breite = f.Zeilenzahl();
-       f.D1->setGeometry(Begrenzt(163 - std::int64_t{breite}), f.D1->y(), breite, f.D1->height());
+       f.D1->setGeometry(m::Begrenzt(163 - std::int64_t{breite}), f.D1->y(), breite, f.D1->height());
      }},
     {u"#G",
      [](TFInter&) {

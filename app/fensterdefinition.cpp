@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/tfinter.h"
+#include "model/farben.h"
 #include "toolkit/schrift.h"
 
 namespace lumora::app {
@@ -47,9 +48,9 @@ constexpr std::array<const char*, 43> kModulskript = {
     "[#]",
 };
 
-const QColor kGrau(0xF0, 0xF0, 0xF0);
-const QColor kWeiss(Qt::white);
-const QColor kMarine(0x00, 0x00, 0x80);
+const QColor kGrau = QColor::fromRgb(model::farben::Grau);
+const QColor kWeiss = QColor::fromRgb(model::farben::Weiss);
+const QColor kMarine = QColor::fromRgb(model::farben::Marine);
 const QString kVerdana = QStringLiteral("Verdana");
 
 void Schrift(QWidget* w, int pixel, bool fett = false, bool kursiv = false) {
@@ -159,13 +160,14 @@ QPixmap Achsenbild() {
   QImage bild(20, 20, QImage::Format_ARGB32);
   bild.fill(Qt::transparent);
   QPainter maler(&bild);
-  maler.setPen(Qt::black);
+  const QColor schwarz = QColor::fromRgb(model::farben::Schwarz);
+  maler.setPen(schwarz);
   maler.drawLine(2, 14, 18, 14);
   maler.drawLine(6, 18, 6, 2);
-  maler.setBrush(Qt::black);
+  maler.setBrush(schwarz);
   maler.drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
   maler.drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
-  maler.setPen(QPen(QColor(0, 0, 255), 1));
+  maler.setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
   maler.setRenderHint(QPainter::Antialiasing);
   QPainterPath welle(QPointF(2, 10));
   welle.cubicTo(5, 4, 8, 4, 10, 9);
@@ -204,7 +206,18 @@ void TFInter::Fensterdefinition() {
   Schrift(P5, 11);
   P7 = Feld(P5, "P7", Ausrichtung::Fuellen, 0, kWeiss);
 
-  // Title bar.
+  Titelleiste();
+  P11 = Feld(P7, "P11", Ausrichtung::Unten, 2, kWeiss);
+  Steuerspalte();
+  Zeichenflaeche();
+  Timer1 = new toolkit::Timer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Ereignisse();
+}
+
+// The grey bar on top with the module's title; the module chooser, the hidden
+// script list and the speed buttons, of which this module shows only S14.
+void TFInter::Titelleiste() {
   P14 = Feld(P7, "P14", Ausrichtung::Oben, 27, kGrau);
   Schrift(P14, 16, true, true);
   P14->SetzeBeschriftungsfarbe(kMarine);
@@ -230,10 +243,12 @@ void TFInter::Fensterdefinition() {
   S14->setIcon(Achsenbild());
   S14->setIconSize(QSize(20, 20));
   S14->setToolTip(QStringLiteral("Koordinatensystem ein/aus"));
+}
 
-  P11 = Feld(P7, "P11", Ausrichtung::Unten, 2, kWeiss);
-
-  // Control column.
+// The column of controls on the right: slider rows, edits, the table switch,
+// the simulation, radio buttons, check boxes, results and the description.
+// The module script shows the panels this module uses.
+void TFInter::Steuerspalte() {
   P17 = Feld(P7, "P17", Ausrichtung::Rechts, 175, kGrau);
   P22 = Feld(P17, "P22", Ausrichtung::Oben, 8, kGrau);
   P23 = Feld(P17, "P23", Ausrichtung::Oben, 48, kGrau);
@@ -309,8 +324,10 @@ void TFInter::Fensterdefinition() {
   memo.setColor(QPalette::Base, kGrau);
   M2->setPalette(memo);
   P30->Ausrichten(M2, Ausrichtung::Fuellen);
+}
 
-  // Plot area with the value table at its bottom.
+// The plot panel: the paint box, and the value table along its bottom.
+void TFInter::Zeichenflaeche() {
   P12 = Feld(P7, "P12", Ausrichtung::Fuellen, 0, kWeiss);
   P18 = Feld(P12, "P18", Ausrichtung::Unten, 118, kGrau);
   P18->hide();
@@ -329,6 +346,8 @@ void TFInter::Fensterdefinition() {
     grau.setColor(QPalette::Button, kGrau);
     SG1->setPalette(grau);
   }
+  // The editor stands in a data cell, and data cells are white.
+  SG1->SetzeEditorfarbe(kWeiss);
   L20 = Text(P18, "L20", 678, 8,
              QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
   // The stand-in for Verdana runs wider; narrow the note so it ends inside the
@@ -338,11 +357,10 @@ void TFInter::Fensterdefinition() {
   PaintBox1 = new PaintBox(P12);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   P12->Ausrichten(PaintBox1, Ausrichtung::Fuellen);
+}
 
-  Timer1 = new toolkit::Timer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-
-  // --- Events ------------------------------------------------------------------
+// Every control's events to the handler the definition names.
+void TFInter::Ereignisse() {
   PaintBox1->BeimDruecken = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MD(b, s, x, y); };
   PaintBox1->BeimBewegen = [this](Qt::KeyboardModifiers s, int x, int y) { PB1MM(s, x, y); };
   PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MU(b, s, x, y); };
@@ -370,6 +388,9 @@ void TFInter::Fensterdefinition() {
     SG1DrawCell(spalte, zeile, r, ausgewaehlt, c);
   };
   SG1->BeimKlick = [this] { B3Click(); };
+  // Enter takes a typed value as moving on does; else the next repaint would
+  // write the old one back over it.
+  SG1->BeimBestaetigen = [this] { B3Click(); };
   SG1->BeimKopieren = [this](int s1, int z1, int s2, int z2) { SG1Kopieren(s1, z1, s2, z2); };
   connect(D3, &QPushButton::clicked, this, [this] { D3Click(); });
   // E1 takes what is typed in upper case.

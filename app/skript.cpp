@@ -1,10 +1,21 @@
+// The module script's reader: the title section, the numbers of its lines,
+// and the module's section with the panel mask, the directives
+// (direktiven.cpp) and the description.
 #include "app/skript.h"
 
-#include <limits>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "app/tfinter.h"
+#include "model/model.h"
 
 namespace lumora::app {
 
+namespace m = lumora::model;
+
 namespace {
+
 int Ziffernwert(QChar c, int basis) {
   const char16_t u = c.unicode();
   int wert = -1;
@@ -13,6 +24,65 @@ int Ziffernwert(QChar c, int basis) {
   else if (u >= u'A' && u <= u'F') wert = u - u'A' + 10;
   return wert < basis ? wert : -1;
 }
+
+// The column panels a position of the panel mask switches (counted from 1).
+struct Maskenstelle {
+  int stelle;
+  Panel* TFInter::*panel;
+};
+constexpr std::array<Maskenstelle, 11> kPanelmaske = {{
+    {2, &TFInter::P23},
+    {3, &TFInter::P24},
+    {4, &TFInter::P25},
+    {5, &TFInter::P27},
+    {6, &TFInter::P28},
+    {7, &TFInter::P29},
+    {9, &TFInter::P21},
+    {10, &TFInter::P20},
+    {11, &TFInter::P19},
+    {12, &TFInter::P13},
+    {13, &TFInter::P15},
+}};
+
+bool Sichtbar(const QString& maske, int stelle) {
+  return stelle <= maske.size() && maske[stelle - 1] == u'1';
+}
+
+// An empty script line counts as a single blank.
+QString Zeile(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+
+// Index of the line "[nummer" that opens the module's section.
+std::optional<qsizetype> Abschnittsbeginn(const QStringList& skript, int nummer) {
+  const QString kopf = u'[' + QString::number(nummer);
+  for (qsizetype i = 0; i < skript.size(); ++i) {
+    if (skript.at(i).compare(kopf, Qt::CaseInsensitive) == 0) return i;
+  }
+  return std::nullopt;
+}
+
+void Panelmaske(TFInter& f, const QString& maske) {
+  for (const Maskenstelle& s : kPanelmaske) (f.*s.panel)->setVisible(Sichtbar(maske, s.stelle));
+}
+
+// Directive lines up to the lone "[" that ends them.
+void Direktiven(TFInter& f) {
+  while (m::Zeiger < f.Skript().size()) {
+    const QString zeile = f.Zeilentext();
+    if (zeile == u"[") break;
+    f.DirektiveAnwenden(zeile);
+  }
+}
+
+// The description: every line up to the next section.
+void Beschreibung(TFInter& f) {
+  f.M2->clear();
+  while (m::Zeiger < f.Skript().size()) {
+    const QString zeile = Zeile(f.Zeilentext());
+    if (zeile.startsWith(u'[')) break;
+    f.M2->appendPlainText(zeile);
+  }
+}
+
 }  // namespace
 
 std::int32_t Zahlwert(const QString& text) {
@@ -44,6 +114,50 @@ std::int32_t Zahlwert(const QString& text) {
   }
   if (negativ) return static_cast<std::int32_t>(-betrag);
   return betrag < kGrenze ? static_cast<std::int32_t>(betrag) : 0;
+}
+
+
+QString TFInter::Zeilentext() {
+  const int i = m::Zeiger;
+  ++m::Zeiger;
+  if (skript_ == nullptr || i < 0 || i >= skript_->size()) return {};
+  return skript_->at(i);
+}
+
+std::int32_t TFInter::Zeilenzahl() { return Zahlwert(Zeilentext()); }
+
+void TFInter::listeerstellen() {
+  titelliste_->clear();
+  m::Zeiger = 1;
+  while (m::Zeiger < skript_->size()) {
+    const QString zeile = Zeile(Zeilentext());
+    if (zeile.startsWith(u'[')) break;
+    // Kept sorted, without duplicates, letter case ignored.
+    auto stelle = std::lower_bound(titelliste_->begin(), titelliste_->end(), zeile,
+                                   [](const QString& a, const QString& b) {
+                                     return a.compare(b, Qt::CaseInsensitive) < 0;
+                                   });
+    if (stelle == titelliste_->end() || stelle->compare(zeile, Qt::CaseInsensitive) != 0)
+      titelliste_->insert(stelle, zeile);
+  }
+  titelindex_ = 0;
+}
+
+void TFInter::Modulabschnitt() {
+  const std::optional<qsizetype> abschnitt = Abschnittsbeginn(*skript_, m::Modulnummer);
+  // Without a section the reader stands at the end and applies nothing.
+  m::Zeiger = static_cast<std::int32_t>(abschnitt ? *abschnitt + 1 : skript_->size());
+  const QString maske = Zeilentext();
+  P1->hide();
+  // Once per module: a later reset keeps what the script set up.
+  const QString modul = QString::number(m::Modulnummer);
+  if (QString::fromStdString(m::LetztesModul) == modul) return;
+  P9->hide();
+  if (abschnitt) Panelmaske(*this, maske);
+  m::LetztesModul = modul.toStdString();
+  SG1->SetzeZeilenzahl(6);
+  Direktiven(*this);
+  if (abschnitt) Beschreibung(*this);
 }
 
 }  // namespace lumora::app

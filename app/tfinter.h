@@ -1,6 +1,8 @@
 // The one window of the module. Its controls are public members named as in
 // the window definition (fensterdefinition.cpp); its behaviour lies in the
-// handlers bound to them and in the shared model (model/model.h).
+// handlers bound to them (ereignisse.cpp) and in the shared model
+// (model/model.h). The module script's reader is skript.cpp with
+// direktiven.cpp; the lifecycle, Neuwert and Darstellung are tfinter.cpp.
 #pragma once
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "toolkit/canvas.h"
@@ -193,7 +196,18 @@ class TFInter : public QWidget {
   void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
+  // The window definition in its parts (fensterdefinition.cpp).
   void Fensterdefinition();
+  void Titelleiste();
+  void Steuerspalte();
+  void Zeichenflaeche();
+  void Ereignisse();
+  // The steps of Neuwert; the module's section of the script (skript.cpp).
+  void SimulationAnhalten();
+  void MassstabSetzen();
+  void Modulabschnitt();
+  // The cells of SG1 by (column, row), for the value table's functions.
+  std::function<QString(int, int)> Zellen() const;
 
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;

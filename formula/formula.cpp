@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <system_error>
 
@@ -28,8 +29,6 @@ double XMin = -1000000.0;
 double XMax = 1000000.0;
 
 namespace {
-
-constexpr double Pi = 3.141592653589793;
 
 // Brackets and calls nested deeper than this yield 0 with status 1 instead of
 // recursing further, so no text can exhaust the stack.
@@ -642,7 +641,7 @@ double Einzelwert(Lesezustand& z) {
       }
       if (Zeichen(z, z.position + 1) == 'I') {
         z.position += 2;
-        return Pi;
+        return std::numbers::pi;
       }
       if (Zeichen(z, z.position + 1) == 'H' && Zeichen(z, z.position + 2) == 'I') {
         z.position += 3;

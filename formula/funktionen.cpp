@@ -5,6 +5,7 @@
 #include "formula/funktionen.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "formula/formula.h"
@@ -49,8 +50,6 @@ double Sonderfunktion(std::uint8_t nummer, bool& fehler, double x) {
 }
 
 namespace {
-
-constexpr double Pi = 3.141592653589793;
 
 // ----------------------------------------------------------------- elementary
 
@@ -170,7 +169,7 @@ double Heaviside(double v) {
 
 // -------------------------------------------------------------- trigonometric
 
-double Grad(double v) { return v * Pi / 180.0; }
+double Grad(double v) { return v * std::numbers::pi / 180.0; }
 
 double Sin(double v) { return std::sin(v); }
 double Cos(double v) { return std::cos(v); }
@@ -199,7 +198,7 @@ double TanW(double v) { return Tan(Grad(v)); }
 double CotW(double v) { return Cot(Grad(v)); }
 
 // Triangle wave of period 2π between 0 and π.
-double Sz(double v) { return std::asin(std::cos(v - Pi)) + Pi / 2.0; }
+double Sz(double v) { return std::asin(std::cos(v - std::numbers::pi)) + std::numbers::pi / 2.0; }
 
 // ------------------------------------------------------ inverse trigonometric
 
@@ -208,10 +207,10 @@ double ArcSin(double v) {
     return Definitionsfehler();
   }
   if (v == 1.0) {
-    return Pi / 2.0;
+    return std::numbers::pi / 2.0;
   }
   if (v == -1.0) {
-    return -Pi / 2.0;
+    return -std::numbers::pi / 2.0;
   }
   return std::asin(v);
 }
@@ -220,7 +219,7 @@ double ArcCos(double v) { return std::abs(v) > 1.0 ? Definitionsfehler() : std::
 double ArcTan(double v) { return std::atan(v); }
 
 double ArcCot(double v) {
-  return std::abs(v) > 1e-10 ? std::atan(1.0 / v) : Pi / 2.0 - std::atan(v);
+  return std::abs(v) > 1e-10 ? std::atan(1.0 / v) : std::numbers::pi / 2.0 - std::atan(v);
 }
 
 double ArcSec(double v) {
@@ -228,7 +227,7 @@ double ArcSec(double v) {
     return Definitionsfehler();
   }
   const double t = std::atan(std::sqrt(v * v - 1.0));
-  return v > 0.0 ? t : Pi - t;
+  return v > 0.0 ? t : std::numbers::pi - t;
 }
 
 double ArcCsc(double v) {
@@ -241,7 +240,7 @@ double ArcCsc(double v) {
 // Angles in 0 ... π instead of -π/2 ... π/2.
 double ArcTanW(double v) {
   const double t = std::atan(v);
-  return t < 0.0 ? t + Pi : t;
+  return t < 0.0 ? t + std::numbers::pi : t;
 }
 
 double ArcSinW(double v) {
@@ -249,10 +248,10 @@ double ArcSinW(double v) {
     return Definitionsfehler();
   }
   if (v == 1.0 || v == -1.0) {
-    return Pi / 2.0;
+    return std::numbers::pi / 2.0;
   }
   const double t = std::asin(v);
-  return t < 0.0 ? Pi / 2.0 - t : t;
+  return t < 0.0 ? std::numbers::pi / 2.0 - t : t;
 }
 
 // ------------------------------------------------------------------ hyperbolic
@@ -335,7 +334,7 @@ double GSumme(double v) {
   const double a = 7.0 * std::exp(-s / 2.0);
   const double b = 16.0 * std::exp(-(2.0 - std::sqrt(2.0)) * s);
   // e^-s is 0 long before s itself overflows; skip the product inf · 0.
-  const double c = s > 1400.0 ? 0.0 : (7.0 + (Pi / 4.0) * s) * std::exp(-s);
+  const double c = s > 1400.0 ? 0.0 : (7.0 + (std::numbers::pi / 4.0) * s) * std::exp(-s);
   const double radikand = 1.0 - (a + b + c) * (1.0 / 30.0);
   const double d = 0.5 * std::sqrt(radikand > 0.0 ? radikand : 0.0);
   return v > 0.0 ? 0.5 + d : 0.5 - d;

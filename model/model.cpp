@@ -1,6 +1,8 @@
 #include "model/model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lumora::model {
 
@@ -42,6 +44,27 @@ std::int32_t Skaliert(std::int32_t v) {
 }
 
 std::int32_t Achsenzeile() { return Skaliert(200) + 200; }
+
+double Einheitenx(std::int32_t x, std::int32_t L) {
+  return static_cast<double>(std::int64_t{x} - L) / Einheit;
+}
+
+double Einheiteny(std::int32_t y, std::int32_t achsenzeile) {
+  return static_cast<double>(std::int64_t{achsenzeile} - y) / Einheit;
+}
+
+std::int32_t Pixelx(long double u, std::int32_t L) {
+  return Gerundet(static_cast<long double>(L) + static_cast<long double>(Einheit) * u);
+}
+
+std::int32_t Pixely(long double u, std::int32_t achsenzeile) {
+  return Gerundet(static_cast<long double>(achsenzeile) - static_cast<long double>(Einheit) * u);
+}
+
+std::int32_t Begrenzt(std::int64_t wert) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 void ModellZuruecksetzen() {
   Punkte.fill(Punkt{});

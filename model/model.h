@@ -17,6 +17,13 @@ struct Punkt {
 
 // Slot 0 reference point, 1 A, 2 B, 3 M, 5..8 D, E, F, G.
 extern std::array<Punkt, 61> Punkte;
+inline constexpr int SlotA = 1;
+inline constexpr int SlotB = 2;
+inline constexpr int SlotM = 3;
+inline constexpr int SlotD = 5;
+inline constexpr int SlotE = 6;
+inline constexpr int SlotF = 7;
+inline constexpr int SlotG = 8;
 
 extern std::int32_t Modulnummer;
 extern std::int32_t Punktanzahl;
@@ -49,6 +56,22 @@ std::int32_t Skaliert(std::int32_t v);
 
 // Paint-box row of the x axis: Skaliert(200) + 200 (the 200 is not scaled).
 std::int32_t Achsenzeile();
+
+// Pixels per coordinate unit; not scaled with the window.
+inline constexpr int Einheit = 50;
+
+// Unit coordinates of stored pixels and back, the y axis on column L
+// (Skaliert(200), or the screen column of the axis for screen pixels) and the
+// x axis on row `achsenzeile`. Back to pixels in extended precision, through
+// Gerundet.
+double Einheitenx(std::int32_t x, std::int32_t L);
+double Einheiteny(std::int32_t y, std::int32_t achsenzeile);
+std::int32_t Pixelx(long double u, std::int32_t L);
+std::int32_t Pixely(long double u, std::int32_t achsenzeile);
+
+// Stored coordinates are int32; sums and differences are formed wider and
+// saturated here, so no drag, typed value or script number can overflow.
+std::int32_t Begrenzt(std::int64_t wert);
 
 // Every variable back to its initial value, so tests start from a known state.
 void ModellZuruecksetzen();

@@ -4,27 +4,21 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/farben.h"
 #include "model/model.h"
 #include "plot/keplerbild.h"
 
 namespace lumora::plot {
 
 namespace m = lumora::model;
+namespace farben = lumora::model::farben;
 using toolkit::Canvas;
 
 namespace {
 
-constexpr QRgb kSchwarz = qRgb(0, 0, 0);
-constexpr QRgb kWeiss = qRgb(255, 255, 255);
-constexpr QRgb kSilber = qRgb(192, 192, 192);
-constexpr QRgb kHellcyan = qRgb(192, 255, 255);
-constexpr QRgb kCyan = qRgb(128, 255, 255);
-
 // Half the opening of an arrowhead (about 15.15 degrees) and its side length.
 constexpr double kPfeilwinkel = 0.264346095279206;
 constexpr double kPfeillaenge = 14.0;
-
-constexpr int kEinheit = 50;  // pixels per coordinate unit, not scaled
 
 void Senkrechte(Canvas& c, int x, int bis) {
   c.MoveTo(x, 1);
@@ -58,12 +52,12 @@ QString Achsenzahl(const char* vorzeichen, int b) {
 }  // namespace
 
 std::int32_t VersatzFuer(int flaechenbreite, int L) {
-  return (flaechenbreite / 2 - L) / kEinheit * kEinheit;
+  return (flaechenbreite / 2 - L) / m::Einheit * m::Einheit;
 }
 
 int Rasterbeginn(int L) {
   int s = L;
-  while (s > 0) s -= kEinheit;
+  while (s > 0) s -= m::Einheit;
   return s;
 }
 
@@ -112,7 +106,7 @@ void Marke(Canvas& canvas, int x, int y) { canvas.Ellipse(x - 4, y - 4, x + 5, y
 
 void Achsenkreuz(Zeichenkontext& k) {
   Canvas& c = k.canvas;
-  c.SetzeStiftfarbe(kSchwarz);
+  c.SetzeStiftfarbe(farben::Schwarz);
   Pfeil(c, 10, k.Achsenzeile, k.Boxbreite - 20, k.Achsenzeile);
   c.TextOut(k.Boxbreite - 30, k.Achsenzeile + 10, QStringLiteral("x"));
   Pfeil(c, k.Achsenspalte, k.Boxhoehe - 20, k.Achsenspalte, 20);
@@ -124,44 +118,44 @@ void Achsenzahlen(Zeichenkontext& k) {
   Canvas& c = k.canvas;
   // Each run writes its first number, then tests whether the next one fits.
   for (int b = 1;; ++b) {
-    c.TextOut(k.Achsenspalte + kEinheit * b, k.Achsenzeile + 2, Achsenzahl("", b));
-    if (kEinheit * (b + 1) > k.Flaechenbreite - k.L - 70) break;
+    c.TextOut(k.Achsenspalte + m::Einheit * b, k.Achsenzeile + 2, Achsenzahl("", b));
+    if (m::Einheit * (b + 1) > k.Flaechenbreite - k.L - 70) break;
   }
   for (int b = 1;; ++b) {
-    c.TextOut(k.Achsenspalte - kEinheit * b, k.Achsenzeile + 2, Achsenzahl("-", b));
-    if (kEinheit * (b + 1) > k.Achsenspalte) break;
+    c.TextOut(k.Achsenspalte - m::Einheit * b, k.Achsenzeile + 2, Achsenzahl("-", b));
+    if (m::Einheit * (b + 1) > k.Achsenspalte) break;
   }
   for (int b = 1;; ++b) {
-    c.TextOut(k.Achsenspalte - 18, k.Achsenzeile - kEinheit * b, Achsenzahl("", b));
-    if (kEinheit * (b + 1) > k.Achsenzeile) break;
+    c.TextOut(k.Achsenspalte - 18, k.Achsenzeile - m::Einheit * b, Achsenzahl("", b));
+    if (m::Einheit * (b + 1) > k.Achsenzeile) break;
   }
   for (int b = 1;; ++b) {
-    c.TextOut(k.Achsenspalte - 24, k.Achsenzeile + kEinheit * b, Achsenzahl("-", b));
-    if (kEinheit * (b + 1) > k.Flaechenhoehe - k.L) break;
+    c.TextOut(k.Achsenspalte - 24, k.Achsenzeile + m::Einheit * b, Achsenzahl("-", b));
+    if (m::Einheit * (b + 1) > k.Flaechenhoehe - k.L) break;
   }
 }
 
 void Raster(Zeichenkontext& k) {
   Canvas& c = k.canvas;
-  c.SetzeStiftfarbe(kSilber);
+  c.SetzeStiftfarbe(farben::Silber);
   c.SetzeStiftart(toolkit::Stiftart::Gepunktet);
-  Gitterlinien(k, kEinheit, true);
-  Gitterlinien(k, kEinheit, false);
+  Gitterlinien(k, m::Einheit, true);
+  Gitterlinien(k, m::Einheit, false);
   c.SetzeStiftart(toolkit::Stiftart::Durchgezogen);
-  c.SetzeStiftfarbe(kSchwarz);
+  c.SetzeStiftfarbe(farben::Schwarz);
 }
 
 void Feinraster(Zeichenkontext& k) {
   Canvas& c = k.canvas;
-  c.SetzeStiftfarbe(kHellcyan);
+  c.SetzeStiftfarbe(farben::Hellcyan);
   Gitterlinien(k, 10, true);
-  c.SetzeStiftfarbe(kCyan);
-  Gitterlinien(k, kEinheit, true);
-  c.SetzeStiftfarbe(kHellcyan);
+  c.SetzeStiftfarbe(farben::Cyan);
+  Gitterlinien(k, m::Einheit, true);
+  c.SetzeStiftfarbe(farben::Hellcyan);
   Gitterlinien(k, 10, false);
-  c.SetzeStiftfarbe(kCyan);
-  Gitterlinien(k, kEinheit, false);
-  c.SetzeStiftfarbe(kSchwarz);
+  c.SetzeStiftfarbe(farben::Cyan);
+  Gitterlinien(k, m::Einheit, false);
+  c.SetzeStiftfarbe(farben::Schwarz);
 }
 
 Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
@@ -179,15 +173,15 @@ Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
                    flaeche.Tabelle};
 
   // A white surface whose outline lies just outside the bitmap.
-  canvas.SetzePinselfarbe(kWeiss);
+  canvas.SetzePinselfarbe(farben::Weiss);
   canvas.SetzePinselart(toolkit::Pinselart::Voll);
-  canvas.SetzeStiftfarbe(kSchwarz);
+  canvas.SetzeStiftfarbe(farben::Schwarz);
   canvas.SetzeStiftbreite(1);
   canvas.SetzeStiftart(toolkit::Stiftart::Durchgezogen);
   canvas.Rectangle(-1, -1, k.Flaechenbreite + 1, k.Flaechenhoehe + 1);
 
   canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
-  canvas.SetzeSchriftfarbe(kSchwarz);
+  canvas.SetzeSchriftfarbe(farben::Schwarz);
   canvas.SetzeSchriftstil(false, false);
 
   m::Versatz = VersatzFuer(k.Flaechenbreite, L);

@@ -1,13 +1,12 @@
 #include "plot/keplerbild.h"
 
-#include <QColor>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "formula/formula.h"
+#include "model/farben.h"
 #include "plot/darstellungx.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
@@ -16,12 +15,8 @@ namespace lumora::plot {
 
 namespace {
 
-constexpr QRgb Rot = qRgb(255, 0, 0);
-constexpr QRgb Gelb = qRgb(255, 255, 0);
-constexpr QRgb Schwarz = qRgb(0, 0, 0);
-
-// Slots of Punkte.
-constexpr int PA = 1, PB = 2, PM = 3, PD = 5, PE = 6, PF = 7, PG = 8;
+using model::SlotA, model::SlotB, model::SlotM, model::SlotD, model::SlotE, model::SlotF, model::SlotG;
+using model::farben::Gelb, model::farben::Rot, model::farben::Schwarz;
 
 constexpr int Mindestabstand = 5;   // A and B must be further apart than this for a parabola
 constexpr int Schraffurschritt = 10;
@@ -37,15 +32,15 @@ struct Tabellenplatz {
   char buchstabe;
 };
 constexpr std::array<Tabellenplatz, 7> Tabellenplaetze{{
-    {1, 0, PA, 'A'}, {2, 0, PB, 'B'}, {3, 0, PM, 'C'}, {4, 0, PD, 'D'}, {5, 0, PE, 'E'},
-    {1, 3, PF, 'F'}, {2, 3, PG, 'G'},
+    {1, 0, SlotA, 'A'}, {2, 0, SlotB, 'B'}, {3, 0, SlotM, 'C'}, {4, 0, SlotD, 'D'}, {5, 0, SlotE, 'E'},
+    {1, 3, SlotF, 'F'}, {2, 3, SlotG, 'G'},
 }};
 
 struct Gelbmarke {
   int punkt;
   char buchstabe;
 };
-constexpr std::array<Gelbmarke, 4> Gelbmarken{{{PD, 'D'}, {PE, 'E'}, {PF, 'F'}, {PG, 'G'}}};
+constexpr std::array<Gelbmarke, 4> Gelbmarken{{{SlotD, 'D'}, {SlotE, 'E'}, {SlotF, 'F'}, {SlotG, 'G'}}};
 
 // Result lines: top left corners.
 constexpr int Ergebnisspalte = 10;
@@ -54,17 +49,17 @@ constexpr std::array<int, 3> Ergebniszeilenhoehe{26, 42, 58};
 model::Punkt& P(int i) { return model::Punkte[static_cast<std::size_t>(i)]; }
 
 bool WeitGenugAuseinander() {
-  const std::int64_t abstand = std::int64_t{P(PA).x} - std::int64_t{P(PB).x};
+  const std::int64_t abstand = std::int64_t{P(SlotA).x} - std::int64_t{P(SlotB).x};
   return std::abs(abstand) > Mindestabstand;
 }
 
 // A point's coordinates as the value table and the picture's description
 // show them: x with 5 decimals, y with 6.
 QString Xtext(const Zeichenkontext& k, const model::Punkt& p) {
-  return Bildschirmtext(Zahltext(Einheitenx(k, p), 1, 5));
+  return Bildschirmtext(Zahltext(model::Einheitenx(p.x, k.L), 1, 5));
 }
 QString Ytext(const Zeichenkontext& k, const model::Punkt& p) {
-  return Bildschirmtext(Zahltext(Einheiteny(k, p), 1, 6));
+  return Bildschirmtext(Zahltext(model::Einheiteny(p.y, k.Achsenzeile), 1, 6));
 }
 
 // The text a cell of the value table holds after the repaint: a point's
@@ -105,20 +100,19 @@ void TabelleSchreiben(Zeichenkontext& k) {
 void Schraffur(Zeichenkontext& k, const std::string& parabelformel) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzeStiftfarbe(Gelb);
-  const int links = std::min(P(PA).x, P(PB).x);
-  const int rechts = std::max(P(PA).x, P(PB).x);
+  const int links = std::min(P(SlotA).x, P(SlotB).x);
+  const int rechts = std::max(P(SlotA).x, P(SlotB).x);
   int x = links + Schraffurschritt;
   do {
-    const double xu = static_cast<double>(x - k.L) / 50.0;
-    const long double y = formula::Funktionswert(parabelformel, xu);
-    const int oben = model::Gerundet(static_cast<long double>(k.Achsenzeile) - 50.0L * y);
+    const long double y = formula::Funktionswert(parabelformel, model::Einheitenx(x, k.L));
+    const int oben = model::Pixely(y, k.Achsenzeile);
     canvas.MoveTo(x + model::Versatz, k.Achsenzeile - 1);
     canvas.LineTo(x + model::Versatz, oben);
     x += Schraffurschritt;
   } while (x < rechts);
 }
 
-void Markieren(Zeichenkontext& k, int punkt, char buchstabe, QRgb farbe) {
+void Markieren(Zeichenkontext& k, int punkt, char buchstabe, std::uint32_t farbe) {
   toolkit::Canvas& canvas = k.canvas;
   const model::Punkt& p = P(punkt);
   const int x = p.x + model::Versatz;
@@ -169,33 +163,33 @@ void Keplerbild(Zeichenkontext& k) {
   // between reads it, so both happen at once in TabelleSchreiben below.
   if (model::Koordinatensystem) Achsenkreuz(k);
 
-  const Hilfspunkte h = Konstruktion(P(PA), P(PB), P(PM), k.Achsenzeile);
-  P(PF) = h.F;
-  P(PG) = h.G;
+  const Hilfspunkte h = Konstruktion(P(SlotA), P(SlotB), P(SlotM), k.Achsenzeile);
+  P(SlotF) = h.F;
+  P(SlotG) = h.G;
   canvas.SetzeStiftfarbe(Rot);
-  Strecke(k, PA, PB);
-  Strecke(k, PA, PF);
-  Strecke(k, PB, PG);
+  Strecke(k, SlotA, SlotB);
+  Strecke(k, SlotA, SlotF);
+  Strecke(k, SlotB, SlotG);
 
-  P(PD) = h.D;
-  P(PE) = h.E;
-  Strecke(k, PD, PE);
+  P(SlotD) = h.D;
+  P(SlotE) = h.E;
+  Strecke(k, SlotD, SlotE);
 
   // D above A means M lies above the chord's middle: the sides AD and BE stand
   // above the red verticals and are drawn in black. Below the axis, the sides
   // from D and E down to F and G are added the same way.
-  if (P(PD).y < P(PA).y) {
+  if (P(SlotD).y < P(SlotA).y) {
     canvas.SetzeStiftfarbe(Schwarz);
-    Strecke(k, PA, PD);
-    Strecke(k, PB, PE);
+    Strecke(k, SlotA, SlotD);
+    Strecke(k, SlotB, SlotE);
   }
-  if (P(PD).y > k.Achsenzeile) {
+  if (P(SlotD).y > k.Achsenzeile) {
     canvas.SetzeStiftfarbe(Schwarz);
-    Strecke(k, PD, PF);
+    Strecke(k, SlotD, SlotF);
   }
-  if (P(PE).y > k.Achsenzeile) {
+  if (P(SlotE).y > k.Achsenzeile) {
     canvas.SetzeStiftfarbe(Schwarz);
-    Strecke(k, PE, PG);
+    Strecke(k, SlotE, SlotG);
   }
 
   const bool parabelDa = WeitGenugAuseinander();
@@ -207,7 +201,7 @@ void Keplerbild(Zeichenkontext& k) {
 
   canvas.SetzeStiftfarbe(Schwarz);
   TabelleSchreiben(k);
-  if (!model::Koordinatensystem) Strecke(k, PF, PG);
+  if (!model::Koordinatensystem) Strecke(k, SlotF, SlotG);
 
   for (const Gelbmarke& m : Gelbmarken) Markieren(k, m.punkt, m.buchstabe, Gelb);
   const int punktanzahl = std::clamp(model::Punktanzahl, 0, static_cast<int>(model::Punkte.size()) - 1);
@@ -219,8 +213,9 @@ void Keplerbild(Zeichenkontext& k) {
 
   if (parabelDa) {
     const Fassregelwerte werte =
-        Fassregel(Einheitenx(k, P(PA)), Einheiteny(k, P(PA)), Einheitenx(k, P(PB)),
-                  Einheiteny(k, P(PB)), Einheiteny(k, P(PM)), parabel.Koeffizienten);
+        Fassregel(model::Einheitenx(P(SlotA).x, k.L), model::Einheiteny(P(SlotA).y, k.Achsenzeile),
+                  model::Einheitenx(P(SlotB).x, k.L), model::Einheiteny(P(SlotB).y, k.Achsenzeile),
+                  model::Einheiteny(P(SlotM).y, k.Achsenzeile), parabel.Koeffizienten);
     k.Texte.Ergebnisse = Ergebniszeilen(werte);
   }
   if (k.ErgebnisseGewuenscht) {

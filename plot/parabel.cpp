@@ -1,13 +1,14 @@
 #include "plot/parabel.h"
 
-#include <QColor>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "formula/formula.h"
+#include "model/farben.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
 
@@ -15,9 +16,7 @@ namespace lumora::plot {
 
 namespace {
 
-constexpr QRgb Blau = qRgb(0, 0, 255);
-constexpr QRgb Rot = qRgb(255, 0, 0);
-constexpr QRgb Schwarz = qRgb(0, 0, 0);
+using model::farben::Blau, model::farben::Rot, model::farben::Schwarz;
 
 constexpr int Textrand = 10;          // top left corner of the "Y = " line and the message
 constexpr int Kurvenschritt = 2;      // the curve is sampled every second column
@@ -28,9 +27,8 @@ int Punktzahl() { return std::clamp(model::Punktanzahl, 0, MaxPunkte); }
 
 // Row of the curve at a screen column, in extended precision like Gerundet.
 int Kurvenzeile(const Zeichenkontext& kontext, const std::string& formel, int spalte) {
-  const double x = static_cast<double>(spalte - kontext.Achsenspalte) / 50.0;
-  const long double y = formula::Funktionswert(formel, x);
-  return model::Gerundet(static_cast<long double>(kontext.Achsenzeile) - 50.0L * y);
+  const long double y = formula::Funktionswert(formel, model::Einheitenx(spalte, kontext.Achsenspalte));
+  return model::Pixely(y, kontext.Achsenzeile);
 }
 
 void Kurve(Zeichenkontext& kontext, const std::string& formel) {
@@ -54,14 +52,6 @@ void Kurve(Zeichenkontext& kontext, const std::string& formel) {
 
 QString Bildschirmtext(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-double Einheitenx(const Zeichenkontext& kontext, const model::Punkt& p) {
-  return static_cast<double>(p.x - kontext.L) / 50.0;
-}
-
-double Einheiteny(const Zeichenkontext& kontext, const model::Punkt& p) {
-  return static_cast<double>(kontext.Achsenzeile - p.y) / 50.0;
 }
 
 bool GleicheArgumente(std::span<const double> X) {
@@ -125,8 +115,13 @@ std::string Formeltext(std::span<const double> koeffizienten, const Formelstil& 
   for (std::size_t s = 0; s < n; ++s) {
     const double c = koeffizienten[s];
     if (c == 0) continue;
+    const std::string zahl = Zahltext(c, 2, stil.Dezimalen);
+    // A coefficient too small for the decimals prints as "0" without a sign
+    // and would stick to the term before it ("X^2" "0*X" -> "X^20*X"); it
+    // adds nothing, so it is left out like a zero.
+    if (std::string_view(zahl).substr(zahl.find_first_not_of(' ')) == "0") continue;
     std::string glied = stil.Leerzeichen ? " " : "";
-    glied += Zahltext(c, 2, stil.Dezimalen);
+    glied += zahl;
     if (c > 0) glied.insert(0, 1, '+');
     const std::size_t potenz = n - 1 - s;
     text += glied;
@@ -160,8 +155,8 @@ Parabelrechnung Parabelberechnung(const Zeichenkontext& kontext) {
   std::array<double, MaxPunkte> Y{};
   for (int k = 0; k < n; ++k) {
     const model::Punkt& p = model::Punkte[static_cast<std::size_t>(k + 1)];
-    X[static_cast<std::size_t>(k)] = Einheitenx(kontext, p);
-    Y[static_cast<std::size_t>(k)] = Einheiteny(kontext, p);
+    X[static_cast<std::size_t>(k)] = model::Einheitenx(p.x, kontext.L);
+    Y[static_cast<std::size_t>(k)] = model::Einheiteny(p.y, kontext.Achsenzeile);
   }
   const auto m = static_cast<std::size_t>(n);
   return Parabelberechnung(std::span<const double>(X.data(), m), std::span<const double>(Y.data(), m));

@@ -54,11 +54,6 @@ struct Parabelrechnung {
 // also Latin-1, so the conversion is byte for byte.
 QString Bildschirmtext(const std::string& text);
 
-// Unit coordinates of a stored point: 50 pixels per unit, the y axis on
-// column L and the x axis on the row Achsenzeile.
-double Einheitenx(const Zeichenkontext& kontext, const model::Punkt& p);
-double Einheiteny(const Zeichenkontext& kontext, const model::Punkt& p);
-
 // True if two of the arguments are exactly equal.
 bool GleicheArgumente(std::span<const double> X);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Static checks of our own C++: clang-tidy (checks in .clang-tidy) and
-# cppcheck over every source file of BUILD_DIR/compile_commands.json that lies
-# in one of our folders, so build directories, moc and rcc output stay out;
-# then the SPDX licence line of every file (scripts/spdx.sh --check).
+# Static checks of our own C++: the layout of every source and header of our
+# folders (.clang-format), then clang-tidy (checks in .clang-tidy) and cppcheck
+# over every source file of BUILD_DIR/compile_commands.json that lies in one
+# of our folders, so build directories, moc and rcc output stay out; then the
+# SPDX licence line of every file (scripts/spdx.sh --check).
 # All must run clean; the exit status is 1 on any finding.
 # Usage: scripts/lint.sh BUILD_DIR
 set -euo pipefail
@@ -15,7 +16,7 @@ db=$build/compile_commands.json
 jobs=${LUMORA_LINT_JOBS:-$(nproc)}
 folders=(specfun formula numerik model toolkit plot app datei tools tests bench fuzz)
 
-for tool in clang-tidy cppcheck python3; do
+for tool in clang-format clang-tidy cppcheck python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 2; }
 done
 
@@ -39,6 +40,12 @@ header_filter=$(python3 -c 'import re, sys; print("^" + re.escape(sys.argv[1]) +
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 status=0
+
+echo "clang-format"
+# Every header too, not only what the build compiles; "clang-format -i FILE"
+# lays a file out as .clang-format asks.
+mapfile -t layout < <(find "${folders[@]}" -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+clang-format --dry-run --Werror "${layout[@]}" || status=1
 
 echo "clang-tidy: ${#sources[@]} files"
 # One clang-tidy per file, in parallel; each writes its own log so that the

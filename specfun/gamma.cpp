@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "specfun/horner.h"
 #include "specfun/specfun.h"
@@ -28,7 +29,6 @@ constexpr std::array<double, 8> kDigammaReihe = {
     0.0075757575757575757578, -0.0041666666666666666664, 0.0039682539682539682539,
     -0.0083333333333333333329, 0.083333333333333333329};
 constexpr double kEulerGamma = 0.57721566490153286;
-constexpr double kPi = 3.1415926535897932385;
 
 // ψ for x > 0: small-argument pole form, recurrence up to 20, asymptotic series.
 double DigammaPositiv(double x) {
@@ -117,7 +117,7 @@ std::optional<double> Digamma(double x) {
     if (r < 0.00001) {
       return std::nullopt;
     }
-    return DigammaPositiv(1.0 - x) + kPi / std::tan(kPi * (1.0 - x));
+    return DigammaPositiv(1.0 - x) + std::numbers::pi / std::tan(std::numbers::pi * (1.0 - x));
   }
   if (x == 0.0) {
     return std::nullopt;

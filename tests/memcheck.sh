@@ -23,20 +23,17 @@ work=$(mktemp -d)
 logs=$build/memcheck
 rm -rf "$logs"; mkdir -p "$logs"
 app=""
-xvfb=""
+# shellcheck source=scripts/xvfb.sh
+. scripts/xvfb.sh
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=:$(head -n 1 "$work/display")
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+xvfb_start
+display=$DISPLAY
+export QT_QPA_PLATFORM=xcb
 
 # Colour of one pixel of the window, as six hex digits.
 pixel() {

@@ -23,20 +23,16 @@ for werkzeug in Xvfb xdotool import python3; do
 done
 
 arbeit=$(mktemp -d)
-display=:$((200 + RANDOM % 300))
-xvfb=
 pid=
+# shellcheck source=scripts/xvfb.sh
+. scripts/xvfb.sh
 aufraeumen() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  xvfb_stop
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_start
 
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 &
 pid=$!
@@ -173,7 +169,7 @@ antwortzeit=0
 laengste_antwort=0
 schalte_simulation() { klick "${D2[@]}"; simulation_laeuft=$((1 - simulation_laeuft)); }
 
-echo "soak: $programm for $dauer s on $display (pid $pid)"
+echo "soak: $programm for $dauer s on $DISPLAY (pid $pid)"
 schalte_simulation
 start=$SECONDS
 naechste_pruefung=$((start + 10))

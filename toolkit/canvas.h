@@ -3,12 +3,17 @@
 // a line sets every pixel of its Bresenham path except the end point;
 // Rectangle and Ellipse treat the right and bottom edge as exclusive; pens are
 // 1 pixel wide unless set otherwise; TextOut puts the top left corner of the
-// text's cell at (x, y) and fills the cell with the brush while it is solid.
+// text's cell at (x, y) and fills the cell with the brush while it is solid;
+// a filled polygon covers every pixel whose centre lies inside it.
+//
+// The targets:
+// A filled polygon covers every pixel whose centre lies inside it.
 //
 // The targets:
 // - A raster image at device pixel ratio 1. The rules hold to the image pixel:
-//   lines and rectangles are rasterised here directly, curves, polygon fills
-//   and texts go through QPainter, antialiasing off.
+//   lines, rectangles and polygon fills are rasterised here directly; ellipses
+//   go through QPainter without antialiasing, texts through QPainter with the
+//   font's own glyph smoothing, so letters have grey edge pixels.
 // - A raster image at another ratio r (its devicePixelRatio). Logical pixel
 //   (x, y) is the block of device pixels between the edges Geraetekante(x, r)
 //   and Geraetekante(x + 1, r), and likewise in y, so neighbouring shapes meet

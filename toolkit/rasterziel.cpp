@@ -1,16 +1,17 @@
-// The raster targets. At ratio 1 lines and rectangles go straight into the
-// image's pixels (the plot's repaint is mostly these); curves, polygon fills
-// and texts go through one QPainter with antialiasing off. At any other ratio
+// The raster targets. At ratio 1 lines, rectangles and polygon fills go
+// straight into the image's pixels (the plot's repaint is mostly these);
+// ellipses go through one QPainter with antialiasing off, texts through it
+// with the font's glyph smoothing. At any other ratio
 // the same logical path is walked and each of its pixels becomes its device
 // block; pen strokes are Geraetestrich device pixels across (or the block,
 // where that is wider), starting at the block's top or left edge, and the
 // painter works in device pixels.
 #include <QHash>
 #include <QPainterPath>
-#include <QPolygon>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "toolkit/zeichenziel.h"
 
@@ -69,7 +70,7 @@ class Raster final : public Zeichenziel {
   void Stiftpunkt(int x, int y, bool waagerecht, bool fern);
   void LinieSkaliert(int x0, int y0, int x1, int y1, bool fern);
   void RechteckSkaliert(int x1, int y1, int x2, int y2);
-  QPointF Mitte(QPoint p) const;
+  void Vieleckflaeche(std::span<const QPoint> punkte);
 
   QImage* bild_;
   const Zeichenstand& stand_;
@@ -300,10 +301,6 @@ void Raster::RechteckSkaliert(int x1, int y1, int x2, int y2) {
 
 // The middle of a logical pixel's block: polygon corners lie there, so the
 // fill and the strokes along its edges share their centre lines.
-QPointF Raster::Mitte(QPoint p) const {
-  return {(E(p.x()) + E(p.x() + 1)) / 2.0, (E(p.y()) + E(p.y() + 1)) / 2.0};
-}
-
 // --- The calls ---------------------------------------------------------------------
 
 void Raster::Linie(int x0, int y0, int x1, int y1) {
@@ -356,19 +353,47 @@ void Raster::Ellipse(int x1, int y1, int x2, int y2) {
   }
 }
 
-void Raster::Polygon(std::span<const QPoint> punkte) {
-  if (stand_.pinselart == Pinselart::Voll && punkte.size() > 2 && !bild_->isNull()) {
-    QPainter& maler = Maler();
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(stand_.pinselfarbe));
-    if (verhaeltnis_ == 1) {
-      maler.drawPolygon(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())));
-    } else {
-      QPolygonF ecken;
-      for (const QPoint& p : punkte) ecken.append(Mitte(p));
-      maler.drawPolygon(ecken);
+// Every logical pixel whose centre lies inside the polygon (even-odd rule),
+// corners being pixel centres as for lines. QPainter's aliased fill samples
+// half a pixel off those centres, which left pixels between its fill and the
+// Bresenham outline white; the outline drawn afterwards takes the edges.
+void Raster::Vieleckflaeche(std::span<const QPoint> punkte) {
+  Rasterzugriff();
+  if (bildpunkte_ == nullptr) return;
+  const auto [niedrigste, hoechste] =
+      std::minmax_element(punkte.begin(), punkte.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+  const int logischeHoehe = static_cast<int>(std::ceil(hoehe_ / verhaeltnis_));
+  const int oben = std::max(niedrigste->y(), 0);
+  const int unten = std::min(hoechste->y(), logischeHoehe - 1);
+  std::vector<double> schnitte;
+  for (int y = oben; y <= unten; ++y) {
+    // Edges half open in y, so a corner on the row counts once. The crossing
+    // is one division of integers: exact where it is whole, and never rounded
+    // onto a whole number where it is not, so ceil and floor pick the centres.
+    schnitte.clear();
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+      QPoint p = punkte[i];
+      QPoint q = punkte[(i + 1) % punkte.size()];
+      if (p.y() > q.y()) std::swap(p, q);
+      if (y < p.y() || y >= q.y()) continue;
+      const double dy = q.y() - p.y();
+      schnitte.push_back((p.x() * dy + static_cast<double>(y - p.y()) * (q.x() - p.x())) / dy);
+    }
+    std::sort(schnitte.begin(), schnitte.end());
+    for (std::size_t i = 0; i + 1 < schnitte.size(); i += 2) {
+      // Held to a range an int takes; Flaeche clips to the image.
+      const double links = std::clamp(std::ceil(schnitte[i]), -1.0, 1e6);
+      const double rechts = std::clamp(std::floor(schnitte[i + 1]), -1.0, 1e6);
+      if (links > rechts) continue;
+      const int von = static_cast<int>(links);
+      const int bis = static_cast<int>(rechts) + 1;
+      Flaeche(E(von), E(y), E(bis), E(y + 1), stand_.pinselfarbe);
     }
   }
+}
+
+void Raster::Polygon(std::span<const QPoint> punkte) {
+  if (stand_.pinselart == Pinselart::Voll && punkte.size() > 2) Vieleckflaeche(punkte);
   // Closed outline: every corner is the start of one edge, so all are set.
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     const QPoint& von = punkte[i];

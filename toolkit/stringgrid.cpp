@@ -50,6 +50,17 @@ class Zellenmaler : public QStyledItemDelegate {
     }
   }
 
+  QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(eltern, option, index);
+    if (editor != nullptr && tabelle_->Editorfarbe().isValid()) {
+      QPalette farben = editor->palette();
+      farben.setColor(QPalette::Base, tabelle_->Editorfarbe());
+      editor->setPalette(farben);
+    }
+    return editor;
+  }
+
  private:
   StringGrid* tabelle_;
 };
@@ -202,6 +213,12 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
   // Tab in the editor stores the text and moves on to the next cell, which is
   // selected, not opened for editing: typing replaces it, as without an edit.
   const QScopedValueRollback<bool> benutzer(vomBenutzer_, true);
+  if (hinweis == QAbstractItemDelegate::SubmitModelCache) {
+    // Enter: the text is stored already; the user stays in the cell.
+    QTableWidget::closeEditor(editor, hinweis);
+    if (BeimBestaetigen) BeimBestaetigen();
+    return;
+  }
   if (hinweis != QAbstractItemDelegate::EditNextItem && hinweis != QAbstractItemDelegate::EditPreviousItem) {
     QTableWidget::closeEditor(editor, hinweis);
     return;

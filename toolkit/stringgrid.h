@@ -8,6 +8,7 @@
 // its text as the description.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
@@ -31,6 +32,9 @@ class StringGrid : public QTableWidget {
   void SetzeZeilenzahl(int anzahl);
   void SetzeStandardSpaltenbreite(int breite);
   void SetzeStandardZeilenhoehe(int hoehe);
+  // Ground of the in-place editor; without it the editor takes the grid's.
+  void SetzeEditorfarbe(const QColor& farbe) { editorfarbe_ = farbe; }
+  QColor Editorfarbe() const { return editorfarbe_; }
 
   // Cell drawing: called after the grid's own drawing of the cell, with a
   // canvas in the grid's coordinates and the cell's rectangle.
@@ -42,6 +46,8 @@ class StringGrid : public QTableWidget {
   // The name screen readers give a cell (rows counted as in Zelle, from 1);
   // without one, or where it gives an empty text, the cell's text is its name.
   std::function<QString(int spalte, int zeile)> Zellenname;
+  // Enter in the editor stored its text; the cell stays the current one.
+  std::function<void()> BeimBestaetigen;
   // Ctrl+C: the selected cells, both corners included, rows counted as in Zelle.
   std::function<void(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile)> BeimKopieren;
 
@@ -64,6 +70,7 @@ class StringGrid : public QTableWidget {
   bool Verlassen(bool vor);
   int zeilenzahl_ = 1;
   QStringList kopf_;
+  QColor editorfarbe_;
   bool vomBenutzer_ = false;  // set while a user's key or mouse event is handled
 };
 

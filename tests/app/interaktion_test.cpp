@@ -2,6 +2,7 @@
 // the drag step, the simulation tick, reading typed coordinates and the
 // clipboard text of the value table.
 #include "app/interaktion.h"
+#include "app/tabelle.h"
 
 #include "model/model.h"
 

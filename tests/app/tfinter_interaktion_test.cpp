@@ -266,8 +266,9 @@ TEST_F(Simulation, ButtonStartsAndStops) {
   EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
   EXPECT_EQ(f->Timer1->Intervall(), 1);
   EXPECT_TRUE(f->Timer1->Laeuft());
-  QTest::qWait(60);
-  EXPECT_GT(A().y, 231);  // first start: A moves down
+  // First start: A moves down, at the first tick. Waited for as a condition:
+  // QTRY_* would report through QTest's log, which a GoogleTest run ignores.
+  EXPECT_TRUE(QTest::qWaitFor([] { return A().y > 231; }, 5000)) << "A at " << A().y;
   QTest::mouseClick(f->D2, Qt::LeftButton);
   EXPECT_FALSE(m::Simulationslauf);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
@@ -401,6 +402,26 @@ TEST_F(Tabelle, TypedCoordinateWithCommaOrPointMovesA) {
   EXPECT_EQ(M().x, (406 + 512) / 2);
 }
 
+TEST_F(Tabelle, EnterAppliesTheTypedValueAtOnceAndStaysInTheCell) {
+  for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+    Klicken(1, 4);
+    Klicken(1, 1);
+    Tippen(taste == Qt::Key_Return ? QStringLiteral("1,5") : QStringLiteral("2"));
+    Taste(taste);
+    QCoreApplication::processEvents();  // the editor hands its text over queued
+    const int x = taste == Qt::Key_Return ? 331 + 75 : 331 + 100;
+    EXPECT_EQ(A().x, x) << taste;
+    EXPECT_EQ(PufferBei(A()), kRot) << taste;
+    EXPECT_EQ(f->SG1->currentRow(), 0);
+    EXPECT_EQ(f->SG1->currentColumn(), 1);
+    EXPECT_EQ(Editor(), nullptr);
+    // The next repaint keeps what was typed.
+    f->Darstellung();
+    EXPECT_EQ(A().x, x);
+    EXPECT_EQ(Zelle(1, 1), taste == Qt::Key_Return ? QStringLiteral("1,5") : QStringLiteral("2"));
+  }
+}
+
 TEST_F(Tabelle, TypingReplacesF2AndDoubleClickEditInPlace) {
   Klicken(2, 1);  // A's y: "6"
   Taste(Qt::Key_F2);
@@ -484,6 +505,24 @@ TEST_F(Tabelle, DataCellsAreWhiteWithBlackTextAlsoWhenSelected) {
     for (int y = zelle.top(); y < zelle.bottom(); ++y)
       EXPECT_EQ(bild.pixel(zelle.right() - 3, y) & 0xFFFFFFu, kWeiss) << zeile << " row " << y;
   }
+}
+
+TEST_F(Tabelle, CellEditorIsWhiteLikeTheDataCells) {
+  Klicken(1, 1);
+  Taste(Qt::Key_F2);
+  QLineEdit* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  const QImage bild = editor->grab().toImage();
+  // Behind the text: the right part of the editor, inside its frame.
+  int weiss = 0;
+  int flaeche = 0;
+  for (int y = 3; y < bild.height() - 3; ++y)
+    for (int x = bild.width() / 2; x < bild.width() - 3; ++x) {
+      weiss += (bild.pixel(x, y) & 0xFFFFFFu) == kWeiss;
+      ++flaeche;
+    }
+  EXPECT_EQ(weiss, flaeche) << "ground " << std::hex << (bild.pixel(bild.width() - 4, bild.height() / 2) & 0xFFFFFFu);
+  Taste(Qt::Key_Escape);
 }
 
 TEST_F(Tabelle, CopyButtonPutsTheWholeTableOnTheClipboard) {

@@ -1,9 +1,10 @@
 #include "e2e.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QThread>
-#include <cstdio>
+#include <string>
 
 namespace lumora::e2e {
 
@@ -56,20 +57,31 @@ qint64 Programm::Pid() const { return prozess_.processId(); }
 QByteArray Programm::Fehlerausgabe() { return prozess_.readAllStandardError(); }
 
 std::optional<QString> Programm::Fenster(int wartezeitMs) {
+  // One X connection that waits: xdotool's --sync searches again and again
+  // over the connection it opened once. A poller that opens a connection
+  // every few milliseconds made the X server now and then refuse the program
+  // its own. Only the window of our process: several test programs may run.
+  QProcess suche;
+  suche.start(QStringLiteral("xdotool"),
+              {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+               QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"),
+               QLatin1Char('^') + kFenstertitel + QLatin1Char('$')});
+  if (!suche.waitForStarted(5000)) return std::nullopt;
   QElapsedTimer uhr;
   uhr.start();
-  // Several test programs may run at once: only the window of our process.
-  const QStringList argumente = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--pid"), QString::number(Pid()),
-                                 QStringLiteral("--name"), QLatin1Char('^') + kFenstertitel + QLatin1Char('$')};
-  while (uhr.elapsed() < wartezeitMs && Laeuft()) {
-    if (auto ausgabe = Befehl(QStringLiteral("xdotool"), argumente, 5000)) {
-      const QString id = QString::fromLatin1(*ausgabe).split(u'\n', Qt::SkipEmptyParts).value(0).trimmed();
-      if (!id.isEmpty()) return id;
+  while (!suche.waitForFinished(50)) {
+    // Lets QProcess notice that the program ended.
+    QCoreApplication::processEvents();
+    if (!Laeuft() || uhr.elapsed() >= wartezeitMs) {
+      suche.kill();
+      suche.waitForFinished(1000);
+      return std::nullopt;
     }
-    Pause(100);
   }
-  return std::nullopt;
+  if (suche.exitStatus() != QProcess::NormalExit || suche.exitCode() != 0) return std::nullopt;
+  const QString id = QString::fromLatin1(suche.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
+  if (id.trimmed().isEmpty()) return std::nullopt;
+  return id.trimmed();
 }
 
 QImage Bildschirmfoto(const QString& fenster) {
@@ -151,24 +163,29 @@ bool Tippen(const QString& fenster, const QString& text) {
   return Fokus(fenster) && Xdotool({QStringLiteral("type"), text});
 }
 
+std::optional<QString> Hochfahren(Programm& programm, std::string& grund, int wartezeitMs) {
+  if (!programm.Starten()) {
+    grund = "the program did not start";
+    return std::nullopt;
+  }
+  // One start only: a start without a window is a fault of the program.
+  auto id = programm.Fenster(wartezeitMs);
+  if (!id) {
+    grund = programm.Laeuft() ? "no window within " + std::to_string(wartezeitMs) + " ms"
+                              : "the program ended without a window";
+    grund += "; stderr: " + programm.Fehlerausgabe().toStdString();
+  }
+  return id;
+}
+
 void LaufendesFenster::Starten(const std::function<bool(const QImage&)>& bereit) {
   if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
-  ASSERT_TRUE(programm.Starten());
-  auto id = programm.Fenster();
-  if (!id) {
-    // Under load the X server now and then refuses a new client, or the window
-    // does not come up; a fault of the program only if it happens again: say
-    // so in the log and try once more.
-    std::fprintf(stderr, "e2e: no window after the first start (%s); starting again\n",
-                 programm.Laeuft() ? "still running" : "ended");
-    programm.Beenden();
-    ASSERT_TRUE(programm.Starten());
-    id = programm.Fenster();
-  }
-  ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
+  std::string grund;
+  const auto id = Hochfahren(programm, grund);
+  ASSERT_TRUE(id.has_value()) << grund;
   fenster = *id;
   bild = BildWenn(fenster, [&bereit](const QImage& b) {
-    return b.width() == 1001 && b.height() == 690 && bereit(b);
+    return b.size() == kFenstergroesse && bereit(b);
   });
   ASSERT_FALSE(bild.isNull());
 }

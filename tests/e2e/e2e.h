@@ -6,16 +6,40 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace lumora::e2e {
 
 // The window's caption.
 inline const QString kFenstertitel = QStringLiteral("Lumora: Keplersche Fassregel");
+
+// The window at its defined size: the client area, and the plot panel
+// (826 x 661) under the 27-pixel title bar, left of the control column.
+inline constexpr QSize kFenstergroesse(1001, 690);
+inline constexpr int kPlotOben = 27;
+inline constexpr int kPlotBreite = 826;
+inline constexpr int kPlotHoehe = 661;
+// The y axis stands on screen column 381 (S(200) = 331 plus Versatz 50), the
+// x axis on plot row 531.
+inline constexpr int kVersatz = 50;
+// Screen positions in the plot at the start: A, B, M and D, E, F, G.
+inline constexpr QPoint kA(199, 231), kB(562, 165), kM(381, 347);
+inline constexpr QPoint kD(199, 380), kE(562, 314), kF(199, 531), kG(562, 531);
+
+inline constexpr QRgb kSchwarz = qRgb(0, 0, 0);
+inline constexpr QRgb kWeiss = qRgb(255, 255, 255);
+inline constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
+inline constexpr QRgb kRot = qRgb(255, 0, 0);
+inline constexpr QRgb kGelb = qRgb(255, 255, 0);
+inline constexpr QRgb kBlau = qRgb(0, 0, 255);
 
 // Is there an X display to run in?
 bool AnzeigeVorhanden();
@@ -37,7 +61,8 @@ class Programm {
   void Beenden();
   bool Laeuft() const;
   qint64 Pid() const;
-  // The window id of this process's main window (by caption), once mapped.
+  // The window id of this process's main window (by caption), once mapped;
+  // nothing when the program ends first or the time is up.
   std::optional<QString> Fenster(int wartezeitMs = 15000);
   // What the program wrote to stderr so far.
   QByteArray Fehlerausgabe();
@@ -70,6 +95,11 @@ bool Tippen(const QString& fenster, const QString& text);
 
 // Waits for the event loop of the program to handle what was sent.
 void Pause(int millisekunden);
+
+// Starts the program once and waits for its window: the window id, or nothing
+// with the reason in `grund`. A start that fails is not tried again, so a
+// program that fails to start now and then fails its tests.
+std::optional<QString> Hochfahren(Programm& programm, std::string& grund, int wartezeitMs = 15000);
 
 // Fixture base: the real program in the test's display with its window found
 // and a first screenshot at the defined size for which `bereit` holds. Skips

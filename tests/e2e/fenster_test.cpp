@@ -8,12 +8,6 @@ using namespace lumora::e2e;
 
 namespace {
 
-// The plot panel starts under the 27-pixel title bar.
-constexpr int kPlotOben = 27;
-constexpr QRgb kSchwarz = qRgb(0, 0, 0);
-constexpr QRgb kWeiss = qRgb(255, 255, 255);
-constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
-
 QRgb Plot(const QImage& bild, int x, int y) { return bild.pixel(x, kPlotOben + y); }
 
 class EchtesFenster : public LaufendesFenster {
@@ -26,8 +20,8 @@ class EchtesFenster : public LaufendesFenster {
 };
 
 TEST_F(EchtesFenster, ClientAreaIsExactly1001By690) {
-  EXPECT_EQ(Fenstergroesse(fenster), QSize(1001, 690));
-  EXPECT_EQ(bild.size(), QSize(1001, 690));
+  EXPECT_EQ(Fenstergroesse(fenster), kFenstergroesse);
+  EXPECT_EQ(bild.size(), kFenstergroesse);
 }
 
 TEST_F(EchtesFenster, WhitePlotWithTheAxesAtRow531AndColumn381) {
@@ -42,8 +36,8 @@ TEST_F(EchtesFenster, WhitePlotWithTheAxesAtRow531AndColumn381) {
   EXPECT_EQ(Plot(bild, 380, 600), kWeiss);
   EXPECT_EQ(Plot(bild, 382, 600), kWeiss);
   // Below the numbers and right of the y axis the plot is plain white.
-  for (int y = 560; y < 661; y += 5)
-    for (int x = 450; x < 826; x += 5) ASSERT_EQ(Plot(bild, x, y), kWeiss) << x << "," << y;
+  for (int y = 560; y < kPlotHoehe; y += 5)
+    for (int x = 450; x < kPlotBreite; x += 5) ASSERT_EQ(Plot(bild, x, y), kWeiss) << x << "," << y;
 }
 
 TEST_F(EchtesFenster, ArrowheadsAtTheirCorners) {

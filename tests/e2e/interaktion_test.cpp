@@ -12,23 +12,11 @@ using namespace lumora::e2e;
 
 namespace {
 
-// The plot starts under the 27-pixel title bar; at the defined size the y axis
-// stands on screen column 381 (S(200) = 331 plus Versatz 50), the x axis on
-// row 531, and A, B, M start at plot pixels (199, 231), (562, 165), (381, 347).
-constexpr int kPlotOben = 27;
-constexpr int kVersatz = 50;
-constexpr QPoint kA(199, 231);
-constexpr QPoint kB(562, 165);
-constexpr QPoint kM(381, 347);
 // Controls in client pixels.
 constexpr QPoint kTabelleAnzeigen(849, 49);
 constexpr QPoint kSimulation(912, 123);
 // Value table, shown at the bottom of the plot: cell of A's x.
 constexpr QPoint kZelleAx(117, 601);
-
-constexpr QRgb kRot = qRgb(255, 0, 0);
-constexpr QRgb kGelb = qRgb(255, 255, 0);
-constexpr QRgb kSchwarz = qRgb(0, 0, 0);
 
 QPoint AufDemSchirm(QPoint plot) { return plot + QPoint(0, kPlotOben); }
 
@@ -44,12 +32,12 @@ bool RoteMarke(const QImage& bild, QPoint plot) {
 
 int Gelbzahl(const QImage& bild) {
   int n = 0;
-  for (int y = kPlotOben; y < kPlotOben + 661; ++y)
-    for (int x = 0; x < 826; ++x) n += bild.pixel(x, y) == kGelb;
+  for (int y = kPlotOben; y < kPlotOben + kPlotHoehe; ++y)
+    for (int x = 0; x < kPlotBreite; ++x) n += bild.pixel(x, y) == kGelb;
   return n;
 }
 
-QImage Plotbild(const QImage& bild) { return bild.copy(0, kPlotOben, 826, 661); }
+QImage Plotbild(const QImage& bild) { return bild.copy(0, kPlotOben, kPlotBreite, kPlotHoehe); }
 
 // Keeps the picture a failed check saw, for a look afterwards; the path goes
 // into the failure message.
@@ -122,9 +110,9 @@ TEST_F(Lernende, SimulationChangesThePictureUntilStopped) {
 TEST_F(Lernende, TypedCoordinateInTheTableMovesThePoint) {
   ASSERT_TRUE(Klicken(fenster, kTabelleAnzeigen.x(), kTabelleAnzeigen.y()));
   const QImage tabelle = BildWenn(fenster, [](const QImage& b) {
-    return b.pixel(5, kPlotOben + 600) == qRgb(0xF0, 0xF0, 0xF0);
+    return b.pixel(5, kPlotOben + 600) == kGrau;
   });
-  ASSERT_EQ(tabelle.pixel(5, kPlotOben + 600), qRgb(0xF0, 0xF0, 0xF0)) << "table not shown";
+  ASSERT_EQ(tabelle.pixel(5, kPlotOben + 600), kGrau) << "table not shown";
   // The plot keeps its scale: A still at its place.
   EXPECT_TRUE(RoteMarke(tabelle, kA));
 

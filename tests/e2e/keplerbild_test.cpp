@@ -11,18 +11,6 @@ using namespace lumora::e2e;
 
 namespace {
 
-// The plot panel starts under the 27-pixel title bar.
-constexpr int kPlotOben = 27;
-constexpr QRgb kWeiss = qRgb(255, 255, 255);
-constexpr QRgb kSchwarz = qRgb(0, 0, 0);
-constexpr QRgb kRot = qRgb(255, 0, 0);
-constexpr QRgb kGelb = qRgb(255, 255, 0);
-constexpr QRgb kBlau = qRgb(0, 0, 255);
-
-// Screen positions in the plot at the start (stored x + Versatz 50).
-constexpr QPoint kA(199, 231), kB(562, 165), kM(381, 347);
-constexpr QPoint kD(199, 380), kE(562, 314), kF(199, 531), kG(562, 531);
-
 QRgb Plot(const QImage& bild, QPoint p) { return bild.pixel(p.x(), kPlotOben + p.y()); }
 
 int Zaehle(const QImage& bild, QRect bereich, const std::function<bool(QRgb)>& art) {

@@ -12,6 +12,7 @@
 
 namespace {
 std::size_t anforderungen = 0;
+volatile double ergebnis = 0;
 }  // namespace
 
 void* operator new(std::size_t groesse) {
@@ -38,14 +39,14 @@ TEST(Allokation, KeineProAuswertung) {
       std::string(150, '(') + "X" + std::string(150, ')'),
   };
   const std::size_t vorher = anforderungen;
-  double summe = 0;
   for (const auto& f : formeln) {
     for (double x = -2; x <= 2; x += 0.25) {
-      summe += Funktionswert(f, x);
+      // A volatile store the compiler must perform, so no evaluation is
+      // dropped or folded away.
+      ergebnis = Funktionswert(f, x);
     }
   }
   EXPECT_EQ(anforderungen, vorher);
-  EXPECT_TRUE(summe == summe);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The function table: every keyword through the parser, then each family with
 // the values and statuses its rules give.
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace lumora::formula::test {
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr double G = 1e10;
 
 class Funktionen : public Interpreter {};
@@ -137,33 +138,33 @@ TEST_F(Funktionen, Trigonometrisch) {
       {"COTW(45)", 0, 1, 0},
       {"COTW(0)", 0, 0, 0},
       {"SZ(0)", 0, 0, 0},
-      {"SZ(PI)", 0, Pi, 0},
-      {"SZ(PI/2)", 0, Pi / 2, 0},
-      {"SZ(3*PI/2)", 0, Pi / 2, 0},
+      {"SZ(PI)", 0, pi, 0},
+      {"SZ(PI/2)", 0, pi / 2, 0},
+      {"SZ(3*PI/2)", 0, pi / 2, 0},
       {"SZ(2*PI+1)", 0, 1, 0},
       // inverse functions
-      {"ARCSIN(1)", 0, Pi / 2, 0},
-      {"ARCSIN(0-1)", 0, -Pi / 2, 0},
-      {"ARCSIN(0.5)", 0, Pi / 6, 0},
+      {"ARCSIN(1)", 0, pi / 2, 0},
+      {"ARCSIN(0-1)", 0, -pi / 2, 0},
+      {"ARCSIN(0.5)", 0, pi / 6, 0},
       {"ARCSIN(1.5)", 0, 0, 2},
-      {"ARCCOS(0-1)", 0, Pi, 0},
+      {"ARCCOS(0-1)", 0, pi, 0},
       {"ARCCOS(2)", 0, 0, 2},
-      {"ARCTAN(1)", 0, Pi / 4, 0},
-      {"ARCCOT(0)", 0, Pi / 2, 0},
-      {"ARCCOT(1)", 0, Pi / 4, 0},
-      {"ARCCOT(0-1)", 0, -Pi / 4, 0},
-      {"ARCSEC(0-2)", 0, 2 * Pi / 3, 0},
-      {"ARCSEC(2)", 0, Pi / 3, 0},
+      {"ARCTAN(1)", 0, pi / 4, 0},
+      {"ARCCOT(0)", 0, pi / 2, 0},
+      {"ARCCOT(1)", 0, pi / 4, 0},
+      {"ARCCOT(0-1)", 0, -pi / 4, 0},
+      {"ARCSEC(0-2)", 0, 2 * pi / 3, 0},
+      {"ARCSEC(2)", 0, pi / 3, 0},
       {"ARCSEC(0.5)", 0, 0, 2},
-      {"ARCCSC(2)", 0, Pi / 6, 0},
-      {"ARCCSC(0-1)", 0, -Pi / 2, 0},
+      {"ARCCSC(2)", 0, pi / 6, 0},
+      {"ARCCSC(0-1)", 0, -pi / 2, 0},
       {"ARCCSC(0.5)", 0, 0, 2},
-      {"ARCTANW(0-1)", 0, 3 * Pi / 4, 0},
-      {"ARCTANW(1)", 0, Pi / 4, 0},
-      {"ARCSINW(0-0.5)", 0, 2 * Pi / 3, 0},
-      {"ARCSINW(0-1)", 0, Pi / 2, 0},
-      {"ARCSINW(1)", 0, Pi / 2, 0},
-      {"ARCSINW(0.5)", 0, Pi / 6, 0},
+      {"ARCTANW(0-1)", 0, 3 * pi / 4, 0},
+      {"ARCTANW(1)", 0, pi / 4, 0},
+      {"ARCSINW(0-0.5)", 0, 2 * pi / 3, 0},
+      {"ARCSINW(0-1)", 0, pi / 2, 0},
+      {"ARCSINW(1)", 0, pi / 2, 0},
+      {"ARCSINW(0.5)", 0, pi / 6, 0},
       {"ARCSINW(2)", 0, 0, 2},
   };
   for (const auto& f : faelle) {
@@ -263,7 +264,7 @@ TEST_F(Funktionen, Speziell) {
       {"GAMMA(43)", 0, G, 4},  // 1.4·10^51, capped
       {"GAMMA(0-1000000000.5)", 0, 0, 0},
       {"BETA(2;3)", 0, 1.0 / 12, 0, 1e-6},
-      {"BETA(0.5;0.5)", 0, Pi, 0, 1e-6},
+      {"BETA(0.5;0.5)", 0, pi, 0, 1e-6},
       {"BETA(2;(0-2))", 0, 0, 4},  // Γ(0) rejected
       {"BETA(1;0)", 0, 0, 4},      // Γ(P) rejects P = 0
       {"GAMMALN(1)", 0, -3.4e-11, 0, 1e-11},

@@ -2,6 +2,7 @@
 // grammar, brackets and the syntax errors with the values they leave.
 #include <charconv>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace lumora::formula::test {
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using std::numbers::pi;
 
 class Sprache : public Interpreter {};
 
@@ -101,7 +102,7 @@ TEST_F(Sprache, KonstantenUndParameter) {
   ParameterQ = -4;
   ParameterR = 7;
   const std::vector<Fall> faelle = {
-      {"PI", 0, Pi, 0},
+      {"PI", 0, pi, 0},
       {"PHI", 0, 1.618033988749895, 0},
       {"\xC9", 0, 2.718281828459045, 0},
       {"K0", 0, 2.506628274631, 0},
@@ -120,7 +121,7 @@ TEST_F(Sprache, KonstantenUndParameter) {
       {"P+1", 0, 3.5, 0},
       {"PH", 0, 2.5, 0},      // "H" is the last character, never read
       {"PHX", 0, 2.5, 1},     // "H" read in operator position
-      {"2*PI*P", 0, 5 * Pi, 0},
+      {"2*PI*P", 0, 5 * pi, 0},
       {"Q", 0, -4, 0},
       {"R*X", 3, 21, 0},
       {"X", -1.25, -1.25, 0},
@@ -210,7 +211,7 @@ TEST_F(Sprache, Funktionsnamen) {
       {"SQ(3)", 0, 9, 0},
       {"W(4)", 0, 2, 0},
       {"BESSJ(0)", 0, 57568490574.0 / 57568490411.0, 0},
-      {"ARC(0)", 0, Pi / 2, 0},
+      {"ARC(0)", 0, pi / 2, 0},
       {"T(3)", 0, 0, 1},
       {"IN(2)", 0, 0, 1},
       {"ORZEICHEN(2)", 0, 0, 1},

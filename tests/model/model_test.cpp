@@ -64,6 +64,41 @@ TEST_F(Designrahmen, HugeScaleIsClamped) {
   EXPECT_EQ(m::Skaliert(200), 0);
 }
 
+struct EinheitenFall {
+  std::int32_t pixel;
+  std::int32_t nullpunkt;
+  double x;  // (pixel - L) / 50
+  double y;  // (Achsenzeile - pixel) / 50
+};
+
+TEST(Einheiten, FiftyPixelsPerUnitAroundTheAxes) {
+  const EinheitenFall faelle[] = {
+      {331, 331, 0, 0},       {149, 331, -3.64, 3.64},  {512, 331, 3.62, -3.62},
+      {231, 531, -6, 6},      {-48001, 331, -966.64, 966.64},
+      {100000, -100000, 4000, -4000},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_DOUBLE_EQ(m::Einheitenx(f.pixel, f.nullpunkt), f.x) << f.pixel;
+    EXPECT_DOUBLE_EQ(m::Einheiteny(f.pixel, f.nullpunkt), f.y) << f.pixel;
+    // And back to the same pixel.
+    EXPECT_EQ(m::Pixelx(m::Einheitenx(f.pixel, f.nullpunkt), f.nullpunkt), f.pixel);
+    EXPECT_EQ(m::Pixely(m::Einheiteny(f.pixel, f.nullpunkt), f.nullpunkt), f.pixel);
+  }
+  // Back to pixels in extended precision: 1.01 as a double lies just above
+  // 1.01, so 50 times it is a hair above 50.5 and rounds up.
+  EXPECT_EQ(m::Pixelx(1.01, 0), 51);
+  EXPECT_EQ(m::Pixelx(1e30L, 0), 100000);
+  EXPECT_EQ(m::Pixely(1e30L, 0), -100000);
+}
+
+TEST(Begrenzt, SaturatesToInt32) {
+  EXPECT_EQ(m::Begrenzt(0), 0);
+  EXPECT_EQ(m::Begrenzt(-5), -5);
+  EXPECT_EQ(m::Begrenzt(std::int64_t{1} << 40), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(m::Begrenzt(-(std::int64_t{1} << 40)), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(m::Begrenzt(std::numeric_limits<std::int32_t>::max()), std::numeric_limits<std::int32_t>::max());
+}
+
 TEST(Modell, ResetRestoresEveryInitialValue) {
   m::Punkte[7] = {3, 4};
   m::Modulnummer = 26;

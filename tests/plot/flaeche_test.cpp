@@ -2,6 +2,7 @@
 // numbers, and the grids, read back from the pixels of the bitmap.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <string>
 
 #include "model/model.h"
@@ -146,6 +147,40 @@ TEST_F(Flaeche826, AxesWithArrowheadsAtTheirPixels) {
   // No numbers without CB1; the brush is left clear by the arrows.
   EXPECT_EQ(Dunkel(431, 533, 10, 14), 0);
   EXPECT_EQ(bild.Leinwand().PinselArt(), lumora::toolkit::Pinselart::Leer);
+}
+
+// Is the pixel centre (x, y) inside the triangle or on its edge? Corners are
+// pixel centres, as for lines.
+bool ImDreieck(QPoint a, QPoint b, QPoint c, int x, int y) {
+  const auto seite = [x, y](QPoint p, QPoint q) {
+    return static_cast<long long>(q.x() - p.x()) * (y - p.y()) - static_cast<long long>(q.y() - p.y()) * (x - p.x());
+  };
+  const long long s1 = seite(a, b), s2 = seite(b, c), s3 = seite(c, a);
+  return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+}
+
+TEST_F(Flaeche826, ArrowheadsAreFilledWithoutHolesAndMirrorTheirAxis) {
+  auto k = Kontext(false);
+  Achsenkreuz(k);
+  struct Kopf {
+    QPoint spitze, ecke1, ecke2;
+  };
+  const Kopf koepfe[] = {{{806, 531}, {792, 527}, {792, 535}}, {{381, 20}, {377, 34}, {385, 34}}};
+  for (const Kopf& kopf : koepfe) {
+    const QRect rahmen = QRect(kopf.spitze, kopf.ecke1).united(QRect(kopf.spitze, kopf.ecke2)).normalized();
+    for (int y = rahmen.top(); y <= rahmen.bottom(); ++y)
+      for (int x = rahmen.left(); x <= rahmen.right(); ++x)
+        if (ImDreieck(kopf.spitze, kopf.ecke1, kopf.ecke2, x, y)) {
+          EXPECT_EQ(at(x, y), kSchwarz) << x << "," << y;
+        }
+  }
+  // The one pixel that stayed white, and its mirror image across the x axis.
+  EXPECT_EQ(at(797, 533), kSchwarz);
+  EXPECT_EQ(at(797, 529), kSchwarz);
+  for (int x = 790; x <= 808; ++x)
+    for (int d = 1; d <= 5; ++d) EXPECT_EQ(at(x, 531 - d), at(x, 531 + d)) << x << "," << d;
+  for (int y = 18; y <= 36; ++y)
+    for (int d = 1; d <= 5; ++d) EXPECT_EQ(at(381 - d, y), at(381 + d, y)) << d << "," << y;
 }
 
 TEST_F(Flaeche826, AxisNumbersInFourRuns) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/formula.h"
 #include "plot/parabel.h"
 
 namespace lumora::plot {
@@ -41,6 +42,10 @@ const std::vector<Textfall> Textfaelle = {
     // drawing text only.
     {"Waagerecht", {-3.64, 3.62, -0.02}, {2, 2, 2}, "0,00000000000000001409*X+1,99999999999999978", "2",
      {0, 0, 2}},
+    // b is a tiny negative number that prints as "0" with 20 decimals: its term
+    // is left out, or it would stick to the x^2 term ("X^20*X").
+    {"NullGedrucktFaelltWeg", {-966.64, 966.64, 0}, {0.1, 0.1, 0.02},
+     "0,00000008561708986703*X^2+0,0200000000000000039", "0,02", {0, 0, 0.02}},
 };
 
 class Formeltexte : public ::testing::TestWithParam<Textfall> {};
@@ -60,6 +65,40 @@ TEST_P(Formeltexte, ByteFuerByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Punktmengen, Formeltexte, ::testing::ValuesIn(Textfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Punktfall {
+  const char* name;
+  std::vector<double> X, Y;  // unit coordinates of A, B, M
+};
+
+// The drawing text, read back by the interpreter, passes through every point
+// it was made from: no term may stick to its neighbour.
+const std::vector<Punktfall> Punktfaelle = {
+    {"Startlage", {-3.64, 3.62, 0}, {6, 7.32, 3.68}},
+    {"Waagerecht", {-3.64, 3.62, -0.02}, {2, 2, 2}},
+    // Typed into the table: b comes out as a tiny negative number that prints
+    // as "0" with 20 decimals and once stuck to the x^2 term.
+    {"WeitAussenFlach", {-966.64, 966.64, 0}, {0.1, 0.1, 0.02}},
+    {"WeitAussenSchief", {-1500, 1200, -150}, {-3, 4, 0.5}},
+    {"Steil", {-0.5, 0.5, 0}, {40, 40, -40}},
+};
+
+class Rechenformel : public ::testing::TestWithParam<Punktfall> {};
+
+TEST_P(Rechenformel, GehtDurchJedenPunkt) {
+  const Punktfall& f = GetParam();
+  const Parabelrechnung r = Parabelberechnung(f.X, f.Y);
+  ASSERT_FALSE(r.GleicheArgumente);
+  for (std::size_t k = 0; k < f.X.size(); ++k) {
+    formula::FormelZuruecksetzen();
+    const double y = formula::Funktionswert(r.Rechenformel, f.X[k]);
+    EXPECT_EQ(formula::FormelFehler, 0) << r.Rechenformel;
+    EXPECT_NEAR(y, f.Y[k], 1e-9) << "point " << k << " of " << r.Rechenformel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Punktmengen, Rechenformel, ::testing::ValuesIn(Punktfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Parabelberechnung, GleicheArgumenteLassenAllesLeer) {

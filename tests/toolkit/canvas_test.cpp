@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <array>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -143,6 +144,37 @@ TEST_F(Leinwand, PolygonIsFilledAndOutlinedThroughEveryCorner) {
   for (const QPoint& p : dreieck) EXPECT_EQ(at(p.x(), p.y()), kSchwarz);
   EXPECT_EQ(at(15, 10), kRot);
   EXPECT_EQ(at(4, 5), kWeiss);
+}
+
+TEST_F(Leinwand, FilledPolygonCoversEveryPixelCentreInside) {
+  // Thin and slanted heads like the arrows', in every direction: a pixel whose
+  // centre lies inside or on the outline takes the brush or the pen colour.
+  const std::array<std::array<QPoint, 3>, 4> dreiecke{{
+      {{{52, 20}, {38, 16}, {38, 24}}},
+      {{{8, 20}, {22, 16}, {22, 24}}},
+      {{{30, 2}, {26, 16}, {34, 16}}},
+      {{{5, 30}, {40, 26}, {20, 38}}},
+  }};
+  for (const auto& d : dreiecke) {
+    bitmap.SetzeGroesse(1, 1);
+    bitmap.SetzeGroesse(60, 40);
+    c().SetzePinselfarbe(kRot);
+    c().SetzeStiftfarbe(kSchwarz);
+    c().Polygon(d);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) {
+        long long s[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+          const QPoint p = d[i];
+          const QPoint q = d[(i + 1) % 3];
+          s[i] = static_cast<long long>(q.x() - p.x()) * (y - p.y()) - static_cast<long long>(q.y() - p.y()) * (x - p.x());
+        }
+        const bool innen = (s[0] >= 0 && s[1] >= 0 && s[2] >= 0) || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0);
+        if (innen) {
+          EXPECT_NE(at(x, y), kWeiss) << d[0].x() << "," << d[0].y() << ": " << x << "," << y;
+        }
+      }
+  }
 }
 
 TEST_F(Leinwand, VerdanaSizeTenIsThirteenPixelsOfTheStandIn) {

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -86,15 +85,6 @@ TEST(Panel, ResizeEventOnlyForARealChange) {
   EXPECT_EQ(meldungen, 1);
 }
 
-// Lets the event loop run until the condition holds or a second has passed.
-template <typename F>
-bool Warten(F bedingung) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung() && uhr.elapsed() < 1000) QTest::qWait(5);
-  return bedingung();
-}
-
 TEST(Timer, IntervalZeroMeansStopped) {
   Timer t;
   int ticks = 0;
@@ -104,7 +94,7 @@ TEST(Timer, IntervalZeroMeansStopped) {
   EXPECT_EQ(ticks, 0);
   t.SetzeIntervall(2);
   EXPECT_TRUE(t.Laeuft());
-  EXPECT_TRUE(Warten([&] { return ticks >= 3; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 1000));
   t.SetzeIntervall(0);
   EXPECT_FALSE(t.Laeuft());
   const int bisher = ticks;
@@ -247,6 +237,42 @@ TEST(StringGrid, MovingIntoACellStoresTheEditFirstThenClicks) {
   EXPECT_EQ(klicks, 1);
   EXPECT_EQ(gelesen, QStringLiteral("2,5"));
   EXPECT_EQ(g.currentColumn(), 2);
+}
+
+TEST(StringGrid, EnterStoresTheEditAndConfirmsItInPlaceEscapeDoesNeither) {
+  StringGrid g;
+  g.SetzeSpaltenzahl(3);
+  g.SetzeZeilenzahl(4);
+  g.SetzeEditorfarbe(Qt::white);
+  g.resize(300, 120);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  QString gelesen;
+  int bestaetigt = 0;
+  int klicks = 0;
+  g.BeimBestaetigen = [&] {
+    ++bestaetigt;
+    gelesen = g.Zelle(1, 1);
+  };
+  g.BeimKlick = [&] { ++klicks; };
+  g.setCurrentCell(0, 1);
+  QTest::keyClick(g.viewport(), Qt::Key_7);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(Qt::white));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bestaetigt, 1);
+  EXPECT_EQ(klicks, 0);
+  EXPECT_EQ(gelesen, QStringLiteral("7"));
+  EXPECT_EQ(g.currentRow(), 0);
+  EXPECT_EQ(g.currentColumn(), 1);
+
+  QTest::keyClick(g.viewport(), Qt::Key_8);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bestaetigt, 1);
+  EXPECT_EQ(g.Zelle(1, 1), QStringLiteral("7"));
 }
 
 TEST(StringGrid, CellDrawingEventPaintsOverTheGridsOwnDrawing) {

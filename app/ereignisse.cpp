@@ -1,23 +1,22 @@
-// The window's interaction handlers: the mouse on the plot, the check boxes,
-// radio buttons and axes button, the simulation and the value table. Each
-// turns its event into one step on the shared model (app/interaktion.h) and
-// redraws the whole picture through Darstellung.
+// The window's event handlers: the mouse on the plot, the check boxes, radio
+// buttons and axes button, the simulation and the value table. Each turns its
+// event into one step on the shared model (app/interaktion.h, app/tabelle.h)
+// and redraws the whole picture through Darstellung.
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "app/interaktion.h"
+#include "app/tabelle.h"
 #include "app/tfinter.h"
+#include "model/farben.h"
 #include "model/model.h"
 
 namespace lumora::app {
 
 namespace m = lumora::model;
+namespace farben = lumora::model::farben;
 
 namespace {
-
-constexpr QRgb kWeiss = qRgb(255, 255, 255);
-constexpr QRgb kSchwarz = qRgb(0, 0, 0);
-constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
 
 // The whole table as shown: 9 columns, the header row and the five point rows.
 constexpr Zellbereich kGanzeTabelle{0, 0, 8, 5};
@@ -103,10 +102,10 @@ void TFInter::CB7Click() {
 }
 
 void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Canvas& leinwand) {
-  leinwand.SetzeSchriftfarbe(kSchwarz);
+  leinwand.SetzeSchriftfarbe(farben::Schwarz);
   leinwand.SetzeSchriftstil(false, false);
   if (ARow == 0) {
-    leinwand.SetzePinselfarbe(kGrau);
+    leinwand.SetzePinselfarbe(farben::Grau);
     return;
   }
   // Data cells white with black text, selected or not; the text is clipped
@@ -116,9 +115,9 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
   const int rechts = rechteck.right() + 1;
   const int unten = rechteck.bottom() + 1;
   leinwand.SetzeSchrift(QStringLiteral("Verdana"), 9);  // the grid's 12-pixel font
-  leinwand.SetzePinselfarbe(kWeiss);
+  leinwand.SetzePinselfarbe(farben::Weiss);
   leinwand.SetzePinselart(toolkit::Pinselart::Voll);
-  leinwand.SetzeStiftfarbe(kWeiss);
+  leinwand.SetzeStiftfarbe(farben::Weiss);
   leinwand.Rectangle(links, oben, rechts, unten);
   leinwand.TextOut(links + 2, oben + 2, SG1->Zelle(ACol, ARow));
   // One-pixel frame in the brush colour.
@@ -127,25 +126,25 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
 }
 
 void TFInter::B3Click() {
-  Tabellenwerte werte;
-  werte.ax = Dezimalwert(SG1->Zelle(1, 1));
-  werte.bx = Dezimalwert(SG1->Zelle(1, 2));
-  werte.ay = Dezimalwert(SG1->Zelle(2, 1));
-  werte.by = Dezimalwert(SG1->Zelle(2, 2));
-  werte.my = Dezimalwert(SG1->Zelle(2, 3));
-  TabellenwerteUebernehmen(werte);
+  TabellenwerteUebernehmen(TabellenwerteLesen(Zellen()));
   // The drawing writes the formatted values back over what was typed.
   Darstellung();
 }
 
-void TFInter::D3Click() {
-  InZwischenablage(
-      Tabellentext(kGanzeTabelle, [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); }));
-}
+void TFInter::D3Click() { InZwischenablage(Tabellentext(kGanzeTabelle, Zellen())); }
 
 void TFInter::SG1Kopieren(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile) {
-  InZwischenablage(Tabellentext({ersteSpalte, ersteZeile, letzteSpalte, letzteZeile},
-                                [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); }));
+  InZwischenablage(Tabellentext({ersteSpalte, ersteZeile, letzteSpalte, letzteZeile}, Zellen()));
 }
+
+std::function<QString(int, int)> TFInter::Zellen() const {
+  return [this](int spalte, int zeile) { return SG1->Zelle(spalte, zeile); };
+}
+
+// --- Bound in the definition; these controls stay hidden in this module ---------
+
+void TFInter::B1C() {}
+void TFInter::miC() {}
+void TFInter::S4C() {}
 
 }  // namespace lumora::app
