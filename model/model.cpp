@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/funktionsansicht.h"
+
 namespace lumora::model {
 
 std::array<Punkt, 61> Punkte{};
@@ -60,6 +62,7 @@ void ModellZuruecksetzen() {
   Richtung = true;
   Sperre = false;
   LetztesModul.clear();
+  FunktionsansichtZuruecksetzen();
 }
 
 }  // namespace lumora::model
