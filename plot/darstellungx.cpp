@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "plot/funktionsbild.h"
 #include "plot/keplerbild.h"
 
 namespace lumora::plot {
@@ -197,7 +199,11 @@ void Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
   if (m::Millimeter) Feinraster(k);
 
   // The module's picture.
-  Keplerbild(k);
+  if (m::Modulnummer == m::Funktionsmodul) {
+    Funktionsbild(k);
+  } else {
+    Keplerbild(k);
+  }
 }
 
 }  // namespace lumora::plot
