@@ -10,6 +10,7 @@
 #include <array>
 #include <exception>
 
+#include "app/funktionsansicht.h"
 #include "app/skript.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
@@ -55,6 +56,7 @@ QString Zeile(const QString& text) { return text.isEmpty() ? QStringLiteral(" ")
 
 TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   Fensterdefinition();
+  funktionsansicht_ = new Funktionsansicht(*this);
   resize(kBreite, kHoehe);
   // The window keeps its defined size; it may only grow (maximised).
   setMinimumSize(kBreite, kHoehe);
@@ -168,6 +170,7 @@ void TFInter::Neuwert() {
       m::Punkte[3] = {m::Skaliert(200), m::Skaliert(210)};
       m::Punktanzahl = 3;
     }
+    funktionsansicht_->Zuruecksetzen();
 
     const QString kopf = u'[' + QString::number(m::Modulnummer);
     qsizetype abschnitt = -1;
@@ -204,6 +207,7 @@ void TFInter::Neuwert() {
         }
       }
     }
+    funktionsansicht_->Abgleichen();
   } catch (const std::exception& e) {
     fehler = QString::fromLocal8Bit(e.what());
   } catch (...) {
