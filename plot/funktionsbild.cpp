@@ -297,36 +297,44 @@ void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung&
 std::optional<Bildstrecke> Sichtstrecke(long double x1, long double y1, long double x2, long double y2,
                                         const QRect& feld) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return std::nullopt;
-  // Liang and Barsky: the line is x1 + t·dx, y1 + t·dy for t from 0 to 1;
-  // each edge of the rectangle cuts off the part of t beyond it.
-  const long double dx = x2 - x1;
-  const long double dy = y2 - y1;
-  const std::array<long double, 4> p{-dx, dx, -dy, dy};
-  const std::array<long double, 4> q{x1 - feld.left(), feld.right() - x1, y1 - feld.top(), feld.bottom() - y1};
-  long double t0 = 0;
-  long double t1 = 1;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return std::nullopt;
-      continue;
-    }
-    const long double r = q[i] / p[i];
-    if (p[i] < 0) {
-      if (r > t1) return std::nullopt;
-      t0 = std::max(t0, r);
+  // Liang and Barsky: the line is P1 + t·(P2 - P1) for t from 0 to 1, and
+  // each edge cuts off the part beyond it. Besides t, s = 1 - t is formed
+  // from the ends' own distances to the edge: next to a pole one end lies
+  // 10^10 pixels or more away, and 1 - t taken from t would lose every digit
+  // of the other end's side.
+  struct Abstaende {
+    long double erstes, zweites;  // of P1 and P2 from the edge, positive inside
+  };
+  const std::array<Abstaende, 4> kanten{{{x1 - feld.left(), x2 - feld.left()},
+                                         {feld.right() - x1, feld.right() - x2},
+                                         {y1 - feld.top(), y2 - feld.top()},
+                                         {feld.bottom() - y1, feld.bottom() - y2}}};
+  long double t0 = 0, s0 = 1;  // where the line enters
+  long double t1 = 1, s1 = 0;  // where it leaves
+  for (const Abstaende& d : kanten) {
+    if (d.erstes < 0 && d.zweites < 0) return std::nullopt;
+    if (d.erstes >= 0 && d.zweites >= 0) continue;
+    const long double t = d.erstes / (d.erstes - d.zweites);
+    const long double s = -d.zweites / (d.erstes - d.zweites);
+    if (d.erstes < 0) {
+      t0 = std::max(t0, t);
+      s0 = std::min(s0, s);
     } else {
-      if (r < t0) return std::nullopt;
-      t1 = std::min(t1, r);
+      t1 = std::min(t1, t);
+      s1 = std::max(s1, s);
     }
   }
-  const auto punkt = [&](long double t) {
-    // The ends themselves where nothing is cut: x1 + 1·dx may differ from x2
-    // in the last bit.
-    const long double x = t == 0 ? x1 : t == 1 ? x2 : x1 + t * dx;
-    const long double y = t == 0 ? y1 : t == 1 ? y2 : y1 + t * dy;
-    return QPoint(model::Gerundet(x), model::Gerundet(y));
+  if (t0 > t1) return std::nullopt;
+  const long double dx = x2 - x1;
+  const long double dy = y2 - y1;
+  // From the nearer end; the result lies in the rectangle but for rounding.
+  const auto punkt = [&](long double t, long double s) {
+    const long double x = t <= s ? x1 + t * dx : x2 - s * dx;
+    const long double y = t <= s ? y1 + t * dy : y2 - s * dy;
+    return QPoint(model::Gerundet(std::clamp<long double>(x, feld.left(), feld.right())),
+                  model::Gerundet(std::clamp<long double>(y, feld.top(), feld.bottom())));
   };
-  return Bildstrecke{punkt(t0), punkt(t1)};
+  return Bildstrecke{punkt(t0, s0), punkt(t1, s1)};
 }
 
 QString Wertetext(const numerik::Ergebnis& ergebnis) {
