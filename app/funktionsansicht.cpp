@@ -44,6 +44,8 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
   teilintervalle_->SetzeWert(1);
   teilintervalle_->SetzeEingabeErlaubt(true);
   teilintervalle_->setToolTip(QStringLiteral("Zahl der Teilintervalle von [a; b], 1 bis 50"));
+  teilintervalle_->setAccessibleName(QStringLiteral("Teilintervalle"));
+  teilintervalle_->Feld()->setAccessibleName(QStringLiteral("Teilintervalle"));
   teilintervalle_->hide();
   teilintervalle_->BeiAenderung = [this] { TeilintervalleGeaendert(); };
 

@@ -115,7 +115,7 @@ Speicher& Gespeichert() {
 // to the box; a gap (a point that is not finite) breaks the line.
 class Linienzug {
  public:
-  Linienzug(Zeichenkontext& k)
+  explicit Linienzug(Zeichenkontext& k)
       : canvas_(k.canvas),
         feld_(-Bildrand, -Bildrand, k.Boxbreite + 2 * Bildrand + 1, k.Boxhoehe + 2 * Bildrand + 1) {}
 
