@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -33,7 +34,7 @@ constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr long double Einheit = 50.0L;  // pixels per unit, not scaled
 
 // Slots of Punkte.
-constexpr int PA = 1, PB = 2, PM = 3;
+constexpr int PA = 1, PB = 2;
 
 constexpr int Schraffurschritt = 10;
 constexpr int Buchstabenabstand = 4;
@@ -47,6 +48,10 @@ constexpr int Bildrand = 2;
 constexpr std::uint8_t StatusSprungfunktion = 3;
 // Work bound of the sampling for such points, as the curve's own.
 constexpr std::int64_t Punkteguthaben = 2'000'000;
+// Work bound of each repaint's own values of f (A, B, C and the shading),
+// in the interpreter's steps: an ordinary f needs a hundredth of it, a
+// hostile one ends the shading early instead of holding up a drag.
+constexpr std::int64_t Bildguthaben = 1'000'000;
 
 constexpr int Textrand = 10;  // top left corner of the top line
 constexpr int Ergebnisspalte = 10;
@@ -194,7 +199,7 @@ void Regelparabeln(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
 
 // Vertical yellow lines every 10 pixels from the x axis to f, between A and
 // B, only in the visible columns.
-void Schraffur(Zeichenkontext& k, const std::string& formel) {
+void Schraffur(Zeichenkontext& k, numerik::Abtaster& f) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzeStiftfarbe(Gelb);
   const std::int64_t links = std::min(P(PA).x, P(PB).x);
@@ -204,9 +209,10 @@ void Schraffur(Zeichenkontext& k, const std::string& formel) {
   for (std::int64_t x = links + Schraffurschritt * erster; x < rechts; x += Schraffurschritt) {
     const std::int64_t spalte = x + m::Versatz;
     if (spalte > k.Boxbreite) break;
-    const numerik::Stuetzwert s = numerik::Auswerten(formel, static_cast<double>(x - k.L) / 50.0);
-    if (!Zeigbar(s)) continue;
-    const int oben = model::Gerundet(Zeile(k, s.y));
+    const std::optional<numerik::Stuetzwert> s = f(static_cast<double>(x - k.L) / 50.0);
+    if (!s) break;
+    if (!Zeigbar(*s)) continue;
+    const int oben = model::Gerundet(Zeile(k, s->y));
     if (oben == k.Achsenzeile) continue;
     const int c = static_cast<int>(spalte);
     canvas.MoveTo(c, oben < k.Achsenzeile ? k.Achsenzeile - 1 : k.Achsenzeile + 1);
@@ -239,6 +245,18 @@ void Knoten(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
     setzen(teil.mitte);
   }
   if (!regeln.teile.empty()) setzen(regeln.teile.back().rechts);
+}
+
+// f at x: a node of the rules at exactly this x if there is one (a and b
+// always are, and the middle for n = 1), else through the repaint's work
+// bound; no value (NaN) once that is used up.
+numerik::Stuetzwert Wert(numerik::Abtaster& f, const numerik::Zerlegung& regeln, double x) {
+  for (const numerik::Teilintervall& teil : regeln.teile) {
+    for (const numerik::Stuetzwert* knoten : {&teil.links, &teil.mitte, &teil.rechts}) {
+      if (knoten->x == x) return *knoten;
+    }
+  }
+  return f(x).value_or(numerik::Stuetzwert{x, std::numeric_limits<double>::quiet_NaN(), 0});
 }
 
 // A user point: its pixel on the curve, or on the x axis where f shows no
@@ -371,13 +389,15 @@ void Funktionsbild(Zeichenkontext& k) {
   const bool fehlerhaft = rechnung.Fehlerhaft();
 
   // A, B and C on the curve; C at the exact middle of a and b.
-  const std::array<Tabellenzeile, 3> punkte{{{'A', numerik::Auswerten(formel, a)},
-                                             {'B', numerik::Auswerten(formel, b)},
-                                             {'C', numerik::Auswerten(formel, std::midpoint(a, b))}}};
+  numerik::Abtaster f(formel, Bildguthaben);
+  const numerik::Zerlegung& regeln = rechnung.Regeln();
+  const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
+                                             {'B', Wert(f, regeln, b)},
+                                             {'C', Wert(f, regeln, std::midpoint(a, b))}}};
   for (std::size_t i = 0; i < punkte.size(); ++i) P(static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
 
-  if (!fehlerhaft) Schraffur(k, formel);
+  if (!fehlerhaft) Schraffur(k, f);
   if (model::Koordinatensystem) Achsenkreuz(k);
 
   if (!fehlerhaft) {
