@@ -189,7 +189,7 @@ void Regelparabeln(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
     const long double letzte =
         std::min(std::ceil(Spalte(k, rechts)) - 1, static_cast<long double>(k.Boxbreite + Bildrand));
     for (long double c = erste; c <= letzte; c += 1) {
-      const double x = static_cast<double>((c - k.Achsenspalte) / Einheit);
+      const auto x = static_cast<double>((c - k.Achsenspalte) / Einheit);
       if (x > links && x < rechts) zug.Punkt(c, Zeile(k, p.Wert(x)));
     }
     zug.Punkt(Spalte(k, rechts), Zeile(k, p.Wert(rechts)));

@@ -27,7 +27,6 @@ namespace {
 
 namespace m = lumora::model;
 
-constexpr QRgb Weiss = qRgb(255, 255, 255);
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Rot = qRgb(255, 0, 0);
 constexpr QRgb Gelb = qRgb(255, 255, 0);
