@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "app/funktionsschritte.h"
 #include "app/interaktion.h"
 #include "app/tabelle.h"
 #include "app/tfinter.h"
@@ -30,7 +31,7 @@ void InZwischenablage(const QString& text) {
 // --- Pointer -------------------------------------------------------------------
 
 void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) {
-  const std::optional<int> treffer = TrefferBeiDruck(X, Y);
+  const std::optional<int> treffer = FunktionsansichtAktiv() ? FunktionsTreffer(X, Y) : TrefferBeiDruck(X, Y);
   if (treffer) m::Zeiger = *treffer;
   if (knopf != Qt::LeftButton) return;
   // A press on a point only grabs it; the first move moves it.
@@ -43,12 +44,16 @@ void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) 
 
 void TFInter::PB1MM(Qt::KeyboardModifiers, int X, int Y) {
   if (m::Ziehen) {
-    Ziehschritt(X, Y);
+    if (FunktionsansichtAktiv()) {
+      FunktionsZiehschritt(X);
+    } else {
+      Ziehschritt(X, Y);
+    }
     Darstellung();
     return;
   }
-  PaintBox1->SetzeCursor(PunktUnterMaus(X, Y) ? toolkit::Cursorform::Hand
-                                              : toolkit::Cursorform::Standard);
+  const bool ueberPunkt = FunktionsansichtAktiv() ? FunktionsTreffer(X, Y).has_value() : PunktUnterMaus(X, Y);
+  PaintBox1->SetzeCursor(ueberPunkt ? toolkit::Cursorform::Hand : toolkit::Cursorform::Standard);
 }
 
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { m::Ziehen = false; }
@@ -82,7 +87,13 @@ void TFInter::S2C() {
 }
 
 void TFInter::Timer1Timer() {
-  Simulationsschritt(BewegterPunkt(R2->isChecked(), R3->isChecked()));
+  const int k = BewegterPunkt(R2->isChecked(), R3->isChecked());
+  if (FunktionsansichtAktiv()) {
+    // Along x, between the ends of the x axis.
+    FunktionsSimulationsschritt(k, 10, PaintBox1->width() - 20);
+  } else {
+    Simulationsschritt(k);
+  }
   Darstellung();
 }
 
@@ -126,7 +137,12 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
 }
 
 void TFInter::B3Click() {
-  TabellenwerteUebernehmen(TabellenwerteLesen(Zellen()));
+  // In the function view only the x of A and B are read, exactly.
+  if (FunktionsansichtAktiv()) {
+    FunktionstabelleUebernehmen(SG1->Zelle(1, 1), SG1->Zelle(1, 2));
+  } else {
+    TabellenwerteUebernehmen(TabellenwerteLesen(Zellen()));
+  }
   // The drawing writes the formatted values back over what was typed.
   Darstellung();
 }

@@ -19,8 +19,9 @@ using toolkit::Ausrichtung;
 
 namespace {
 
-// The module script as shipped (43 lines). Module 26, Keplersche Fassregel.
-constexpr std::array<const char*, 43> kModulskript = {
+// The module script as shipped: module 26, Keplersche Fassregel, the parabola
+// view; module 27, the function view.
+constexpr std::array kModulskript = {
     "[",
     "Keplersche Fassregel",
     "[26",
@@ -45,6 +46,33 @@ constexpr std::array<const char*, 43> kModulskript = {
     "Die drei Punkte A, B und M mit der Maus verschieben.",
     "Die Parabel drittelt das Parallelogramm ABED. Die Fläche unter der Parabel ergibt sich als "
     "Summe des kleinen Trapezes (DEGF) und einem Drittel des Parallelogramms.",
+    "[27",
+    "1001010100111",
+    "#13", "42", "f(X) =", "EXP(X)", "Teilintervalle", "", "", "",
+    "#5", "Achsenbeschriftung", "39",
+    "#6", "Ergebnisse",
+    "#C1",
+    "#C2",
+    "#L21a",
+    "#L22", "Punkt", "x", "f(x)", " ", " ", " ", " ", " ", " ",
+    "#RX", "40", "A bewegen", "B bewegen", " ", " ", " ",
+    "#R1",
+    "#U",
+    "#Sa",
+    "#H", "763",
+    "[",
+    "Fassregel an Funktionen",
+    "Zusammengesetzte Quadraturverfahren",
+    " ",
+    "A = h/6 · (f(l) + 4 f(m) + f(r)), summiert über die n Teilintervalle [l; r] mit der Mitte m, "
+    "h = (b-a)/n",
+    " ",
+    "f(X) oben eintippen, A und B mit der Maus auf der Kurve verschieben oder ihr x in die Tabelle "
+    "schreiben.",
+    "Grün: auf jedem Teilintervall die Parabel durch die Enden und die Mitte, deren Fläche die Regel "
+    "nimmt. Für Polynome bis zum Grad 3 ist die Regel exakt; bei glattem f sinkt ihr Fehler mit jeder "
+    "Verdopplung von n etwa auf ein Sechzehntel. Zum Vergleich: Trapez- und Mittelpunktregel auf "
+    "denselben Teilintervallen.",
     "[#]",
 };
 

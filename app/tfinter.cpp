@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/barrierefreiheit.h"
+#include "app/funktionsansicht.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
 #include "model/farben.h"
@@ -48,6 +49,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   Fensterdefinition();
   TastaturEinrichten(*this);
   ZugangEinrichten(*this);
+  funktionsansicht_ = new Funktionsansicht(*this);
   resize(kBreite, kHoehe);
   // The window keeps its defined size; it may only grow (maximised).
   setMinimumSize(kBreite, kHoehe);
@@ -58,6 +60,9 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   auto* hilfe = new QShortcut(QKeySequence::HelpContents, this);
   connect(hilfe, &QShortcut::activated, this, [this] { HilfeZeigen(); });
   FormCreate();
+  // The first focus stays with the column's first control; the view chooser
+  // in the title bar is reached after the plot.
+  CB7->setFocus();
 }
 
 TFInter::~TFInter() { FormDestroy(); }
@@ -114,7 +119,9 @@ void TFInter::Neuwert() {
   if (titelindex_ >= 0 && titelindex_ < titelliste_->size())
     P14->SetzeBeschriftung(titelliste_->at(titelindex_));
   Startpositionen();
+  funktionsansicht_->Zuruecksetzen();
   Modulabschnitt();
+  funktionsansicht_->Abgleichen();
   Darstellung();
   m::Sperre = false;
 }

@@ -30,6 +30,7 @@
 
 namespace lumora::app {
 
+class Funktionsansicht;
 using toolkit::Panel;
 using toolkit::PaintBox;
 using toolkit::SpinButton;
@@ -191,6 +192,9 @@ class TFInter : public QWidget {
   // Help for the current context: the module's title and description.
   void HilfeZeigen();
 
+  // The views and the function view (funktionsansicht.h).
+  Funktionsansicht& Funktionsteil() const { return *funktionsansicht_; }
+
  protected:
   void showEvent(QShowEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
@@ -216,6 +220,7 @@ class TFInter : public QWidget {
   int hilfekontext_ = 101;
   bool gezeigt_ = false;
   QPointer<QWidget> hilfefenster_;
+  Funktionsansicht* funktionsansicht_ = nullptr;  // a child of the window
 };
 
 }  // namespace lumora::app

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/funktionsansicht.h"
+
 namespace lumora::model {
 
 std::array<Punkt, 61> Punkte{};
@@ -83,6 +85,7 @@ void ModellZuruecksetzen() {
   Richtung = true;
   Sperre = false;
   LetztesModul.clear();
+  FunktionsansichtZuruecksetzen();
 }
 
 }  // namespace lumora::model

@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "model/farben.h"
+#include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "plot/funktionsbild.h"
 #include "plot/keplerbild.h"
 
 namespace lumora::plot {
@@ -191,7 +193,11 @@ Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
   if (m::Millimeter) Feinraster(k);
 
   // The module's picture.
-  Keplerbild(k);
+  if (m::Modulnummer == m::Funktionsmodul) {
+    Funktionsbild(k);
+  } else {
+    Keplerbild(k);
+  }
   return k.Texte;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "toolkit/paintbox.h"
@@ -86,6 +87,37 @@ class SpinEditZugang : public QAccessibleWidget, public QAccessibleValueInterfac
   SpinEdit* Feld() const { return static_cast<SpinEdit*>(widget()); }
 };
 
+// A combo box as one choice with its current text as the value. Qt's own
+// interface lists the items of the closed popup as showing (their state comes
+// from geometry only), so screen readers would read hidden items. Opened, the
+// popup's list is an accessible window of its own.
+class AuswahlZugang : public QAccessibleWidget {
+ public:
+  explicit AuswahlZugang(QComboBox* auswahl) : QAccessibleWidget(auswahl, QAccessible::ComboBox) {}
+
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text art) const override {
+    if (art == QAccessible::Value) return Auswahl()->currentText();
+    return QAccessibleWidget::text(art);
+  }
+
+  QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction()) {
+      Auswahl()->showPopup();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  QComboBox* Auswahl() const { return static_cast<QComboBox*>(widget()); }
+};
+
 // A top-level window of our own that derives from QWidget directly: Qt gives
 // it no role of its own (only QMainWindow and QDialog are windows to it), so
 // screen readers would not find it as a window with its caption.
@@ -104,6 +136,8 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
     return new PaintBoxZugang(static_cast<PaintBox*>(objekt));
   if (klasse == QLatin1String(SpinEdit::staticMetaObject.className()))
     return new SpinEditZugang(static_cast<SpinEdit*>(objekt));
+  if (klasse == QLatin1String(QComboBox::staticMetaObject.className()))
+    return new AuswahlZugang(static_cast<QComboBox*>(objekt));
   if (EigenesFenster(klasse, static_cast<QWidget*>(objekt)))
     return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
   return nullptr;

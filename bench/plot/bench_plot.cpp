@@ -8,6 +8,14 @@
 // ratio 2 is the picture of the 826 x 661 panel on a screen scaled by 2
 // (1652 x 1322 device pixels); its copy goes, as on such a screen, from a
 // bitmap of ratio 2 to a screen image of ratio 2, for the floor as well.
+//
+// Beside it, a drag step in the function view at 826 x 661: a moves by one
+// pixel (and back at the next step), so the rules and the integral are
+// computed anew, then Darstellungx and the copy, as the window does on a
+// mouse move. Measured for an ordinary and a costly f against the parabola
+// view's repaint, goal <= 3. (The costly f is GAMMA(X+5)*BESSJ0(X): BESSJ0 is
+// the language's keyword for J0; BESSELJ0 would be a syntax fault, drawn
+// without curve or numbers.)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "model/funktionsansicht.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
 #include "plot/kontext.h"
@@ -87,6 +96,41 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   for (auto _ : state) neuzeichnen();
 }
 
+const char* const Funktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)"};
+
+// The function view as Neuwert leaves it, with f typed.
+void Funktionslage(const Groesse& g, const char* formel) {
+  Startlage(g);
+  m::Modulnummer = m::Funktionsmodul;
+  m::Punktanzahl = 2;
+  m::Funktionstext = formel;
+  m::StelleA = -2;
+  m::StelleB = 2;
+  m::Teilintervalle = 1;
+}
+
+void Ziehschritt(benchmark::State& state, const char* formel) {
+  const Groesse& g = Groessen[0];
+  Funktionslage(g, formel);
+  lumora::toolkit::StringGrid tabelle;
+  tabelle.SetzeSpaltenzahl(9);
+  tabelle.SetzeZeilenzahl(6);
+  lumora::toolkit::Bitmap puffer;
+  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
+  const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
+  std::size_t schritt = 0;
+  const auto ziehen = [&] {
+    m::StelleA = schritt++ % 2 == 0 ? -1.98 : -2.0;
+    puffer.SetzeGroesse(g.breite, g.hoehe);
+    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
+    Kopieren(schirm, puffer.Bild());
+    benchmark::DoNotOptimize(schirm.constBits());
+  };
+  // The curve is computed once, when f is typed; a drag does not change it.
+  ziehen();
+  for (auto _ : state) ziehen();
+}
+
 void Boden(benchmark::State& state, const Groesse& g) {
   QImage bild = Geraetebild(g);
   QImage schirm = Geraetebild(g);
@@ -140,6 +184,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("Boden/") + g.name).c_str(), Boden, g)
         ->Unit(benchmark::kMicrosecond);
   }
+  for (const char* formel : Funktionen) {
+    benchmark::RegisterBenchmark((std::string("Ziehschritt/") + formel).c_str(), Ziehschritt, formel)
+        ->Unit(benchmark::kMicrosecond);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Reporter reporter;
@@ -150,6 +198,14 @@ int main(int argc, char** argv) {
     const auto boden = reporter.Zeit(std::string("Boden/") + g.name);
     if (!ours || !boden || *boden <= 0) continue;
     std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, *ours, *boden, *ours / *boden);
+  }
+  std::printf("\nDrag step in the function view (new a: rules, integral, repaint) / parabola view's repaint,"
+              " 826x661, goal <= 3:\n");
+  const auto parabel = reporter.Zeit(std::string("Neuzeichnen/") + Groessen[0].name);
+  for (const char* formel : Funktionen) {
+    const auto ziehen = reporter.Zeit(std::string("Ziehschritt/") + formel);
+    if (!ziehen || !parabel || *parabel <= 0) continue;
+    std::printf("  %-22s %8.1f us / %8.1f us = %.2f\n", formel, *ziehen, *parabel, *ziehen / *parabel);
   }
   benchmark::Shutdown();
   return 0;

@@ -270,7 +270,8 @@ TEST_F(Zugang, CutOffControlsAreSwitchedOffAndLeftOut) {
 }
 
 TEST_F(Zugang, TabVisitsTheShownControlsEachWithVisibleFocus) {
-  const std::vector<QWidget*> erwartet = {f->Rx1, f->rx2, f->D2, f->r1, f->CB1, f->CB2, f->M2, f->PaintBox1, f->CB7};
+  const std::vector<QWidget*> erwartet = {f->Rx1, f->rx2, f->D2,        f->r1,  f->CB1,
+                                          f->CB2, f->M2,  f->PaintBox1, f->Co3, f->CB7};
   const QImage vorher = f->grab().toImage();
   ASSERT_EQ(QApplication::focusWidget(), f->CB7);
   for (QWidget* soll : erwartet) {

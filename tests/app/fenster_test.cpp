@@ -97,11 +97,15 @@ TEST_F(Fenster, ShippedScriptLeavesThisColumnVisible) {
   EXPECT_EQ(f->P19->geometry(), QRect(0, 171, 175, 39));
   EXPECT_EQ(f->P30->geometry(), QRect(0, 210, 175, 451));
   for (QWidget* w : std::initializer_list<QWidget*>{f->P22, f->P15, f->P28, f->P13, f->P19, f->P30}) EXPECT_TRUE(Sichtbar(w)) << w->objectName().toStdString();
-  for (QWidget* w : std::initializer_list<QWidget*>{f->P23, f->P24, f->P21, f->P20, f->P25, f->P27, f->P29, f->P18, f->P9, f->P1,
+  for (QWidget* w : std::initializer_list<QWidget*>{f->P23, f->P24, f->P21, f->P20, f->P25, f->P27, f->P29, f->P18, f->P9,
                      f->S10, f->S16, f->SpeedButton1, f->ListBox1, f->I5})
     EXPECT_FALSE(Sichtbar(w)) << w->objectName().toStdString();
   EXPECT_TRUE(Sichtbar(f->S14));
   EXPECT_EQ(f->S14->geometry(), QRect(1001, 2, 24, 24));
+  // The title bar's "Typ" chooser offers the script's second view; it stands
+  // left of the caption and moves nothing.
+  EXPECT_TRUE(Sichtbar(f->P1));
+  EXPECT_EQ(f->P1->geometry(), QRect(0, 0, 276, 27));
 }
 
 TEST_F(Fenster, ShippedScriptCaptionsAndStates) {
@@ -151,7 +155,10 @@ TEST_F(Fenster, DescriptionHasSevenLines) {
   EXPECT_EQ(zeilen[3], QStringLiteral("A = (b-a)/6 \u00B7 (f(a) + f(b) + 4 f((a+b)/2))"));
   EXPECT_EQ(zeilen[4], QStringLiteral(" "));
   EXPECT_TRUE(zeilen[6].startsWith(QStringLiteral("Die Parabel drittelt das Parallelogramm ABED.")));
-  EXPECT_EQ(f->Skript().size(), 43);
+  // Module 26's section as shipped fills lines 0 to 41; the function view's
+  // section follows before the closing "[#]".
+  EXPECT_EQ(f->Skript().indexOf(QStringLiteral("[27")), 42);
+  EXPECT_EQ(f->Skript().last(), QStringLiteral("[#]"));
 }
 
 TEST_F(Fenster, FontsInPixelsOfTheStandIn) {

@@ -206,13 +206,16 @@ TEST_F(Tastatur, StartPictureIsPufferAndThePlotHasNoFocus) {
 }
 
 TEST_F(Tastatur, TabAndClickGiveThePlotTheFocus) {
-  // The plot is the last stop of the Tab order: Shift+Tab from the first
-  // control reaches it.
+  // The plot is the last stop of the Tab order before the view chooser in
+  // the title bar: Shift+Tab from the first control of the column reaches the
+  // chooser, once more the plot.
   ASSERT_EQ(QApplication::focusWidget(), f->CB7);
   QTest::keyClick(f->CB7, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), f->Co3);
+  QTest::keyClick(f->Co3, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), f->PaintBox1);
   QTest::keyClick(f->PaintBox1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), f->CB7);
+  EXPECT_EQ(QApplication::focusWidget(), f->Co3);
 
   // A click on an empty spot gives it the focus too and moves nothing.
   const auto vorher = m::Punkte;

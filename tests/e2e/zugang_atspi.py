@@ -11,7 +11,7 @@ checks:
   - that nothing hidden is exposed: no showing object below one that does not
     show, nothing of the module script's hidden list box;
   - the plot "Zeichnung" and its description at the start;
-  - after Shift+Tab (to the plot) and the Up key, sent as real input with
+  - after Shift+Tab twice (to the plot) and the Up key, sent as real input with
     xdotool: the new description, announced by a property-change event;
   - after Tab and Space (the table switch): the value table's cells by name.
 The tree of the start window is printed (role, name), for the record.
@@ -217,6 +217,9 @@ def main(programm):
         pruefen(len(ids) == 1, "one X window of the program")
         xdotool("windowfocus", "--sync", ids[0])
         time.sleep(0.3)
+        # Back over the view chooser in the title bar to the plot.
+        xdotool("key", "shift+Tab")
+        time.sleep(0.3)
         xdotool("key", "shift+Tab")
         pruefen(warten(lambda: frisch(zeichnung).getState().contains(pyatspi.STATE_FOCUSED), 10, pumpen),
                 "Shift+Tab gives the plot the keyboard focus")
@@ -228,7 +231,10 @@ def main(programm):
         pruefen(erfuellt(warten(lambda: meldungen, 5, pumpen)),
                 "the change is announced (object:property-change:accessible-description)")
 
-        # Tab goes on to "Tabelle anzeigen"; Space shows the value table.
+        # Tab goes on to the view chooser in the title bar, then to "Tabelle
+        # anzeigen"; Space shows the value table.
+        xdotool("key", "Tab")
+        time.sleep(0.3)
         xdotool("key", "Tab")
         time.sleep(0.3)
         xdotool("key", "space")

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/funktionsansicht.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string>
+
+#include "app/funktionsschritte.h"
+#include "app/tfinter.h"
+#include "model/model.h"
+#include "numerik/regeln.h"
+#include "toolkit/schrift.h"
+
+namespace lumora::app {
+
+namespace m = lumora::model;
+
+namespace {
+
+// The spin edit stands in P25's second row, in the place of E2, its right
+// edge under E1's (E1 spans 48 to 164 once the script has set it).
+constexpr QRect kTeilintervallfeld(116, 22, 48, 19);
+
+// Does the script hold a section for this module ("[" and its number)?
+bool AbschnittVorhanden(const QStringList& skript, std::int32_t modul) {
+  const QString kopf = u'[' + QString::number(modul);
+  for (const QString& zeile : skript) {
+    if (zeile.compare(kopf, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+std::string Formeltext(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace
+
+Funktionsansicht::Funktionsansicht(TFInter& fenster)
+    : QObject(&fenster), fenster_(fenster), teilintervalle_(new toolkit::SpinEdit(fenster.P25)) {
+  teilintervalle_->setObjectName(QStringLiteral("SE1"));
+  teilintervalle_->setGeometry(kTeilintervallfeld);
+  teilintervalle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
+  teilintervalle_->SetzeGrenzen(numerik::MinTeilintervalle, numerik::MaxTeilintervalle);
+  teilintervalle_->SetzeWert(1);
+  teilintervalle_->SetzeEingabeErlaubt(true);
+  teilintervalle_->setToolTip(QStringLiteral("Zahl der Teilintervalle von [a; b], 1 bis 50"));
+  teilintervalle_->setAccessibleName(QStringLiteral("Teilintervalle"));
+  teilintervalle_->Feld()->setAccessibleName(QStringLiteral("Teilintervalle"));
+  teilintervalle_->hide();
+  teilintervalle_->BeiAenderung = [this] { TeilintervalleGeaendert(); };
+
+  // Typing is quick, a repaint of a costly f is not: the edits of one run of
+  // key presses share one repaint, made once the window is idle.
+  neuzeichnen_.setSingleShot(true);
+  neuzeichnen_.setInterval(0);
+  connect(&neuzeichnen_, &QTimer::timeout, this, [this] {
+    if (FunktionsansichtAktiv()) fenster_.Darstellung();
+  });
+  connect(fenster.E1, &QLineEdit::textChanged, this, [this] { FormelGeaendert(); });
+  connect(fenster.E1, &QLineEdit::textEdited, this, [this] { Benutzerschritt(QStringLiteral("Formel")); });
+  connect(fenster.Co3, &QComboBox::activated, this,
+          [this](int index) { AnsichtWaehlen(fenster_.Co3->itemData(index).toInt()); });
+}
+
+void Funktionsansicht::Zuruecksetzen() {
+  abschnittNeu_ = m::LetztesModul != std::to_string(m::Modulnummer);
+  if (!FunktionsansichtAktiv()) return;
+  m::StelleA = StartA;
+  m::StelleB = StartB;
+  m::Punktanzahl = 2;
+}
+
+void Funktionsansicht::Abgleichen() {
+  Typwahl();
+  const bool aktiv = FunktionsansichtAktiv();
+  fenster_.E2->setVisible(!aktiv);
+  teilintervalle_->setVisible(aktiv);
+  if (!aktiv) return;
+  if (abschnittNeu_) teilintervalle_->SetzeWert(1);
+  m::Teilintervalle = m::Gerundet(teilintervalle_->Wert());
+  m::Funktionstext = Formeltext(fenster_.E1->text());
+  // Neuwert draws next.
+  neuzeichnen_.stop();
+}
+
+void Funktionsansicht::Typwahl() {
+  QComboBox* wahl = fenster_.Co3;
+  QList<std::int32_t> module;
+  for (const Ansicht& ansicht : Ansichten) {
+    if (AbschnittVorhanden(fenster_.Skript(), ansicht.modul)) module.append(ansicht.modul);
+  }
+  const QSignalBlocker sperre(wahl);
+  bool gleich = wahl->count() == module.size();
+  for (int i = 0; gleich && i < module.size(); ++i) gleich = wahl->itemData(i).toInt() == module[i];
+  if (!gleich) {
+    wahl->clear();
+    for (const Ansicht& ansicht : Ansichten) {
+      if (module.contains(ansicht.modul)) wahl->addItem(QString::fromUtf8(ansicht.name), ansicht.modul);
+    }
+  }
+  const int index = wahl->findData(m::Modulnummer);
+  wahl->setCurrentIndex(index);
+  fenster_.P1->setVisible(module.size() > 1 && index >= 0);
+}
+
+void Funktionsansicht::AnsichtWaehlen(std::int32_t modul) {
+  if (modul == m::Modulnummer) return;
+  m::Modulnummer = modul;
+  m::Ziehen = false;
+  fenster_.Neuwert();
+}
+
+void Funktionsansicht::Setzen(const Funktionseinstellung& einstellung) {
+  AnsichtWaehlen(m::Funktionsmodul);
+  const bool sperre = m::Sperre;
+  m::Sperre = true;
+  fenster_.E1->setText(einstellung.formel);
+  teilintervalle_->SetzeWert(einstellung.n);
+  m::Teilintervalle = m::Gerundet(teilintervalle_->Wert());
+  m::StelleA = m::BegrenzteStelle(einstellung.a);
+  m::StelleB = m::BegrenzteStelle(einstellung.b);
+  m::Sperre = sperre;
+  neuzeichnen_.stop();
+  fenster_.Darstellung();
+}
+
+std::optional<Funktionseinstellung> Funktionsansicht::Lesen() const {
+  if (!FunktionsansichtAktiv()) return std::nullopt;
+  return Funktionseinstellung{QString::fromLatin1(m::Funktionstext.data(),
+                                                  static_cast<qsizetype>(m::Funktionstext.size())),
+                              m::StelleA, m::StelleB, m::Teilintervalle};
+}
+
+void Funktionsansicht::FormelGeaendert() {
+  // The text as it stands now: E1 turns what is typed into upper case by
+  // setting its text again while the first change is still being reported.
+  m::Funktionstext = Formeltext(fenster_.E1->text());
+  if (!m::Sperre && FunktionsansichtAktiv()) neuzeichnen_.start();
+}
+
+void Funktionsansicht::TeilintervalleGeaendert() {
+  const std::int32_t n = m::Gerundet(teilintervalle_->Wert());
+  if (teilintervalle_->Wert() != n) {
+    // A typed 7,6 shows and counts as 8.
+    teilintervalle_->SetzeWert(n);
+    return;
+  }
+  m::Teilintervalle = n;
+  if (m::Sperre || !FunktionsansichtAktiv()) return;
+  fenster_.Darstellung();
+  Benutzerschritt(QStringLiteral("Teilintervalle"));
+}
+
+void Funktionsansicht::Benutzerschritt(const QString& schritt) {
+  if (!m::Sperre && FunktionsansichtAktiv() && BeiBenutzerschritt) BeiBenutzerschritt(schritt);
+}
+
+}  // namespace lumora::app

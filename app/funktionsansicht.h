@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's views and its function view. The window is a template for a
+// family of modules; each view is a module section of the shipped script, and
+// the "Typ" chooser of the title bar (P1 with Co3) switches between the views
+// the script holds by applying the chosen module's section through Neuwert.
+//
+// In the function view ("Fassregel an Funktionen") the learner types f(X)
+// into E1 and chooses the number of subintervals with a spin edit in P25; the
+// picture follows every edit without blocking the window (one repaint for a
+// run of key presses; the numeric layer bounds the work of each).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "model/funktionsansicht.h"
+#include "toolkit/spin.h"
+
+namespace lumora::app {
+
+class TFInter;
+
+// A view of the window: its module number and its name in the chooser.
+struct Ansicht {
+  std::int32_t modul;
+  const char* name;  // UTF-8
+};
+
+inline constexpr std::array<Ansicht, 2> Ansichten{{
+    {26, "Fassregel an der Parabel"},
+    {model::Funktionsmodul, "Fassregel an Funktionen"},
+}};
+
+// Where the function view starts after every reset: a and b in units.
+inline constexpr double StartA = -2.0;
+inline constexpr double StartB = 2.0;
+
+// The function view as a value: f as typed, a and b exactly, n.
+struct Funktionseinstellung {
+  QString formel;
+  double a = StartA;
+  double b = StartB;
+  int n = 1;
+  bool operator==(const Funktionseinstellung&) const = default;
+};
+
+class Funktionsansicht : public QObject {
+  Q_OBJECT
+
+ public:
+  // Creates the spin edit "Teilintervalle" (SE1) in P25 and binds E1, the
+  // spin edit and the chooser Co3. A child of the window.
+  explicit Funktionsansicht(TFInter& fenster);
+
+  // --- Called by Neuwert -------------------------------------------------------
+  // After the points are reset: in the function view a and b go back to their
+  // start and the user works with A and B.
+  void Zuruecksetzen();
+  // After the module's section was applied (or found applied before): the
+  // chooser shows the views and the current one, P25 holds the spin edit in
+  // the function view, and the model takes f and, when the section was just
+  // applied, n = 1.
+  void Abgleichen();
+
+  // --- For the window's commands (files, undo) ---------------------------------
+  // Shows the view with this module number, as choosing it in Co3 does:
+  // Neuwert applies its section. Nothing happens for the current view.
+  void AnsichtWaehlen(std::int32_t modul);
+  // Shows the function view with f, a, b and n exactly as given (a and b held
+  // to the model's Stellengrenze, n to 1 ... 50) and draws it once.
+  void Setzen(const Funktionseinstellung& einstellung);
+  // The function view's state; none while the parabola view is shown.
+  std::optional<Funktionseinstellung> Lesen() const;
+
+  // A user's step in this view has taken effect: an edit of f (each change of
+  // the text, "Formel") or a new n ("Teilintervalle"). Drags, the table and
+  // the simulation go through the window's own handlers.
+  std::function<void(const QString& schritt)> BeiBenutzerschritt;
+
+  toolkit::SpinEdit* Teilintervallfeld() const { return teilintervalle_; }
+
+ private:
+  void FormelGeaendert();
+  void TeilintervalleGeaendert();
+  void Benutzerschritt(const QString& schritt);
+  void Typwahl();
+
+  TFInter& fenster_;
+  toolkit::SpinEdit* teilintervalle_;
+  QTimer neuzeichnen_;
+  // The section of the current module is applied by this Neuwert.
+  bool abschnittNeu_ = false;
+};
+
+}  // namespace lumora::app

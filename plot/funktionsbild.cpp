@@ -1,0 +1,429 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/funktionsbild.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "model/funktionsansicht.h"
+#include "model/model.h"
+#include "numerik/kurve.h"
+#include "numerik/stuetzwert.h"
+#include "plot/darstellungx.h"
+#include "plot/parabel.h"
+#include "toolkit/canvas.h"
+#include "toolkit/stringgrid.h"
+
+namespace lumora::plot {
+
+namespace {
+
+namespace m = lumora::model;
+
+constexpr QRgb Blau = qRgb(0, 0, 255);
+constexpr QRgb Gruen = qRgb(0, 128, 0);
+constexpr QRgb Rot = qRgb(255, 0, 0);
+constexpr QRgb Gelb = qRgb(255, 255, 0);
+constexpr QRgb Schwarz = qRgb(0, 0, 0);
+
+constexpr long double Einheit = 50.0L;  // pixels per unit, not scaled
+
+// Slots of Punkte.
+constexpr int PA = 1, PB = 2;
+
+constexpr int Schraffurschritt = 10;
+constexpr int Buchstabenabstand = 4;
+constexpr int Knotenradius = 3;  // node markers are 7 x 7
+constexpr int Tabellenspalten = 9;
+// Lines reach this far beyond the box, so that a clipped line leaves it.
+constexpr int Bildrand = 2;
+// The status the interpreter gives every value of INT and HEAVISIDE: the
+// value is exact, but the function jumps. Such points are drawn one by one,
+// without lines; no rule or integral is built on them.
+constexpr std::uint8_t StatusSprungfunktion = 3;
+// Work bound of the sampling for such points, as the curve's own.
+constexpr std::int64_t Punkteguthaben = 2'000'000;
+// Work bound of each repaint's own values of f (A, B, C and the shading),
+// in the interpreter's steps: an ordinary f needs a hundredth of it, a
+// hostile one ends the shading early instead of holding up a drag.
+constexpr std::int64_t Bildguthaben = 1'000'000;
+
+constexpr int Textrand = 10;  // top left corner of the top line
+constexpr int Ergebnisspalte = 10;
+constexpr std::array<int, 5> Ergebniszeilenhoehe{26, 42, 58, 74, 90};
+
+model::Punkt& P(int i) { return model::Punkte[static_cast<std::size_t>(i)]; }
+
+// Screen column and row of a point in units, in extended precision.
+long double Spalte(const Zeichenkontext& k, double x) { return k.Achsenspalte + Einheit * x; }
+long double Zeile(const Zeichenkontext& k, double y) { return k.Achsenzeile - Einheit * y; }
+
+// A value of f that the picture shows: exact (status 0), or exact on a
+// function that jumps. The others are 0 or the interpreter's cap, not f.
+bool Zeigbar(const numerik::Stuetzwert& s) {
+  return (s.status == 0 || s.status == StatusSprungfunktion) && std::isfinite(s.y);
+}
+
+// The samples of the curve's grid where f has a value but jumps (INT,
+// HEAVISIDE): the curve leaves them out, the picture sets them as points.
+// Kept for one formula and grid.
+class Sprungpunkte {
+ public:
+  const std::vector<numerik::Punkt>& Fuer(const std::string& formel, const numerik::Abtastgitter& gitter) {
+    if (!gerechnet_ || formel != formel_ || gitter.x0 != gitter_.x0 || gitter.x1 != gitter_.x1 ||
+        gitter.schritte != gitter_.schritte) {
+      formel_ = formel;
+      gitter_ = gitter;
+      punkte_ = Abtasten(formel, gitter);
+      gerechnet_ = true;
+    }
+    return punkte_;
+  }
+
+ private:
+  static std::vector<numerik::Punkt> Abtasten(const std::string& formel, const numerik::Abtastgitter& gitter) {
+    std::vector<numerik::Punkt> punkte;
+    numerik::Abtaster abtaster(formel, Punkteguthaben);
+    const int schritte = std::clamp(gitter.schritte, 1, numerik::MaxKurvenschritte);
+    for (int i = 0; i <= schritte; ++i) {
+      const double x = std::lerp(gitter.x0, gitter.x1, static_cast<double>(i) / schritte);
+      const std::optional<numerik::Stuetzwert> s = abtaster(x);
+      if (!s) break;
+      if (s->status == StatusSprungfunktion && std::isfinite(s->y)) punkte.push_back({s->x, s->y});
+    }
+    return punkte;
+  }
+
+  bool gerechnet_ = false;
+  std::string formel_;
+  numerik::Abtastgitter gitter_;
+  std::vector<numerik::Punkt> punkte_;
+};
+
+// What the view keeps between repaints.
+struct Speicher {
+  numerik::Funktionsrechnung rechnung;
+  Sprungpunkte sprungpunkte;
+};
+
+Speicher& Gespeichert() {
+  static Speicher speicher;
+  return speicher;
+}
+
+// Draws polylines through points given in screen pixels, each line clipped
+// to the box; a gap (a point that is not finite) breaks the line.
+class Linienzug {
+ public:
+  explicit Linienzug(Zeichenkontext& k)
+      : canvas_(k.canvas),
+        feld_(-Bildrand, -Bildrand, k.Boxbreite + 2 * Bildrand + 1, k.Boxhoehe + 2 * Bildrand + 1) {}
+
+  void Punkt(long double x, long double y) {
+    if (offen_) {
+      if (const std::optional<Bildstrecke> s = Sichtstrecke(x0_, y0_, x, y, feld_)) {
+        if (!stiftDa_ || canvas_.Stiftposition() != s->von) canvas_.MoveTo(s->von.x(), s->von.y());
+        canvas_.LineTo(s->bis.x(), s->bis.y());
+        stiftDa_ = true;
+      }
+    }
+    x0_ = x;
+    y0_ = y;
+    offen_ = true;
+  }
+
+  // A line ends; the next point starts a new one.
+  void Ende() {
+    offen_ = false;
+    stiftDa_ = false;
+  }
+
+ private:
+  toolkit::Canvas& canvas_;
+  QRect feld_;
+  long double x0_ = 0;
+  long double y0_ = 0;
+  bool offen_ = false;
+  bool stiftDa_ = false;
+};
+
+// One pixel, if it lies in the box.
+void Bildpunkt(Zeichenkontext& k, long double x, long double y) {
+  if (!(x >= -1 && x <= k.Boxbreite && y >= -1 && y <= k.Boxhoehe)) return;
+  const int px = model::Gerundet(x);
+  const int py = model::Gerundet(y);
+  k.canvas.MoveTo(px, py);
+  k.canvas.LineTo(px + 1, py);
+}
+
+void Kurve(Zeichenkontext& k, const numerik::Kurve& kurve) {
+  Linienzug zug(k);
+  for (const numerik::Kurvenstueck& stueck : kurve.stuecke) {
+    if (stueck.size() == 1) {
+      Bildpunkt(k, Spalte(k, stueck.front().x), Zeile(k, stueck.front().y));
+      continue;
+    }
+    for (const numerik::Punkt& p : stueck) zug.Punkt(Spalte(k, p.x), Zeile(k, p.y));
+    zug.Ende();
+  }
+}
+
+// The rule's parabola on each subinterval, sampled at every visible column
+// between its ends and at the ends themselves.
+void Regelparabeln(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
+  Linienzug zug(k);
+  for (const numerik::Teilintervall& teil : regeln.teile) {
+    if (!teil.parabel) continue;
+    const numerik::Parabelstueck& p = *teil.parabel;
+    const double links = std::min(p.links, p.rechts);
+    const double rechts = std::max(p.links, p.rechts);
+    zug.Punkt(Spalte(k, links), Zeile(k, p.Wert(links)));
+    // The visible columns strictly inside, found without walking through
+    // columns far outside the box.
+    const long double erste = std::max(std::floor(Spalte(k, links)) + 1, static_cast<long double>(-Bildrand));
+    const long double letzte =
+        std::min(std::ceil(Spalte(k, rechts)) - 1, static_cast<long double>(k.Boxbreite + Bildrand));
+    for (long double c = erste; c <= letzte; c += 1) {
+      const auto x = static_cast<double>((c - k.Achsenspalte) / Einheit);
+      if (x > links && x < rechts) zug.Punkt(c, Zeile(k, p.Wert(x)));
+    }
+    zug.Punkt(Spalte(k, rechts), Zeile(k, p.Wert(rechts)));
+    zug.Ende();
+  }
+}
+
+// Vertical yellow lines every 10 pixels from the x axis to f, between A and
+// B, only in the visible columns.
+void Schraffur(Zeichenkontext& k, numerik::Abtaster& f) {
+  toolkit::Canvas& canvas = k.canvas;
+  canvas.SetzeStiftfarbe(Gelb);
+  const std::int64_t links = std::min(P(PA).x, P(PB).x);
+  const std::int64_t rechts = std::max(P(PA).x, P(PB).x);
+  // The first line of the run that lies on the screen (column x + Versatz >= 0).
+  const std::int64_t erster = std::max<std::int64_t>(1, (-m::Versatz - links + Schraffurschritt - 1) / Schraffurschritt);
+  for (std::int64_t x = links + Schraffurschritt * erster; x < rechts; x += Schraffurschritt) {
+    const std::int64_t spalte = x + m::Versatz;
+    if (spalte > k.Boxbreite) break;
+    const std::optional<numerik::Stuetzwert> s = f(static_cast<double>(x - k.L) / 50.0);
+    if (!s) break;
+    if (!Zeigbar(*s)) continue;
+    const int oben = model::Gerundet(Zeile(k, s->y));
+    if (oben == k.Achsenzeile) continue;
+    const int c = static_cast<int>(spalte);
+    canvas.MoveTo(c, oben < k.Achsenzeile ? k.Achsenzeile - 1 : k.Achsenzeile + 1);
+    canvas.LineTo(c, oben);
+  }
+}
+
+void Marke(Zeichenkontext& k, int x, int y, int radius, QRgb farbe) {
+  toolkit::Canvas& canvas = k.canvas;
+  canvas.SetzePinselfarbe(farbe);
+  canvas.SetzePinselart(toolkit::Pinselart::Voll);
+  canvas.SetzeStiftfarbe(Schwarz);
+  canvas.Ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
+  canvas.SetzePinselart(toolkit::Pinselart::Leer);
+}
+
+// Small markers at the ends and midpoints of the subintervals.
+void Knoten(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
+  const QRect feld(-Knotenradius, -Knotenradius, k.Boxbreite + 2 * Knotenradius + 1,
+                   k.Boxhoehe + 2 * Knotenradius + 1);
+  const auto setzen = [&](const numerik::Stuetzwert& s) {
+    if (!s.Gueltig() || !std::isfinite(s.y)) return;
+    const long double x = Spalte(k, s.x);
+    const long double y = Zeile(k, s.y);
+    if (!feld.contains(QPoint(model::Gerundet(x), model::Gerundet(y)))) return;
+    Marke(k, model::Gerundet(x), model::Gerundet(y), Knotenradius, Gruen);
+  };
+  for (const numerik::Teilintervall& teil : regeln.teile) {
+    setzen(teil.links);
+    setzen(teil.mitte);
+  }
+  if (!regeln.teile.empty()) setzen(regeln.teile.back().rechts);
+}
+
+// f at x: a node of the rules at exactly this x if there is one (a and b
+// always are, and the middle for n = 1), else through the repaint's work
+// bound; no value (NaN) once that is used up.
+numerik::Stuetzwert Wert(numerik::Abtaster& f, const numerik::Zerlegung& regeln, double x) {
+  for (const numerik::Teilintervall& teil : regeln.teile) {
+    for (const numerik::Stuetzwert* knoten : {&teil.links, &teil.mitte, &teil.rechts}) {
+      if (knoten->x == x) return *knoten;
+    }
+  }
+  return f(x).value_or(numerik::Stuetzwert{x, std::numeric_limits<double>::quiet_NaN(), 0});
+}
+
+// A user point: its pixel on the curve, or on the x axis where f shows no
+// value there.
+model::Punkt Punktlage(const Zeichenkontext& k, const numerik::Stuetzwert& s) {
+  const std::int32_t x = model::Gerundet(k.L + Einheit * s.x);
+  const std::int32_t y = Zeigbar(s) ? model::Gerundet(Zeile(k, s.y)) : k.Achsenzeile;
+  return {x, y};
+}
+
+struct Tabellenzeile {
+  char buchstabe;
+  numerik::Stuetzwert wert;
+};
+
+QString Zelleninhalt(const std::array<Tabellenzeile, 3>& zeilen, int spalte, int zeile) {
+  if (zeile < 1 || zeile > static_cast<int>(zeilen.size())) return {};
+  const Tabellenzeile& z = zeilen[static_cast<std::size_t>(zeile - 1)];
+  switch (spalte) {
+    case 0: return QString(QChar::fromLatin1(z.buchstabe));
+    case 1: return std::isfinite(z.wert.x) ? Bildschirmtext(Zahltext(z.wert.x, 1, 5)) : QString();
+    case 2: return Zeigbar(z.wert) ? Bildschirmtext(Zahltext(z.wert.y, 1, 6)) : QString();
+    default: return {};
+  }
+}
+
+// Writes only the cells whose text changes, as the parabola view does.
+void TabelleSchreiben(Zeichenkontext& k, const std::array<Tabellenzeile, 3>& zeilen) {
+  if (k.Tabelle == nullptr) return;
+  const int spalten = std::min(Tabellenspalten, k.Tabelle->Spaltenzahl());
+  for (int zeile = 1; zeile < k.Tabelle->Zeilenzahl(); ++zeile) {
+    for (int spalte = 0; spalte < spalten; ++spalte) {
+      const QString text = Zelleninhalt(zeilen, spalte, zeile);
+      if (k.Tabelle->Zelle(spalte, zeile) != text) k.Tabelle->SetzeZelle(spalte, zeile, text);
+    }
+  }
+}
+
+void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung& rechnung) {
+  toolkit::Canvas& canvas = k.canvas;
+  canvas.SetzePinselart(toolkit::Pinselart::Leer);
+  if (fehlerhaft || k.ErgebnisseGewuenscht) {
+    canvas.SetzeSchriftfarbe(Rot);
+    canvas.TextOut(Textrand, Textrand, Funktionskopfzeile(m::Funktionstext, fehlerhaft));
+    canvas.SetzeSchriftfarbe(Schwarz);
+  }
+  if (fehlerhaft || !k.ErgebnisseGewuenscht) return;
+  const std::array<QString, 5> zeilen = Funktionsergebniszeilen(rechnung.Regeln(), rechnung.Integralwert());
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (!zeilen[i].isEmpty()) canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], zeilen[i]);
+  }
+}
+
+}  // namespace
+
+std::optional<Bildstrecke> Sichtstrecke(long double x1, long double y1, long double x2, long double y2,
+                                        const QRect& feld) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return std::nullopt;
+  // Liang and Barsky: the line is P1 + t·(P2 - P1) for t from 0 to 1, and
+  // each edge cuts off the part beyond it. Besides t, s = 1 - t is formed
+  // from the ends' own distances to the edge: next to a pole one end lies
+  // 10^10 pixels or more away, and 1 - t taken from t would lose every digit
+  // of the other end's side.
+  struct Abstaende {
+    long double erstes, zweites;  // of P1 and P2 from the edge, positive inside
+  };
+  const std::array<Abstaende, 4> kanten{{{x1 - feld.left(), x2 - feld.left()},
+                                         {feld.right() - x1, feld.right() - x2},
+                                         {y1 - feld.top(), y2 - feld.top()},
+                                         {feld.bottom() - y1, feld.bottom() - y2}}};
+  long double t0 = 0, s0 = 1;  // where the line enters
+  long double t1 = 1, s1 = 0;  // where it leaves
+  for (const Abstaende& d : kanten) {
+    if (d.erstes < 0 && d.zweites < 0) return std::nullopt;
+    if (d.erstes >= 0 && d.zweites >= 0) continue;
+    const long double t = d.erstes / (d.erstes - d.zweites);
+    const long double s = -d.zweites / (d.erstes - d.zweites);
+    if (d.erstes < 0) {
+      t0 = std::max(t0, t);
+      s0 = std::min(s0, s);
+    } else {
+      t1 = std::min(t1, t);
+      s1 = std::max(s1, s);
+    }
+  }
+  if (t0 > t1) return std::nullopt;
+  const long double dx = x2 - x1;
+  const long double dy = y2 - y1;
+  // From the nearer end; the result lies in the rectangle but for rounding.
+  const auto punkt = [&](long double t, long double s) {
+    const long double x = t <= s ? x1 + t * dx : x2 - s * dx;
+    const long double y = t <= s ? y1 + t * dy : y2 - s * dy;
+    return QPoint(model::Gerundet(std::clamp<long double>(x, feld.left(), feld.right())),
+                  model::Gerundet(std::clamp<long double>(y, feld.top(), feld.bottom())));
+  };
+  return Bildstrecke{punkt(t0, s0), punkt(t1, s1)};
+}
+
+QString Wertetext(const numerik::Ergebnis& ergebnis) {
+  if (!ergebnis.Bestimmt()) return QStringLiteral("nicht bestimmbar");
+  return Bildschirmtext(Zahltext(*ergebnis.wert, 1, 4));
+}
+
+std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
+                                               const numerik::Ergebnis& integral) {
+  std::array<QString, 5> zeilen;
+  zeilen[0] = QStringLiteral("Fassregel A = ") + Wertetext(regeln.fassregel);
+  zeilen[1] = QStringLiteral("Integral = ") + Wertetext(integral);
+  if (const std::optional<double> fehler = numerik::FehlerInProzent(regeln.fassregel, integral)) {
+    zeilen[2] = QStringLiteral("Fehler = ") + Bildschirmtext(Zahltext(*fehler, 1, 4)) + QStringLiteral(" %");
+  }
+  zeilen[3] = QStringLiteral("Trapezregel A = ") + Wertetext(regeln.trapezregel);
+  zeilen[4] = QStringLiteral("Mittelpunktregel A = ") + Wertetext(regeln.mittelpunktregel);
+  return zeilen;
+}
+
+QString Funktionskopfzeile(const std::string& formel, bool fehlerhaft) {
+  return (fehlerhaft ? QStringLiteral("Formel fehlerhaft: ") : QStringLiteral("f(X) = ")) + Bildschirmtext(formel);
+}
+
+numerik::Funktionsrechnung& Funktionsberechnung() { return Gespeichert().rechnung; }
+
+void Funktionsbild(Zeichenkontext& k) {
+  Speicher& speicher = Gespeichert();
+  numerik::Funktionsrechnung& rechnung = speicher.rechnung;
+  const std::string& formel = m::Funktionstext;
+  const double a = m::BegrenzteStelle(m::StelleA);
+  const double b = m::BegrenzteStelle(m::StelleB);
+  rechnung.Rechnen(formel, a, b, m::Teilintervalle);
+  const bool fehlerhaft = rechnung.Fehlerhaft();
+
+  // A, B and C on the curve; C at the exact middle of a and b.
+  numerik::Abtaster f(formel, Bildguthaben);
+  const numerik::Zerlegung& regeln = rechnung.Regeln();
+  const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
+                                             {'B', Wert(f, regeln, b)},
+                                             {'C', Wert(f, regeln, std::midpoint(a, b))}}};
+  for (std::size_t i = 0; i < punkte.size(); ++i) P(static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
+  TabelleSchreiben(k, punkte);
+
+  if (!fehlerhaft) Schraffur(k, f);
+  if (model::Koordinatensystem) Achsenkreuz(k);
+
+  if (!fehlerhaft) {
+    const numerik::Abtastgitter gitter{(-Bildrand - k.Achsenspalte) / 50.0,
+                                       (k.Boxbreite + Bildrand - k.Achsenspalte) / 50.0,
+                                       k.Boxbreite + 2 * Bildrand};
+    const numerik::Sichtband band{(k.Achsenzeile - k.Boxhoehe) / 50.0, k.Achsenzeile / 50.0, 1.0 / 50.0};
+    k.canvas.SetzeStiftfarbe(Gruen);
+    Regelparabeln(k, rechnung.Regeln());
+    k.canvas.SetzeStiftfarbe(Blau);
+    Kurve(k, rechnung.Kurvenverlauf(gitter, band));
+    for (const numerik::Punkt& p : speicher.sprungpunkte.Fuer(formel, gitter)) {
+      Bildpunkt(k, Spalte(k, p.x), Zeile(k, p.y));
+    }
+    if (rechnung.Regeln().n > 1) Knoten(k, rechnung.Regeln());
+  }
+
+  for (std::size_t i = 0; i < punkte.size(); ++i) {
+    const model::Punkt& p = P(static_cast<int>(i) + PA);
+    const int x = p.x + m::Versatz;
+    Marke(k, x, p.y, 4, Rot);
+    k.canvas.TextOut(x + Buchstabenabstand, p.y + Buchstabenabstand, QString(QChar::fromLatin1(punkte[i].buchstabe)));
+  }
+  k.canvas.SetzeStiftfarbe(Schwarz);
+
+  Texte(k, fehlerhaft, rechnung);
+}
+
+}  // namespace lumora::plot
