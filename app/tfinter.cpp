@@ -10,6 +10,7 @@
 #include <array>
 #include <exception>
 
+#include "app/befehle.h"
 #include "app/skript.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
@@ -65,6 +66,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   auto* hilfe = new QShortcut(QKeySequence::HelpContents, this);
   connect(hilfe, &QShortcut::activated, this, [this] { HilfeZeigen(); });
   FormCreate();
+  BefehleEinrichten();
 }
 
 TFInter::~TFInter() { FormDestroy(); }

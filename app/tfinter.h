@@ -27,6 +27,7 @@
 
 namespace lumora::app {
 
+class Befehle;
 using toolkit::Panel;
 using toolkit::PaintBox;
 using toolkit::SpinButton;
@@ -188,12 +189,27 @@ class TFInter : public QWidget {
   // Help for the current context: the module's title and description.
   void HilfeZeigen();
 
+  // --- Files, picture, undo and the context menu (befehle.h) ------------------
+  Befehle& Befehlsteil() const;
+  // One undo step around a user's action that takes time (a run of key
+  // presses, typing); pairs nest, the outermost records. A step that changed
+  // nothing records nothing.
+  void SchrittBeginnen();
+  void SchrittBeenden(const QString& text);
+  // One undo step for a change one event has already made.
+  void Einstellungsschritt(const QString& text);
+
  protected:
   void showEvent(QShowEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
   void Fensterdefinition();
+  void BefehleEinrichten();
+  // Opens and closes the steps of a drag and a simulation run.
+  void SchritteNachfuehren();
+  // The plot panel's new size: a reset, recorded as an undo step.
+  void Groessenaenderung();
 
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;
@@ -202,6 +218,7 @@ class TFInter : public QWidget {
   int hilfekontext_ = 101;
   bool gezeigt_ = false;
   QPointer<QWidget> hilfefenster_;
+  Befehle* befehle_ = nullptr;  // a child of the window
 };
 
 }  // namespace lumora::app
