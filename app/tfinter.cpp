@@ -250,6 +250,7 @@ void TFInter::HilfeZeigen() {
   text->setWordWrap(true);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
   anordnung->addWidget(text);
+  anordnung->addWidget(befehle_->Tastenuebersicht(fenster));
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, fenster);
   connect(knoepfe, &QDialogButtonBox::rejected, fenster, &QDialog::close);
   anordnung->addWidget(knoepfe);
