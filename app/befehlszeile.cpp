@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
+#include "app/bildtyp.h"
 #include "lumora/version.h"
 
 namespace lumora::app {
@@ -28,20 +30,32 @@ constexpr std::array kQtOptionen{
 constexpr std::string_view kProgramm = "lumora-fassregel";
 
 constexpr std::string_view kHilfe =
-    R"(Aufruf: lumora-fassregel [OPTION …]
+    R"(Aufruf: lumora-fassregel [OPTION …] [DATEI]
+   oder: lumora-fassregel --export BILD [--skalierung F] [DATEI]
 
 Öffnet das Lernmodul „Keplersche Fassregel“ in einem Fenster: Die Punkte A, B
 und M werden mit der Maus gezogen; das Programm zeichnet die Parabel durch sie
 und vergleicht die Fläche nach der Fassregel mit der exakten Fläche.
+DATEI ist eine gespeicherte Konstruktion (*.fassregel); das Fenster zeigt sie
+statt des Startbilds.
 
 Optionen:
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  Version und Lizenz zeigen und beenden
+  -h, --help            diese Hilfe zeigen und beenden
+      --version         Version und Lizenz zeigen und beenden
+      --export BILD     kein Fenster öffnen, sondern das Bild in die Datei BILD
+                        schreiben (826 × 661 Pixel, ohne Tabelle); die Endung
+                        wählt das Format: .png, .svg oder .pdf
+      --skalierung F    mit --export: die Auflösung F-fach, F von 1 bis 4
+                        (Vorgabe 1, Komma oder Punkt), etwa 2 für 1652 × 1322
 
 Dazu nimmt das Programm die üblichen Optionen von Qt-Programmen an, etwa
--platform NAME, -display ANZEIGE und -style STIL.
+-platform NAME, -display ANZEIGE und -style STIL. Der Export braucht keine
+Anzeige.
 
-Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf.
+Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf, einer Datei, die
+sich nicht lesen lässt, oder einem Bild, das sich nicht schreiben lässt; eine
+Zeile auf der Fehlerausgabe sagt, was falsch ist. Ein vorhandenes Bild bleibt
+dann unverändert.
 
 Die Formelsprache des Programms lässt sich mit lumora-formel auf der
 Kommandozeile ausprobieren. Ausführlich: man lumora-fassregel
@@ -49,23 +63,89 @@ Kommandozeile ausprobieren. Ausführlich: man lumora-fassregel
 
 std::string InAnfuehrung(std::string_view text) { return "„" + std::string(text) + "“"; }
 
-Befehlszeile Fehler(std::string meldung) { return {Befehlszeile::Aktion::Fehler, std::move(meldung)}; }
+Befehlszeile Nur(Befehlszeile::Aktion aktion) {
+  Befehlszeile b;
+  b.aktion = aktion;
+  return b;
+}
+
+Befehlszeile Fehler(std::string meldung) {
+  Befehlszeile b = Nur(Befehlszeile::Aktion::Fehler);
+  b.meldung = std::move(meldung);
+  return b;
+}
+
+// Our own options that take a value.
+enum class Eigene { Export, Skalierung };
+struct EigeneOption {
+  std::string_view name;
+  Eigene art;
+};
+constexpr std::array kEigeneOptionen{
+    EigeneOption{"--export", Eigene::Export},
+    EigeneOption{"--skalierung", Eigene::Skalierung},
+};
+
+// The value of our option a, given as "--name=WERT" or as the next argument.
+// Moves i past a value taken from the next argument.
+std::optional<std::string> Optionswert(const std::vector<std::string>& argumente, std::size_t& i,
+                                       std::string_view name) {
+  const std::string_view a = argumente[i];
+  if (a.size() > name.size()) return std::string(a.substr(name.size() + 1));  // after "="
+  if (i + 1 == argumente.size()) return std::nullopt;
+  return argumente[++i];
+}
+
+std::string BildtypFehler(std::string_view bild) {
+  std::string endungen;
+  for (std::size_t i = 0; i < std::size(kBildendungen); ++i) {
+    endungen += i == 0 ? "" : (i + 1 == std::size(kBildendungen) ? " oder " : ", ");
+    endungen += kBildendungen[i];
+  }
+  return "unbekannter Bildtyp " + InAnfuehrung(bild) + ": der Name muss auf " + endungen + " enden";
+}
 
 }  // namespace
 
 Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
+  Befehlszeile ergebnis;
   bool optionenVorbei = false;
+  bool skalierungGegeben = false;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string_view a = argumente[i];
     if (optionenVorbei || a.size() < 2 || a[0] != '-') {
-      return Fehler("unerwartetes Argument " + InAnfuehrung(a));
+      if (a.empty()) return Fehler("leeres Argument statt eines Dateinamens");
+      if (!ergebnis.datei.empty()) return Fehler("unerwartetes Argument " + InAnfuehrung(a) + " (nur eine DATEI)");
+      ergebnis.datei = a;
+      continue;
     }
     if (a == "--") {
       optionenVorbei = true;
       continue;
     }
-    if (a == "--help" || a == "-h") return {Befehlszeile::Aktion::Hilfe, {}};
-    if (a == "--version") return {Befehlszeile::Aktion::Version, {}};
+    if (a == "--help" || a == "-h") return Nur(Befehlszeile::Aktion::Hilfe);
+    if (a == "--version") return Nur(Befehlszeile::Aktion::Version);
+
+    const auto* eigene = std::find_if(kEigeneOptionen.begin(), kEigeneOptionen.end(), [a](const EigeneOption& o) {
+      return a.substr(0, a.find('=')) == o.name;
+    });
+    if (eigene != kEigeneOptionen.end()) {
+      const std::string name(eigene->name);
+      const std::optional<std::string> wert = Optionswert(argumente, i, eigene->name);
+      if (!wert || wert->empty()) return Fehler("die Option " + InAnfuehrung(name) + " braucht einen Wert");
+      const bool doppelt = eigene->art == Eigene::Export ? !ergebnis.bild.empty() : skalierungGegeben;
+      if (doppelt) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
+      if (eigene->art == Eigene::Export) {
+        if (!BildtypAusName(*wert)) return Fehler(BildtypFehler(*wert));
+        ergebnis.bild = *wert;
+      } else {
+        const std::optional<double> f = SkalierungLesen(*wert);
+        if (!f) return Fehler("die Skalierung " + InAnfuehrung(*wert) + " ist keine Zahl von 1 bis 4");
+        ergebnis.skalierung = *f;
+        skalierungGegeben = true;
+      }
+      continue;
+    }
 
     // Qt reads its options with one dash or two, a value after a blank or "=".
     std::string_view name = a.substr(a[1] == '-' ? 2 : 1);
@@ -84,7 +164,11 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
       ++i;
     }
   }
-  return {};
+  if (skalierungGegeben && ergebnis.bild.empty()) {
+    return Fehler("die Option „--skalierung“ gilt nur zusammen mit „--export“");
+  }
+  if (!ergebnis.bild.empty()) ergebnis.aktion = Befehlszeile::Aktion::Export;
+  return ergebnis;
 }
 
 Befehlszeile BefehlszeileLesen(int argc, const char* const* argv) {
@@ -107,6 +191,7 @@ std::string Versionstext() {
 std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, std::ostream& fehler) {
   switch (aufruf.aktion) {
     case Befehlszeile::Aktion::Fenster:
+    case Befehlszeile::Aktion::Export:
       return std::nullopt;
     case Befehlszeile::Aktion::Hilfe:
       aus << Hilfetext() << std::flush;
@@ -118,6 +203,11 @@ std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, st
       fehler << kProgramm << ": " << aufruf.meldung << " (siehe " << kProgramm << " --help)" << std::endl;
       return kStatusFehlerhafterAufruf;
   }
+  return kStatusFehlerhafterAufruf;
+}
+
+int Fehlschlag(const std::string& meldung, std::ostream& fehler) {
+  fehler << kProgramm << ": " << meldung << std::endl;
   return kStatusFehlerhafterAufruf;
 }
 
