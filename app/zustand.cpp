@@ -2,6 +2,7 @@
 #include "app/zustand.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "app/befehle.h"
@@ -72,6 +73,17 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
   FunktionsansichtAnwenden(f, k);
 }
 
+// M.x is the middle of A and B, which lies between two pixels when A.x + B.x
+// is odd: the table takes (A.x + B.x) div 2, a reset S(200), which at the
+// defined size is the other one (331, not 330). A file's C.x may choose the
+// other pixel, so that the start picture opens as it was saved; any other C.x
+// is not read.
+void MitteGenau(double cx) {
+  const std::int32_t gespeichert = m::Gerundet(static_cast<long double>(m::Skaliert(200)) + 50.0L * static_cast<long double>(cx));
+  const std::int64_t summe = std::int64_t{m::Punkte[1].x} + m::Punkte[2].x;
+  if (std::abs(2 * std::int64_t{gespeichert} - summe) <= 1) m::Punkte[3].x = gespeichert;
+}
+
 }  // namespace
 
 Zustand ZustandLesen(const TFInter& f) {
@@ -117,6 +129,7 @@ void KonstruktionAnwenden(TFInter& f, const Konstruktion& k) {
   werte.by = k.B.y;
   werte.my = k.C.y;
   TabellenwerteUebernehmen(werte);
+  MitteGenau(k.C.x);
   f.Darstellung();
 }
 

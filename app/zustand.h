@@ -40,7 +40,10 @@ void ZustandAnwenden(TFInter& fenster, const Zustand& z);
 
 // Puts the window into a construction read from a file: the controls take
 // their values, and the points are placed exactly as if their coordinates
-// were typed into the value table (C's x is not read; M goes to the middle).
+// were typed into the value table: M goes to the middle of A and B. When
+// that middle lies between two pixels, C's x may choose the other one than
+// the table's (A.x + B.x) div 2, so that every picture the window shows, the
+// start picture too, opens as it was saved; otherwise C's x is not read.
 void KonstruktionAnwenden(TFInter& fenster, const datei::Konstruktion& k);
 
 }  // namespace lumora::app
