@@ -191,7 +191,9 @@ void Befehle::Wiederholen() {
 QLabel* Befehle::Tastenuebersicht(QWidget* eltern) const {
   QString zeilen;
   const auto zeile = [&zeilen](const QString& taste, const QString& text) {
-    zeilen += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>").arg(taste.toHtmlEscaped(), text.toHtmlEscaped());
+    zeilen += QStringLiteral("<tr><td nowrap>%1</td><td style=\"padding-left: 12px\">%2</td></tr>")
+                  .arg(text.toHtmlEscaped().replace(QStringLiteral(" …"), QStringLiteral("&nbsp;…")),
+                       taste.toHtmlEscaped());
   };
   for (const QAction* a : aktionen_) zeile(Tastentext(a), a->text());
   zeile(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), QStringLiteral("Hilfe"));

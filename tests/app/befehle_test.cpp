@@ -725,7 +725,8 @@ TEST_F(Kontextmenue, HelpListsEveryCommandWithItsKeys) {
   for (Befehl befehl : {Befehl::Speichern, Befehl::Oeffnen, Befehl::Exportieren, Befehl::Kopieren, Befehl::Drucken,
                         Befehl::Rueckgaengig, Befehl::Wiederholen}) {
     const QAction* a = b().Aktion(befehl);
-    EXPECT_TRUE(text.contains(a->text().toHtmlEscaped())) << a->text().toStdString();
+    EXPECT_TRUE(text.contains(a->text().replace(QStringLiteral(" …"), QStringLiteral("&nbsp;…"))))
+        << a->text().toStdString();
     for (const QKeySequence& taste : a->shortcuts())
       EXPECT_TRUE(text.contains(taste.toString(QKeySequence::NativeText).toHtmlEscaped())) << a->text().toStdString();
   }
