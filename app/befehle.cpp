@@ -46,6 +46,14 @@ constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
     {Befehl::Wiederholen, "Wiederholen", QKeySequence::Redo, nullptr, false, [](Befehle& b) { b.Wiederholen(); }},
 }};
 
+// Aktion(befehl) finds a row by its place.
+static_assert([] {
+  for (std::size_t i = 0; i < kMenue.size(); ++i) {
+    if (static_cast<std::size_t>(kMenue[i].befehl) != i) return false;
+  }
+  return true;
+}());
+
 // The settings whose every change is an undo step of its own.
 struct Kasten {
   QCheckBox* TFInter::*kasten;

@@ -99,6 +99,9 @@ class Befehle : public QObject {
   QString StandardDateiwahl(Dateiwahl wahl);
   bool StandardDruckdialog(QPrinter& drucker);
   void Melden(const QString& titel, const QString& meldung);
+  // A modal dialog takes the mouse and with it the release of a drag in
+  // progress, so the drag ends before one opens.
+  void ZiehenBeenden();
 
   TFInter& fenster_;
   Verlauf verlauf_;
@@ -106,6 +109,7 @@ class Befehle : public QObject {
   QMenu* menue_ = nullptr;
   Funktionsangaben funktionsansicht_;
   QString ordner_;  // where the last file dialog ended
+  QString datei_;   // the construction file last opened or saved
   bool ziehschrittOffen_ = false;
   bool laufschrittOffen_ = false;
 };

@@ -15,8 +15,11 @@
 #include "app/bildausgabe.h"
 #include "app/tfinter.h"
 #include "app/zustand.h"
+#include "model/model.h"
 
 namespace lumora::app {
+
+namespace m = lumora::model;
 
 namespace {
 
@@ -74,7 +77,13 @@ QString Befehle::StandardDateiwahl(Dateiwahl wahl) {
     dialog.setNameFilters(filter);
     dialog.setDefaultSuffix(kKonstruktionsendung);
   }
-  if (*art.vorschlag != '\0') dialog.selectFile(QString::fromUtf8(art.vorschlag));
+  // A construction is saved again under the name it was opened or saved as.
+  const bool alterName = wahl == Dateiwahl::KonstruktionSpeichern && !datei_.isEmpty();
+  if (alterName) {
+    dialog.selectFile(datei_);
+  } else if (*art.vorschlag != '\0') {
+    dialog.selectFile(QString::fromUtf8(art.vorschlag));
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   ordner_ = dialog.directory().absolutePath();
   return dialog.selectedFiles().constFirst();
@@ -101,6 +110,7 @@ bool Befehle::KonstruktionSpeichern(const QString& pfad) {
     Melden(QStringLiteral("Konstruktion speichern"), *fehler);
     return false;
   }
+  datei_ = pfad;
   return true;
 }
 
@@ -115,6 +125,7 @@ bool Befehle::KonstruktionOeffnen(const QString& pfad) {
   verlauf_.Beginnen();
   KonstruktionAnwenden(fenster_, *gelesen.konstruktion);
   verlauf_.Beenden(QStringLiteral("Konstruktion öffnen"));
+  datei_ = pfad;
   return true;
 }
 
@@ -124,12 +135,19 @@ void Befehle::KonstruktionUebernehmen(const datei::Konstruktion& k) {
   verlauf_.Neubeginn();
 }
 
+void Befehle::ZiehenBeenden() {
+  m::Ziehen = false;
+  SchritteNachfuehren();
+}
+
 void Befehle::SpeichernFragen() {
+  ZiehenBeenden();
   const QString pfad = DateiWaehlen(Dateiwahl::KonstruktionSpeichern);
   if (!pfad.isEmpty()) KonstruktionSpeichern(pfad);
 }
 
 void Befehle::OeffnenFragen() {
+  ZiehenBeenden();
   const QString pfad = DateiWaehlen(Dateiwahl::KonstruktionOeffnen);
   if (!pfad.isEmpty()) KonstruktionOeffnen(pfad);
 }
@@ -145,6 +163,7 @@ bool Befehle::BildExportieren(const QString& pfad) {
 }
 
 void Befehle::ExportFragen() {
+  ZiehenBeenden();
   const QString pfad = DateiWaehlen(Dateiwahl::BildExportieren);
   if (!pfad.isEmpty()) BildExportieren(pfad);
 }
@@ -158,6 +177,7 @@ bool Befehle::Drucken() {
   drucker.setDocName(QStringLiteral("Keplersche Fassregel"));
   // The picture is wider than high.
   drucker.setPageOrientation(QPageLayout::Landscape);
+  ZiehenBeenden();
   if (!DruckdialogZeigen(drucker)) return false;
   if (!Druckseite(fenster_, drucker)) {
     Melden(QStringLiteral("Drucken"), QStringLiteral("Der Drucker lässt sich nicht ansprechen; es wurde nichts gedruckt."));

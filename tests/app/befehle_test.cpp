@@ -691,6 +691,23 @@ TEST_F(Kontextmenue, CancelledDialogsDoNothing) {
   EXPECT_TRUE(meldungen.empty());
 }
 
+TEST_F(Kontextmenue, ADialogOpenedDuringADragEndsTheDragFirst) {
+  // The modal dialog would take the release; the drag ends and is recorded.
+  Druecken(199, 231);
+  Bewegen(180, 200);
+  bool ziehtImDialog = true;
+  b().DateiWaehlen = [&ziehtImDialog](Dateiwahl) {
+    ziehtImDialog = m::Ziehen;
+    return QString();
+  };
+  Taste(f.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(ziehtImDialog);
+  EXPECT_FALSE(m::Ziehen);
+  EXPECT_EQ(Stapel().count(), 1);
+  Bewegen(100, 100);
+  EXPECT_EQ(Modell(1), (Punkt{130, 200}));
+}
+
 TEST_F(Kontextmenue, ExportFailuresShowTheirMessage) {
   const QString vorhanden = Schreiben(QStringLiteral("alt.png"), "bleibt");
   struct Fall {
