@@ -47,12 +47,13 @@ constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
 }};
 
 // Aktion(befehl) finds a row by its place.
-static_assert([] {
+constexpr bool InReihenfolge() {
   for (std::size_t i = 0; i < kMenue.size(); ++i) {
     if (static_cast<std::size_t>(kMenue[i].befehl) != i) return false;
   }
   return true;
-}());
+}
+static_assert(InReihenfolge());
 
 // The settings whose every change is an undo step of its own.
 struct Kasten {
@@ -222,7 +223,8 @@ void TFInter::BefehleEinrichten() {
   befehle_->Rueckgaengigverlauf().Neubeginn();
 }
 
-Befehle& TFInter::Befehlsteil() const { return *befehle_; }
+Befehle& TFInter::Befehlsteil() { return *befehle_; }
+const Befehle& TFInter::Befehlsteil() const { return *befehle_; }
 
 void TFInter::SchrittBeginnen() {
   if (befehle_ != nullptr) befehle_->Rueckgaengigverlauf().Beginnen();

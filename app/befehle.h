@@ -47,7 +47,7 @@ class Befehle : public QObject {
  public:
   explicit Befehle(TFInter& fenster);
 
-  QAction* Aktion(Befehl befehl) const { return aktionen_[static_cast<std::size_t>(befehl)]; }
+  QAction* Aktion(Befehl befehl) const { return aktionen_.at(static_cast<std::size_t>(befehl)); }
   // The plot's context menu; later commands add themselves here.
   QMenu* Kontextmenue() const { return menue_; }
   Verlauf& Rueckgaengigverlauf() { return verlauf_; }

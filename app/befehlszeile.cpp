@@ -75,16 +75,18 @@ Befehlszeile Fehler(std::string meldung) {
   return b;
 }
 
-// Our own options that take a value.
-enum class Eigene { Export, Skalierung };
-struct EigeneOption {
-  std::string_view name;
-  Eigene art;
-};
-constexpr std::array kEigeneOptionen{
-    EigeneOption{"--export", Eigene::Export},
-    EigeneOption{"--skalierung", Eigene::Skalierung},
-};
+// Our own options; each takes a value.
+constexpr std::string_view kExport = "--export";
+constexpr std::string_view kSkalierung = "--skalierung";
+
+// Which of our options a is, as "--name" or "--name=WERT".
+std::optional<std::string_view> EigeneOption(std::string_view a) {
+  const std::string_view name = a.substr(0, a.find('='));
+  for (std::string_view eigene : {kExport, kSkalierung}) {
+    if (name == eigene) return eigene;
+  }
+  return std::nullopt;
+}
 
 // The value of our option a, given as "--name=WERT" or as the next argument.
 // Moves i past a value taken from the next argument.
@@ -126,16 +128,13 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
     if (a == "--help" || a == "-h") return Nur(Befehlszeile::Aktion::Hilfe);
     if (a == "--version") return Nur(Befehlszeile::Aktion::Version);
 
-    const auto* eigene = std::find_if(kEigeneOptionen.begin(), kEigeneOptionen.end(), [a](const EigeneOption& o) {
-      return a.substr(0, a.find('=')) == o.name;
-    });
-    if (eigene != kEigeneOptionen.end()) {
-      const std::string name(eigene->name);
-      const std::optional<std::string> wert = Optionswert(argumente, i, eigene->name);
+    if (const auto eigene = EigeneOption(a)) {
+      const std::string name(*eigene);
+      const std::optional<std::string> wert = Optionswert(argumente, i, *eigene);
       if (!wert || wert->empty()) return Fehler("die Option " + InAnfuehrung(name) + " braucht einen Wert");
-      const bool doppelt = eigene->art == Eigene::Export ? !ergebnis.bild.empty() : skalierungGegeben;
+      const bool doppelt = *eigene == kExport ? !ergebnis.bild.empty() : skalierungGegeben;
       if (doppelt) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
-      if (eigene->art == Eigene::Export) {
+      if (*eigene == kExport) {
         if (!BildtypAusName(*wert)) return Fehler(BildtypFehler(*wert));
         ergebnis.bild = *wert;
       } else {

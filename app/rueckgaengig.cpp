@@ -86,9 +86,9 @@ void Verlauf::Anwenden(const Zustand& z) {
 }
 
 void Verlauf::SetzeTiefe(int tiefe) {
-  const bool warOffen = Offen();
+  const bool wechsel = (tiefe > 0) != Offen();
   tiefe_ = tiefe;
-  if (warOffen != Offen() && BeiOffenAenderung) BeiOffenAenderung();
+  if (wechsel && BeiOffenAenderung) BeiOffenAenderung();
 }
 
 }  // namespace lumora::app

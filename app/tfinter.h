@@ -190,7 +190,8 @@ class TFInter : public QWidget {
   void HilfeZeigen();
 
   // --- Files, picture, undo and the context menu (befehle.h) ------------------
-  Befehle& Befehlsteil() const;
+  Befehle& Befehlsteil();
+  const Befehle& Befehlsteil() const;
   // One undo step around a user's action that takes time (a run of key
   // presses, typing); pairs nest, the outermost records. A step that changed
   // nothing records nothing.

@@ -97,7 +97,7 @@ class Befehlsfenster : public ::testing::Test {
     return datei.fileName();
   }
   QString Speichern(const d::Konstruktion& k, const QString& name) const {
-    const QString pfad = Pfad(name);
+    QString pfad = Pfad(name);
     EXPECT_EQ(d::KonstruktionSpeichern(k, pfad), std::nullopt);
     return pfad;
   }
