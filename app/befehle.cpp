@@ -32,19 +32,24 @@ struct Menueeintrag {
 
 // Ctrl+Shift+C, not Ctrl+C, copies the picture: Ctrl+C in the value table
 // copies its cells.
+// clang-format off
 constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
-    {Befehl::Speichern, "Konstruktion speichern …", QKeySequence::Save, nullptr, false,
+    {Befehl::Speichern,    "Konstruktion speichern …", QKeySequence::Save,       nullptr,        false,
      [](Befehle& b) { b.SpeichernFragen(); }},
-    {Befehl::Oeffnen, "Konstruktion öffnen …", QKeySequence::Open, nullptr, false,
+    {Befehl::Oeffnen,      "Konstruktion öffnen …",    QKeySequence::Open,       nullptr,        false,
      [](Befehle& b) { b.OeffnenFragen(); }},
-    {Befehl::Exportieren, "Bild exportieren …", QKeySequence::UnknownKey, "Ctrl+E", true,
+    {Befehl::Exportieren,  "Bild exportieren …",       QKeySequence::UnknownKey, "Ctrl+E",       true,
      [](Befehle& b) { b.ExportFragen(); }},
-    {Befehl::Kopieren, "Bild kopieren", QKeySequence::UnknownKey, "Ctrl+Shift+C", false,
+    {Befehl::Kopieren,     "Bild kopieren",            QKeySequence::UnknownKey, "Ctrl+Shift+C", false,
      [](Befehle& b) { b.BildKopieren(); }},
-    {Befehl::Drucken, "Drucken …", QKeySequence::Print, nullptr, false, [](Befehle& b) { b.Drucken(); }},
-    {Befehl::Rueckgaengig, "Rückgängig", QKeySequence::Undo, nullptr, true, [](Befehle& b) { b.Rueckgaengig(); }},
-    {Befehl::Wiederholen, "Wiederholen", QKeySequence::Redo, nullptr, false, [](Befehle& b) { b.Wiederholen(); }},
+    {Befehl::Drucken,      "Drucken …",                QKeySequence::Print,      nullptr,        false,
+     [](Befehle& b) { b.Drucken(); }},
+    {Befehl::Rueckgaengig, "Rückgängig",               QKeySequence::Undo,       nullptr,        true,
+     [](Befehle& b) { b.Rueckgaengig(); }},
+    {Befehl::Wiederholen,  "Wiederholen",              QKeySequence::Redo,       nullptr,        false,
+     [](Befehle& b) { b.Wiederholen(); }},
 }};
+// clang-format on
 
 // Aktion(befehl) finds a row by its place.
 constexpr bool InReihenfolge() {
@@ -72,8 +77,8 @@ const QString kZiehen = QStringLiteral("Punkt ziehen");
 const QString kSimulation = QStringLiteral("Simulation");
 
 QString Tastentext(const QAction* a) {
-  return QKeySequence::listToString(a->shortcuts(), QKeySequence::NativeText).replace(QStringLiteral("; "),
-                                                                                     QStringLiteral(", "));
+  return QKeySequence::listToString(a->shortcuts(), QKeySequence::NativeText)
+      .replace(QStringLiteral("; "), QStringLiteral(", "));
 }
 
 }  // namespace
@@ -81,7 +86,8 @@ QString Tastentext(const QAction* a) {
 Befehle::Befehle(TFInter& fenster)
     : QObject(&fenster),
       fenster_(fenster),
-      verlauf_([this] { return ZustandLesen(fenster_); }, [this](const Zustand& z) { ZustandAnwenden(fenster_, z); }) {
+      verlauf_([this] { return ZustandLesen(fenster_); },
+               [this](const Zustand& z) { ZustandAnwenden(fenster_, z); }) {
   DateiWaehlen = [this](Dateiwahl wahl) { return StandardDateiwahl(wahl); };
   DruckdialogZeigen = [this](QPrinter& drucker) { return StandardDruckdialog(drucker); };
   AktionenAnlegen();
@@ -118,7 +124,8 @@ void Befehle::AktionenAnlegen() {
     aktionen_[static_cast<std::size_t>(e.befehl)] = a;
   }
   fenster_.PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(fenster_.PaintBox1, &QWidget::customContextMenuRequested, this, [this](QPoint p) { MenueZeigen(p); });
+  connect(fenster_.PaintBox1, &QWidget::customContextMenuRequested, this,
+          [this](QPoint p) { MenueZeigen(p); });
 }
 
 void Befehle::MenueZeigen(QPoint stelle) {
@@ -133,7 +140,8 @@ void Befehle::EinstellungenVerfolgen() {
   // is made and drawn.
   for (const Kasten& k : kKaesten) {
     const QString text = QString::fromUtf8(k.text);
-    connect(fenster_.*k.kasten, &QCheckBox::toggled, this, [this, text] { fenster_.Einstellungsschritt(text); });
+    connect(fenster_.*k.kasten, &QCheckBox::toggled, this,
+            [this, text] { fenster_.Einstellungsschritt(text); });
   }
   for (auto knopf : kPunktknoepfe) {
     connect(fenster_.*knopf, &QRadioButton::toggled, this, [this](bool an) {
@@ -153,8 +161,9 @@ void Befehle::AktionenAktualisieren() {
   // While a drag or a run is open, undo ends it and takes it back.
   zurueck->setEnabled(stapel.canUndo() || verlauf_.Offen());
   vor->setEnabled(stapel.canRedo());
-  zurueck->setToolTip(stapel.canUndo() && !verlauf_.Offen() ? QStringLiteral("Rückgängig: ") + stapel.undoText()
-                                                            : QStringLiteral("Rückgängig"));
+  zurueck->setToolTip(stapel.canUndo() && !verlauf_.Offen()
+                          ? QStringLiteral("Rückgängig: ") + stapel.undoText()
+                          : QStringLiteral("Rückgängig"));
   vor->setToolTip(stapel.canRedo() ? QStringLiteral("Wiederholen: ") + stapel.redoText()
                                    : QStringLiteral("Wiederholen"));
 }

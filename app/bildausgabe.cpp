@@ -27,12 +27,14 @@ QImage Sichtbar(const TFInter& f) {
 // Why the file cannot be made, found after QSaveFile failed.
 QString AnlegenFehler(const QFileInfo& info) {
   const QFileInfo ordner(info.absolutePath());
-  const QString ordnertext = QStringLiteral("„") + QDir::toNativeSeparators(ordner.filePath()) + QStringLiteral("“");
+  const QString ordnertext =
+      QStringLiteral("„") + QDir::toNativeSeparators(ordner.filePath()) + QStringLiteral("“");
   if (info.isDir()) return QStringLiteral("Das ist ein Ordner.");
   if (!ordner.exists()) return QStringLiteral("Den Ordner %1 gibt es nicht.").arg(ordnertext);
   if (!ordner.isDir()) return QStringLiteral("%1 ist kein Ordner.").arg(ordnertext);
   if (info.exists() && !info.isWritable()) return QStringLiteral("Die Datei ist schreibgeschützt.");
-  if (!ordner.isWritable()) return QStringLiteral("Keine Berechtigung, im Ordner %1 zu schreiben.").arg(ordnertext);
+  if (!ordner.isWritable())
+    return QStringLiteral("Keine Berechtigung, im Ordner %1 zu schreiben.").arg(ordnertext);
   return QStringLiteral("Die Datei lässt sich nicht anlegen.");
 }
 
@@ -47,7 +49,9 @@ void Einpassen(QPaintDevice& ziel, const QImage& bild) {
 
 std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, double skalierung) {
   const QString name = QFileInfo(pfad).fileName().isEmpty() ? pfad : QFileInfo(pfad).fileName();
-  const auto fehler = [&](const QString& grund) { return name + QStringLiteral(": Nicht exportiert. ") + grund; };
+  const auto fehler = [&](const QString& grund) {
+    return name + QStringLiteral(": Nicht exportiert. ") + grund;
+  };
   const std::optional<Bildtyp> typ = BildtypAusName(pfad.toStdString());
   if (!typ) return fehler(QStringLiteral("Der Name muss auf .png, .svg oder .pdf enden."));
 
@@ -81,7 +85,8 @@ std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, doub
     }
   }
   if (!geschrieben || !datei.commit()) {
-    return fehler(QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten; eine vorhandene Datei ist unverändert."));
+    return fehler(
+        QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten; eine vorhandene Datei ist unverändert."));
   }
   return std::nullopt;
 }

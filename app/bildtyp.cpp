@@ -31,8 +31,8 @@ std::optional<double> SkalierungLesen(std::string_view text) {
   });
   if (!nurZiffern) return std::nullopt;
   double wert = 0;
-  const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert,
-                                              std::chars_format::fixed);
+  const auto [ende, fehler] =
+      std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::fixed);
   if (fehler != std::errc{} || ende != zahl.data() + zahl.size()) return std::nullopt;
   if (!(wert >= kSkalierungMin && wert <= kSkalierungMax)) return std::nullopt;
   return wert;

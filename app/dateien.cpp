@@ -44,9 +44,12 @@ struct Dialogart {
 };
 Dialogart Art(Dateiwahl wahl) {
   switch (wahl) {
-    case Dateiwahl::KonstruktionSpeichern: return {"Konstruktion speichern", "Konstruktion.fassregel", true};
-    case Dateiwahl::KonstruktionOeffnen: return {"Konstruktion öffnen", "", false};
-    case Dateiwahl::BildExportieren: return {"Bild exportieren", "Fassregel.png", true};
+    case Dateiwahl::KonstruktionSpeichern:
+      return {"Konstruktion speichern", "Konstruktion.fassregel", true};
+    case Dateiwahl::KonstruktionOeffnen:
+      return {"Konstruktion öffnen", "", false};
+    case Dateiwahl::BildExportieren:
+      return {"Bild exportieren", "Fassregel.png", true};
   }
   return {"", "", false};
 }
@@ -180,7 +183,8 @@ bool Befehle::Drucken() {
   ZiehenBeenden();
   if (!DruckdialogZeigen(drucker)) return false;
   if (!Druckseite(fenster_, drucker)) {
-    Melden(QStringLiteral("Drucken"), QStringLiteral("Der Drucker lässt sich nicht ansprechen; es wurde nichts gedruckt."));
+    Melden(QStringLiteral("Drucken"),
+           QStringLiteral("Der Drucker lässt sich nicht ansprechen; es wurde nichts gedruckt."));
     return false;
   }
   return true;

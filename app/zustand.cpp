@@ -28,7 +28,7 @@ struct Ursprung {
 
 std::int32_t Begrenzt(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 datei::Koordinaten Einheiten(const Ursprungsabstand& a) {
@@ -64,9 +64,15 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
   m::Koordinatensystem = k.koordinatensystem;
   f.CB7->setChecked(k.tabelle);
   switch (k.bewegter_punkt) {
-    case Punktwahl::A: f.r1->setChecked(true); break;
-    case Punktwahl::B: f.R2->setChecked(true); break;
-    case Punktwahl::C: f.R3->setChecked(true); break;
+    case Punktwahl::A:
+      f.r1->setChecked(true);
+      break;
+    case Punktwahl::B:
+      f.R2->setChecked(true);
+      break;
+    case Punktwahl::C:
+      f.R3->setChecked(true);
+      break;
   }
   f.Rx1->SetzeWert(k.verzoegerung);
   f.rx2->SetzeWert(k.schrittweite);
@@ -79,7 +85,8 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
 // other pixel, so that the start picture opens as it was saved; any other C.x
 // is not read.
 void MitteGenau(double cx) {
-  const std::int32_t gespeichert = m::Gerundet(static_cast<long double>(m::Skaliert(200)) + 50.0L * static_cast<long double>(cx));
+  const std::int32_t gespeichert =
+      m::Gerundet(static_cast<long double>(m::Skaliert(200)) + 50.0L * static_cast<long double>(cx));
   const std::int64_t summe = std::int64_t{m::Punkte[1].x} + m::Punkte[2].x;
   if (std::abs(2 * std::int64_t{gespeichert} - summe) <= 1) m::Punkte[3].x = gespeichert;
 }
@@ -113,7 +120,8 @@ void ZustandAnwenden(TFInter& f, const Zustand& z) {
   EinstellungenAnwenden(f, z.konstruktion);
   const Ursprung o;
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
-    m::Punkte[static_cast<std::size_t>(kSlots[i])] = {Begrenzt(o.x + z.punkte[i].x), Begrenzt(o.y + z.punkte[i].y)};
+    m::Punkte[static_cast<std::size_t>(kSlots[i])] = {Begrenzt(o.x + z.punkte[i].x),
+                                                      Begrenzt(o.y + z.punkte[i].y)};
   }
   f.Darstellung();
 }

@@ -71,7 +71,9 @@ class Befehlsfenster : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QCoreApplication::processEvents();
     ASSERT_EQ(m::Achsenzeile(), 531);
-    b().FehlerZeigen = [this](const QString& titel, const QString& text) { meldungen.emplace_back(titel, text); };
+    b().FehlerZeigen = [this](const QString& titel, const QString& text) {
+      meldungen.emplace_back(titel, text);
+    };
     b().DateiWaehlen = [this](Dateiwahl wahl) {
       gefragt.push_back(wahl);
       return naechsterPfad;
@@ -171,7 +173,8 @@ TEST_F(Zustandsabbild, OpeningPlacesThePointsAsTheTableWould) {
     f->SG1->SetzeZelle(2, 2, text(fall.b.y));
     f->SG1->SetzeZelle(2, 3, text(fall.c.y));
     f->B3Click();
-    EXPECT_EQ(geoeffnet, (std::vector<Punkt>{Modell(1), Modell(2), Modell(3)})) << fall.a.x << ' ' << fall.b.x;
+    EXPECT_EQ(geoeffnet, (std::vector<Punkt>{Modell(1), Modell(2), Modell(3)}))
+        << fall.a.x << ' ' << fall.b.x;
   }
   EXPECT_EQ(Modell(1), (Punkt{149, 231}));
   EXPECT_EQ(Modell(3), (Punkt{330, 347}));  // M.x is the middle, as after a table entry
@@ -185,7 +188,8 @@ TEST_F(Zustandsabbild, CsXOnlyChoosesThePixelNextToTheMiddle) {
     double cx;
     int mx;
   };
-  for (const Fall fall : {Fall{0, 331}, Fall{-0.02, 330}, Fall{0.02, 330}, Fall{-0.04, 330}, Fall{0.01, 330}}) {
+  for (const Fall fall :
+       {Fall{0, 331}, Fall{-0.02, 330}, Fall{0.02, 330}, Fall{-0.04, 330}, Fall{0.01, 330}}) {
     d::Konstruktion k;
     k.C.x = fall.cx;
     ASSERT_TRUE(b().KonstruktionOeffnen(Speichern(k, QStringLiteral("c.fassregel"))));
@@ -258,7 +262,9 @@ TEST_F(Zustandsabbild, SaveAndOpenGiveTheSamePicture) {
   f = std::make_unique<TFInter>();
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-  b().FehlerZeigen = [this](const QString& titel, const QString& text) { meldungen.emplace_back(titel, text); };
+  b().FehlerZeigen = [this](const QString& titel, const QString& text) {
+    meldungen.emplace_back(titel, text);
+  };
   ASSERT_NE(Bild(), bild);
   ASSERT_TRUE(b().KonstruktionOeffnen(pfad));
   EXPECT_EQ(Jetzt(), gespeichert);
@@ -329,7 +335,8 @@ TEST_F(Zustandsabbild, MalformedFileShowsTheReadersLineAndKeepsEverything) {
     EXPECT_EQ(meldungen[0].first, QStringLiteral("Konstruktion öffnen"));
     // The same line the command line prints, naming the file.
     EXPECT_EQ(meldungen[0].second, d::KonstruktionLaden(pfad).fehler);
-    EXPECT_TRUE(meldungen[0].second.startsWith(QStringLiteral("kaputt.fassregel: "))) << meldungen[0].second.toStdString();
+    EXPECT_TRUE(meldungen[0].second.startsWith(QStringLiteral("kaputt.fassregel: ")))
+        << meldungen[0].second.toStdString();
     EXPECT_EQ(Jetzt(), vorher);
     EXPECT_EQ(Bild(), bild);
     EXPECT_TRUE(m::Simulationslauf);
@@ -398,9 +405,11 @@ class Rueckgaengig : public Befehlsfenster {
         {"axes button", nullptr, [](Befehlsfenster& t) { t.f->S14->click(); }, "Koordinatensystem"},
         {"moving point", nullptr, [](Befehlsfenster& t) { t.Klicken(t.f->R3); }, "Bewegter Punkt"},
         {"delay", nullptr,
-         [](Befehlsfenster& t) { QTest::mouseClick(t.f->Rx1->Knopf()->Auf(), Qt::LeftButton); }, "Verzögerung"},
+         [](Befehlsfenster& t) { QTest::mouseClick(t.f->Rx1->Knopf()->Auf(), Qt::LeftButton); },
+         "Verzögerung"},
         {"step width", nullptr,
-         [](Befehlsfenster& t) { QTest::mouseClick(t.f->rx2->Knopf()->Ab(), Qt::LeftButton); }, "Schrittweite"},
+         [](Befehlsfenster& t) { QTest::mouseClick(t.f->rx2->Knopf()->Ab(), Qt::LeftButton); },
+         "Schrittweite"},
         {"opening a file", nullptr,
          [](Befehlsfenster& t) {
            d::Konstruktion k;
@@ -586,7 +595,8 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
   const Zustand vorher = Jetzt();
   const QImage bild = Bild();
   Druecken(199, 231, Qt::RightButton);  // on A
-  QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(199, 231), f->PaintBox1->mapToGlobal(QPoint(199, 231)));
+  QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(199, 231),
+                             f->PaintBox1->mapToGlobal(QPoint(199, 231)));
   QApplication::sendEvent(f->PaintBox1, &ereignis);
   QMenu* menue = b().Kontextmenue();
   ASSERT_TRUE(menue->isVisible());
@@ -628,7 +638,8 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
 TEST_F(Kontextmenue, NoMenuWhileTheLeftButtonDragsAPoint) {
   Druecken(199, 231);
   Bewegen(180, 220);
-  QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(180, 220), f->PaintBox1->mapToGlobal(QPoint(180, 220)));
+  QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(180, 220),
+                             f->PaintBox1->mapToGlobal(QPoint(180, 220)));
   QApplication::sendEvent(f->PaintBox1, &ereignis);
   EXPECT_FALSE(b().Kontextmenue()->isVisible());
   EXPECT_TRUE(m::Ziehen);
@@ -653,7 +664,8 @@ TEST_F(Kontextmenue, ShortcutsRunTheCommandsAnywhereInTheWindow) {
   Taste(f.get(), Qt::Key_E, Qt::ControlModifier);
   const QImage png(naechsterPfad);
   ASSERT_FALSE(png.isNull());
-  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), f->Puffer()->Bild().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+            f->Puffer()->Bild().convertToFormat(QImage::Format_RGB32));
 
   // Copy: the clipboard holds the same picture.
   QApplication::clipboard()->clear();
@@ -682,7 +694,8 @@ TEST_F(Kontextmenue, ShortcutsRunTheCommandsAnywhereInTheWindow) {
 TEST_F(Kontextmenue, CancelledDialogsDoNothing) {
   const Zustand vorher = Jetzt();
   naechsterPfad.clear();
-  for (Befehl befehl : {Befehl::Speichern, Befehl::Oeffnen, Befehl::Exportieren}) b().Aktion(befehl)->trigger();
+  for (Befehl befehl : {Befehl::Speichern, Befehl::Oeffnen, Befehl::Exportieren})
+    b().Aktion(befehl)->trigger();
   b().DruckdialogZeigen = [](QPrinter&) { return false; };
   b().Aktion(Befehl::Drucken)->trigger();
   EXPECT_EQ(gefragt.size(), 3u);
@@ -715,7 +728,8 @@ TEST_F(Kontextmenue, ExportFailuresShowTheirMessage) {
     const char* beginn;
   };
   const std::vector<Fall> faelle = {
-      {Pfad(QStringLiteral("bild.jpg")), "bild.jpg: Nicht exportiert. Der Name muss auf .png, .svg oder .pdf enden."},
+      {Pfad(QStringLiteral("bild.jpg")),
+       "bild.jpg: Nicht exportiert. Der Name muss auf .png, .svg oder .pdf enden."},
       {Pfad(QStringLiteral("fehlt/bild.png")), "bild.png: Nicht exportiert. Den Ordner"},
       {Pfad(QStringLiteral("alt.png/bild.png")), "bild.png: Nicht exportiert. "},
   };
@@ -724,7 +738,8 @@ TEST_F(Kontextmenue, ExportFailuresShowTheirMessage) {
     EXPECT_FALSE(b().BildExportieren(fall.pfad));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].first, QStringLiteral("Bild exportieren"));
-    EXPECT_TRUE(meldungen[0].second.startsWith(QString::fromUtf8(fall.beginn))) << meldungen[0].second.toStdString();
+    EXPECT_TRUE(meldungen[0].second.startsWith(QString::fromUtf8(fall.beginn)))
+        << meldungen[0].second.toStdString();
     EXPECT_FALSE(QFile::exists(fall.pfad));
   }
   QFile alt(vorhanden);
@@ -739,13 +754,14 @@ TEST_F(Kontextmenue, HelpListsEveryCommandWithItsKeys) {
   auto* tasten = hilfe->findChild<QLabel*>(QStringLiteral("Tastenuebersicht"));
   ASSERT_NE(tasten, nullptr);
   const QString text = tasten->text();
-  for (Befehl befehl : {Befehl::Speichern, Befehl::Oeffnen, Befehl::Exportieren, Befehl::Kopieren, Befehl::Drucken,
-                        Befehl::Rueckgaengig, Befehl::Wiederholen}) {
+  for (Befehl befehl : {Befehl::Speichern, Befehl::Oeffnen, Befehl::Exportieren, Befehl::Kopieren,
+                        Befehl::Drucken, Befehl::Rueckgaengig, Befehl::Wiederholen}) {
     const QAction* a = b().Aktion(befehl);
     EXPECT_TRUE(text.contains(a->text().replace(QStringLiteral(" …"), QStringLiteral("&nbsp;…"))))
         << a->text().toStdString();
     for (const QKeySequence& taste : a->shortcuts())
-      EXPECT_TRUE(text.contains(taste.toString(QKeySequence::NativeText).toHtmlEscaped())) << a->text().toStdString();
+      EXPECT_TRUE(text.contains(taste.toString(QKeySequence::NativeText).toHtmlEscaped()))
+          << a->text().toStdString();
   }
   EXPECT_TRUE(text.contains(QStringLiteral("Strg+Umschalt+C"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("F1")));

@@ -37,7 +37,8 @@ struct Lauf {
 // No display, no platform chosen: what a script on a server has.
 QProcessEnvironment OhneAnzeige() {
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(QString::fromLatin1(name));
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    umgebung.remove(QString::fromLatin1(name));
   return umgebung;
 }
 
@@ -130,8 +131,8 @@ TEST_F(Programm, TheStartPictureSavedAndExportedIsTheStartPicture) {
 }
 
 TEST_F(Programm, ScaleMultipliesTheResolution) {
-  const Lauf lauf = Start({QStringLiteral("--export"), QStringLiteral("doppelt.png"), QStringLiteral("--skalierung"),
-                           QStringLiteral("2")});
+  const Lauf lauf = Start({QStringLiteral("--export"), QStringLiteral("doppelt.png"),
+                           QStringLiteral("--skalierung"), QStringLiteral("2")});
   EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
   EXPECT_EQ(QImage(Pfad(QStringLiteral("doppelt.png"))).size(), QSize(1652, 1322));
 }
@@ -154,7 +155,8 @@ TEST_F(Programm, SvgAndPdfAreWritten) {
 TEST_F(Programm, FaultsEndWithOneLineAndLeaveThePictureAlone) {
   const QByteArray alt = "ein altes Bild";
   const QString bild = Schreiben(QStringLiteral("alt.png"), alt);
-  Schreiben(QStringLiteral("kaputt.fassregel"), R"({"format": "lumora-fassregel", "version": 1, "A": [1e400, 0]})");
+  Schreiben(QStringLiteral("kaputt.fassregel"),
+            R"({"format": "lumora-fassregel", "version": 1, "A": [1e400, 0]})");
   Schreiben(QStringLiteral("neu.fassregel"), R"({"format": "lumora-fassregel", "version": 9})");
   struct Fall {
     QStringList argumente;
@@ -168,13 +170,16 @@ TEST_F(Programm, FaultsEndWithOneLineAndLeaveThePictureAlone) {
       {{"--export", "alt.jpg"},
        "lumora-fassregel: unbekannter Bildtyp „alt.jpg“: der Name muss auf .png, .svg oder .pdf enden "
        "(siehe lumora-fassregel --help)\n"},
-      {{"--export", "alt.png", "fehlt.fassregel"}, "lumora-fassregel: fehlt.fassregel: Die Datei gibt es nicht.\n"},
+      {{"--export", "alt.png", "fehlt.fassregel"},
+       "lumora-fassregel: fehlt.fassregel: Die Datei gibt es nicht.\n"},
       {{"--export", "alt.png", "kaputt.fassregel"}, "lumora-fassregel: kaputt.fassregel: …"},
-      {{"--export", "alt.png", "neu.fassregel"}, "lumora-fassregel: neu.fassregel: Schlüssel „version“: 9 ist neuer …"},
+      {{"--export", "alt.png", "neu.fassregel"},
+       "lumora-fassregel: neu.fassregel: Schlüssel „version“: 9 ist neuer …"},
       {{"--export", "nirgends/alt.png"}, "lumora-fassregel: alt.png: Nicht exportiert. Den Ordner …"},
       {{"--export", "alt.png/bild.png"}, "lumora-fassregel: bild.png: Nicht exportiert. …"},
       {{"--export", "alt.png", "a.fassregel", "b.fassregel"},
-       "lumora-fassregel: unerwartetes Argument „b.fassregel“ (nur eine DATEI) (siehe lumora-fassregel --help)\n"},
+       "lumora-fassregel: unerwartetes Argument „b.fassregel“ (nur eine DATEI) (siehe lumora-fassregel "
+       "--help)\n"},
   };
   for (const Fall& fall : faelle) {
     const std::string name = fall.argumente.join(u' ').toStdString();
@@ -183,7 +188,8 @@ TEST_F(Programm, FaultsEndWithOneLineAndLeaveThePictureAlone) {
     EXPECT_EQ(lauf.aus, QByteArray()) << name;
     const QByteArray auslassung = "…";
     if (fall.zeile.endsWith(auslassung)) {
-      EXPECT_TRUE(lauf.fehler.startsWith(fall.zeile.chopped(auslassung.size()))) << name << ": " << lauf.fehler.toStdString();
+      EXPECT_TRUE(lauf.fehler.startsWith(fall.zeile.chopped(auslassung.size())))
+          << name << ": " << lauf.fehler.toStdString();
     } else {
       EXPECT_EQ(lauf.fehler, fall.zeile) << name;
     }

@@ -32,7 +32,9 @@ int Abweichungen(const QImage& a, const QImage& b) {
 
 class BefehleImFenster : public LaufendesFenster {
  protected:
-  void SetUp() override { Starten([](const QImage& b) { return Plot(b, kM) == kRot; }); }
+  void SetUp() override {
+    Starten([](const QImage& b) { return Plot(b, kM) == kRot; });
+  }
 };
 
 TEST_F(BefehleImFenster, UndoAndRedoOfADragByTheirKeys) {
@@ -46,7 +48,8 @@ TEST_F(BefehleImFenster, UndoAndRedoOfADragByTheirKeys) {
   EXPECT_EQ(Zeichnung(zurueck), Zeichnung(bild));
 
   ASSERT_TRUE(Taste(fenster, QStringLiteral("ctrl+shift+z")));
-  const QImage wieder = BildWenn(fenster, [&](const QImage& b) { return Zeichnung(b) == Zeichnung(gezogen); });
+  const QImage wieder =
+      BildWenn(fenster, [&](const QImage& b) { return Zeichnung(b) == Zeichnung(gezogen); });
   EXPECT_EQ(Zeichnung(wieder), Zeichnung(gezogen));
   EXPECT_TRUE(programm.Laeuft());
 }
@@ -70,7 +73,8 @@ TEST_F(BefehleImFenster, RightClickOnAPointOpensTheMenuAndMovesNothing) {
 
 TEST_F(BefehleImFenster, TheExportedPngIsTheWindowsPlot) {
   const QString png = QDir::temp().filePath(QStringLiteral("lumora-e2e-export-%1.png").arg(programm.Pid()));
-  ASSERT_TRUE(Befehl(QStringLiteral(LUMORA_FASSREGEL_PROGRAMM), {QStringLiteral("--export"), png}).has_value());
+  ASSERT_TRUE(
+      Befehl(QStringLiteral(LUMORA_FASSREGEL_PROGRAMM), {QStringLiteral("--export"), png}).has_value());
   const QImage export_(png);
   QFile::remove(png);
   ASSERT_EQ(export_.size(), QSize(826, 661));
