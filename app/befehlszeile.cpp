@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "app/bildtyp.h"
 #include "lumora/version.h"
@@ -11,21 +12,18 @@
 namespace lumora::app {
 namespace {
 
-// Qt's command-line options that QApplication reads on X11 and in general,
-// and whether each takes a value (as "-style fusion" or "-style=fusion").
-struct QtOption {
-  std::string_view name;
-  bool mitWert;
-};
-constexpr std::array kQtOptionen{
-    QtOption{"platform", true},   QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
-    QtOption{"plugin", true},     QtOption{"qwindowgeometry", true},    QtOption{"qwindowicon", true},
-    QtOption{"qwindowtitle", true}, QtOption{"session", true},          QtOption{"style", true},
-    QtOption{"stylesheet", true}, QtOption{"display", true},            QtOption{"geometry", true},
-    QtOption{"title", true},      QtOption{"name", true},               QtOption{"visual", true},
-    QtOption{"reverse", false},   QtOption{"widgetcount", false},       QtOption{"nograb", false},
-    QtOption{"dograb", false},    QtOption{"testability", false},
-};
+// Qt's command-line options that QApplication reads, in general and on X11:
+// those that take a value ("-style fusion" or "-style=fusion") and switches.
+constexpr auto kQtOptionenMitWert = std::to_array<std::string_view>(
+    {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+     "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "title", "name", "visual"});
+constexpr auto kQtSchalter =
+    std::to_array<std::string_view>({"reverse", "widgetcount", "nograb", "dograb", "testability"});
+
+template <std::size_t N>
+bool Enthalten(const std::array<std::string_view, N>& liste, std::string_view name) {
+  return std::find(liste.begin(), liste.end(), name) != liste.end();
+}
 
 constexpr std::string_view kProgramm = "lumora-fassregel";
 
@@ -151,12 +149,11 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
     const auto gleich = name.find('=');
     const bool wertAngehaengt = gleich != std::string_view::npos;
     name = name.substr(0, gleich);
-    const auto* option = std::find_if(kQtOptionen.begin(), kQtOptionen.end(),
-                                      [name](const QtOption& o) { return o.name == name; });
-    if (option == kQtOptionen.end() || (wertAngehaengt && !option->mitWert)) {
+    const bool mitWert = Enthalten(kQtOptionenMitWert, name);
+    if (!mitWert && (wertAngehaengt || !Enthalten(kQtSchalter, name))) {
       return Fehler("unbekannte Option " + InAnfuehrung(a));
     }
-    if (option->mitWert && !wertAngehaengt) {
+    if (mitWert && !wertAngehaengt) {
       if (i + 1 == argumente.size()) {
         return Fehler("die Option " + InAnfuehrung(a) + " braucht einen Wert");
       }

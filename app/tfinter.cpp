@@ -10,8 +10,10 @@
 #include <array>
 #include <exception>
 
+#include "app/barrierefreiheit.h"
 #include "app/befehle.h"
 #include "app/skript.h"
+#include "app/tastatur.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
 #include "toolkit/schrift.h"
@@ -56,6 +58,8 @@ QString Zeile(const QString& text) { return text.isEmpty() ? QStringLiteral(" ")
 
 TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   Fensterdefinition();
+  TastaturEinrichten(*this);
+  ZugangEinrichten(*this);
   resize(kBreite, kHoehe);
   // The window keeps its defined size; it may only grow (maximised).
   setMinimumSize(kBreite, kHoehe);
@@ -227,8 +231,9 @@ void TFInter::Darstellung() {
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
   flaeche.Tabelle = SG1;
-  plot::Darstellungx(puffer_->Leinwand(), flaeche);
+  const plot::Bildtexte texte = plot::Darstellungx(puffer_->Leinwand(), flaeche);
   PaintBox1->Zeige(puffer_->Bild());
+  BildInWorten(*this, texte);
 }
 
 void TFInter::HilfeZeigen() {

@@ -714,6 +714,10 @@ double Auswerten(std::string_view formel, double x) {
 }  // namespace
 
 double Funktionswert(std::string_view formel, double x) {
+  if (aktiveAuswertungen == 0) {
+    grenzeErreicht = false;
+    restarbeit = Arbeitsgrenze;
+  }
   if (XPruefen && (x < XMin || x > XMax || std::isnan(x))) {
     FormelFehler = (x < XMin || std::isnan(x)) ? 1 : 3;
     return 0.0;
@@ -722,14 +726,12 @@ double Funktionswert(std::string_view formel, double x) {
     FormelFehler = 1;
     return 0.0;
   }
-  if (aktiveAuswertungen == 0) {
-    grenzeErreicht = false;
-    restarbeit = Arbeitsgrenze;
-  } else if (aktiveAuswertungen >= MaxFormelplatzTiefe) {
+  if (aktiveAuswertungen >= MaxFormelplatzTiefe) {
     FormelFehler = 1;
     grenzeErreicht = true;
     return 0.0;
-  } else if (!Verbuchen(SchritteJeZeichen * (static_cast<std::int64_t>(formel.size()) + 1))) {
+  }
+  if (aktiveAuswertungen > 0 && !Verbuchen(SchritteJeZeichen * (static_cast<std::int64_t>(formel.size()) + 1))) {
     return 0.0;
   }
   // Counts this evaluation as active, also when the preparation throws.
@@ -745,6 +747,8 @@ double Funktionswert(std::string_view formel, double x) {
   }
   return v;
 }
+
+std::int64_t Arbeitsaufwand() { return Arbeitsgrenze - restarbeit; }
 
 void FormelZuruecksetzen() {
   FormelFehler = 0;

@@ -49,6 +49,12 @@ extern double XMax;
 // Evaluates the formula at X = x. Afterwards FormelFehler holds the status.
 double Funktionswert(std::string_view formel, double x);
 
+// Work the last outermost evaluation booked against its bound, in loop steps:
+// costly functions, long powers and binomials, slot texts. Reading the text
+// itself is not booked. Lets a caller that evaluates one formula many times
+// bound its own work.
+std::int64_t Arbeitsaufwand();
+
 // Restores every global of the interpreter (the random generator of MCARLO
 // included) to its value at program start.
 void FormelZuruecksetzen();

@@ -164,7 +164,7 @@ void Feinraster(Zeichenkontext& k) {
   c.SetzeStiftfarbe(kSchwarz);
 }
 
-void Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
+Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
   const int L = m::Skaliert(200);
   Zeichenkontext k{canvas,
                    flaeche.Flaechenbreite,
@@ -198,6 +198,7 @@ void Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
 
   // The module's picture.
   Keplerbild(k);
+  return k.Texte;
 }
 
 }  // namespace lumora::plot

@@ -12,8 +12,9 @@
 
 namespace lumora::plot {
 
-// Draws the whole picture on the canvas (the canvas of Puffer).
-void Darstellungx(toolkit::Canvas& canvas, const Flaeche& flaeche);
+// Draws the whole picture on the canvas (the canvas of Puffer) and hands
+// back its formula and result lines.
+Bildtexte Darstellungx(toolkit::Canvas& canvas, const Flaeche& flaeche);
 
 void Achsenkreuz(Zeichenkontext& k);
 void Achsenzahlen(Zeichenkontext& k);

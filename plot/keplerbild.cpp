@@ -58,17 +58,27 @@ bool WeitGenugAuseinander() {
   return std::abs(abstand) > Mindestabstand;
 }
 
+// A point's coordinates as the value table and the picture's description
+// show them: x with 5 decimals, y with 6.
+QString Xtext(const Zeichenkontext& k, const model::Punkt& p) {
+  return Bildschirmtext(Zahltext(Einheitenx(k, p), 1, 5));
+}
+QString Ytext(const Zeichenkontext& k, const model::Punkt& p) {
+  return Bildschirmtext(Zahltext(Einheiteny(k, p), 1, 6));
+}
+
 // The text a cell of the value table holds after the repaint: a point's
 // letter and its unit coordinates where the table of places puts them, empty
 // everywhere else (row 0 keeps its headers and is never asked for).
+
 QString Zelleninhalt(const Zeichenkontext& k, int spalte, int zeile) {
   for (const Tabellenplatz& platz : Tabellenplaetze) {
     if (platz.zeile != zeile) continue;
     const model::Punkt& p = P(platz.punkt);
     switch (spalte - platz.spalte) {
       case 0: return QString(QChar::fromLatin1(platz.buchstabe));
-      case 1: return Bildschirmtext(Zahltext(Einheitenx(k, p), 1, 5));
-      case 2: return Bildschirmtext(Zahltext(Einheiteny(k, p), 1, 6));
+      case 1: return Xtext(k, p);
+      case 2: return Ytext(k, p);
       default: break;
     }
   }
@@ -202,17 +212,23 @@ void Keplerbild(Zeichenkontext& k) {
   for (const Gelbmarke& m : Gelbmarken) Markieren(k, m.punkt, m.buchstabe, Gelb);
   const int punktanzahl = std::clamp(model::Punktanzahl, 0, static_cast<int>(model::Punkte.size()) - 1);
   for (int i = 1; i <= punktanzahl; ++i) {
-    Markieren(k, i, static_cast<char>('@' + i), Rot);
+    const char buchstabe = static_cast<char>('@' + i);
+    Markieren(k, i, buchstabe, Rot);
+    k.Texte.Punkte.push_back({QString(QChar::fromLatin1(buchstabe)), Xtext(k, P(i)), Ytext(k, P(i))});
   }
 
-  if (k.ErgebnisseGewuenscht && parabelDa) {
+  if (parabelDa) {
     const Fassregelwerte werte =
         Fassregel(Einheitenx(k, P(PA)), Einheiteny(k, P(PA)), Einheitenx(k, P(PB)),
                   Einheiteny(k, P(PB)), Einheiteny(k, P(PM)), parabel.Koeffizienten);
-    const std::array<QString, 3> zeilen = Ergebniszeilen(werte);
+    k.Texte.Ergebnisse = Ergebniszeilen(werte);
+  }
+  if (k.ErgebnisseGewuenscht) {
+    const std::array<QString, 3>& zeilen = k.Texte.Ergebnisse;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       if (!zeilen[i].isEmpty()) canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], zeilen[i]);
     }
+    k.Texte.Ergebniszeilen = zeilen;
   }
 }
 

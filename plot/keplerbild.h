@@ -42,7 +42,8 @@ Fassregelwerte Fassregel(double XA, double YA, double XB, double YB, double YM,
 std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte);
 
 // Draws the whole picture of the module on the context's canvas, sets D, E,
-// F and G in Punkte and fills the value table.
+// F and G in Punkte, fills the value table and the texts of the picture
+// (Bildtexte) in the context.
 void Keplerbild(Zeichenkontext& kontext);
 
 }  // namespace lumora::plot

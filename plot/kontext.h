@@ -2,10 +2,35 @@
 // per-repaint drawing context that Darstellungx fills for the routines below it.
 #pragma once
 
+#include <QString>
+#include <array>
+#include <vector>
+
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
+
+// A user point as the picture names it: its letter, and its coordinates in
+// the texts the value table shows.
+struct Punkttext {
+  QString Buchstabe;
+  QString X;
+  QString Y;
+};
+
+// The texts of one picture, as data: for a printed page that sets them beside
+// the picture, and for telling the picture in words.
+struct Bildtexte {
+  // The formula line and the result lines; there whenever the picture has a
+  // parabola, whether or not the results switch lets the picture write them.
+  QString Formel;                      // "Y = ..."
+  std::array<QString, 3> Ergebnisse;   // the third is empty without an error value
+  // The user points (A, B, C) as the value table writes them.
+  std::vector<Punkttext> Punkte;
+  // The result lines the picture wrote, each empty where none was written.
+  std::array<QString, 3> Ergebniszeilen;
+};
 
 // What the window hands to a repaint.
 struct Flaeche {
@@ -31,6 +56,7 @@ struct Zeichenkontext {
   bool ZahlenGewuenscht;
   bool ErgebnisseGewuenscht;
   toolkit::StringGrid* Tabelle;
+  Bildtexte Texte{};  // filled while drawing
 };
 
 }  // namespace lumora::plot

@@ -181,9 +181,8 @@ void Parabel(Zeichenkontext& kontext, Parabelergebnis& ergebnis) {
 
   canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
   canvas.SetzeSchriftfarbe(Rot);
-  if (kontext.ErgebnisseGewuenscht) {
-    canvas.TextOut(Textrand, Textrand, Bildschirmtext("Y = " + ergebnis.Parabelformel));
-  }
+  kontext.Texte.Formel = Bildschirmtext("Y = " + ergebnis.Parabelformel);
+  if (kontext.ErgebnisseGewuenscht) canvas.TextOut(Textrand, Textrand, kontext.Texte.Formel);
   canvas.SetzeSchriftfarbe(Schwarz);
 }
 

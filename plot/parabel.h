@@ -87,7 +87,8 @@ Parabelrechnung Parabelberechnung(std::span<const double> X, std::span<const dou
 Parabelrechnung Parabelberechnung(const Zeichenkontext& kontext);
 
 // Computes the parabola through entries 1..Punktanzahl of Punkte, draws its
-// curve in blue and, if results are wanted, the red "Y = " line.
+// curve in blue and, if results are wanted, the red "Y = " line, which it
+// also leaves in the context's texts.
 void Parabel(Zeichenkontext& kontext, Parabelergebnis& ergebnis);
 
 }  // namespace lumora::plot

@@ -8,7 +8,7 @@ build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n 
 run_extra=(xvfb xdotool x11-utils imagemagick)
 test_extra=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev
             clang-tidy cppcheck xvfb xdotool x11-utils imagemagick desktop-file-utils appstream
-            openbox dbus-x11 at-spi2-core python3-pyatspi poppler-utils shared-mime-info
+            openbox dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils shared-mime-info
             debhelper dpkg-dev fakeroot lintian)
 
 case "${1:-run}" in

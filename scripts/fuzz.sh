@@ -20,6 +20,10 @@ for quelle in fuzz/fuzz_*.cpp; do
   [ -x "$fuzzer" ] || { echo "fuzz.sh: $fuzzer not found (configure with -DLUMORA_FUZZ=ON)" >&2; exit 2; }
   korpus=fuzz/corpus-$name
   [ "$name" = formel ] && korpus=fuzz/corpus
+  # The numerics bound their own work to milliseconds; ten seconds under the
+  # sanitizers is far beyond any input that honours the bound.
+  grenze=30
+  [ "$name" = numerik ] && grenze=10
   woerter=()
   [ -f "fuzz/$name.dict" ] && woerter=(-dict="fuzz/$name.dict")
 
@@ -27,7 +31,7 @@ for quelle in fuzz/fuzz_*.cpp; do
   mkdir -p "$work/corpus" "$work/artefakte"
   cp "$korpus"/* "$work/corpus/"
   echo "fuzz.sh: $name"
-  if "$fuzzer" "$work/corpus" "${woerter[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+  if "$fuzzer" "$work/corpus" "${woerter[@]}" -max_total_time="$seconds" -timeout="$grenze" -rss_limit_mb=2048 \
        -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artefakte/" \
        >"$work/log" 2>&1; then
     grep -E '^(stat::number_of_executed_units|Done)' "$work/log" || true

@@ -1,148 +1,84 @@
 #include "toolkit/canvas.h"
 
 #include <QFontMetrics>
-#include <QPainter>
-#include <QPolygon>
+#include <QVarLengthArray>
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 #include "toolkit/schrift.h"
+#include "toolkit/zeichenziel.h"
 
 namespace lumora::toolkit {
 
 namespace {
-// A dotted cosmetic pen: three pixels on, three off, along the path.
-constexpr int kPunktlaenge = 3;
-// Enough for every text of one picture; cleared when full so texts that change
-// with every drag (the result lines) cannot make it grow without bound.
-constexpr qsizetype kHoechstzahlLayouts = 512;
 
-void PainterVorbereiten(QPainter& maler) {
-  maler.setRenderHint(QPainter::Antialiasing, false);
+// Device coordinates stay far inside int; a picture never comes near this.
+constexpr double kGeraetegrenze = 1 << 30;
+constexpr qreal kHoechstesVerhaeltnis = 16;
+
+qreal GueltigesVerhaeltnis(qreal verhaeltnis) {
+  if (!(verhaeltnis > 0) || !std::isfinite(verhaeltnis)) return 1;
+  return std::min(verhaeltnis, kHoechstesVerhaeltnis);
 }
+
+int Geraetezahl(double wert) { return static_cast<int>(std::clamp(wert, -kGeraetegrenze, kGeraetegrenze)); }
+
+QRgb Deckend(QRgb farbe) { return qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
+
 }  // namespace
 
-Canvas::Canvas(QImage* bild) : bild_(bild) { SetzeSchrift(QStringLiteral("Verdana"), 8); }
+int Geraetekante(int v, qreal verhaeltnis) {
+  if (verhaeltnis == 1) return v;
+  return Geraetezahl(std::floor(v * GueltigesVerhaeltnis(verhaeltnis) + 0.5));
+}
 
-void Canvas::SetzeStiftfarbe(QRgb farbe) { stiftfarbe_ = qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
-void Canvas::SetzeStiftart(Stiftart art) { stiftart_ = art; }
-void Canvas::SetzeStiftbreite(int breite) { stiftbreite_ = std::max(1, breite); }
-void Canvas::SetzePinselfarbe(QRgb farbe) { pinselfarbe_ = qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
-void Canvas::SetzePinselart(Pinselart art) { pinselart_ = art; }
-void Canvas::SetzeSchriftfarbe(QRgb farbe) { schriftfarbe_ = qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
+int Geraetestrich(int breite, qreal verhaeltnis) {
+  return std::max(1, Geraetezahl(std::round(breite * GueltigesVerhaeltnis(verhaeltnis))));
+}
+
+QPen Ellipsenstift(const Zeichenstand& stand, qreal breite) {
+  QPen stift{QColor(stand.stiftfarbe)};
+  stift.setWidthF(breite);
+  if (stand.stiftart == Stiftart::Gepunktet) stift.setStyle(Qt::DotLine);
+  return stift;
+}
+
+Canvas::Canvas(QImage* bild) : ziel_(Rasterziel(bild, stand_)) { SetzeSchrift(QStringLiteral("Verdana"), 8); }
+
+Canvas::Canvas(QPainter* maler, QSize flaeche) : ziel_(Vektorziel(maler, flaeche, stand_)) {
+  SetzeSchrift(QStringLiteral("Verdana"), 8);
+}
+
+Canvas::~Canvas() { Abschliessen(); }
+
+void Canvas::SetzeStiftfarbe(QRgb farbe) { stand_.stiftfarbe = Deckend(farbe); }
+void Canvas::SetzeStiftart(Stiftart art) { stand_.stiftart = art; }
+void Canvas::SetzeStiftbreite(int breite) { stand_.stiftbreite = std::max(1, breite); }
+void Canvas::SetzePinselfarbe(QRgb farbe) { stand_.pinselfarbe = Deckend(farbe); }
+void Canvas::SetzePinselart(Pinselart art) { stand_.pinselart = art; }
+void Canvas::SetzeSchriftfarbe(QRgb farbe) { stand_.schriftfarbe = Deckend(farbe); }
 
 void Canvas::SetzeSchrift(const QString& name, int punktgroesse) {
   if (name == schriftname_ && punktgroesse == schriftpunkte_) return;
   schriftname_ = name;
   schriftpunkte_ = punktgroesse;
-  schrift_ = Schrift(name, PunkteZuPixel(punktgroesse), fett_, kursiv_);
-  textlayouts_.clear();
+  stand_.schrift = Schrift(name, PunkteZuPixel(punktgroesse), stand_.schrift.bold(), stand_.schrift.italic());
+  ziel_->Schriftwechsel();
 }
 
 void Canvas::SetzeSchriftstil(bool fett, bool kursiv) {
-  if (fett == fett_ && kursiv == kursiv_) return;
-  fett_ = fett;
-  kursiv_ = kursiv;
-  schrift_.setBold(fett);
-  schrift_.setItalic(kursiv);
-  textlayouts_.clear();
-}
-
-// Taken once per line: asking the image for a scan line per pixel checks for
-// sharing every time, which made the lines the largest part of a repaint.
-QPainter& Canvas::Maler() {
-  if (!maler_) {
-    maler_ = std::make_unique<QPainter>(bild_);
-    PainterVorbereiten(*maler_);
-  }
-  maler_->setTransform(QTransform::fromTranslate(ursprung_.x(), ursprung_.y()));
-  return *maler_;
-}
-
-void Canvas::Rasterzugriff() {
-  Abschliessen();
-  breite_ = bild_->width();
-  hoehe_ = bild_->height();
-  bildpunkte_ = bild_->isNull() ? nullptr : reinterpret_cast<QRgb*>(bild_->bits());
-  zeilenlaenge_ = bild_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-}
-
-inline void Canvas::Pixel(int x, int y, QRgb farbe) {
-  x += ursprung_.x();
-  y += ursprung_.y();
-  if (bildpunkte_ == nullptr || x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return;
-  bildpunkte_[y * zeilenlaenge_ + x] = farbe;
-}
-
-inline void Canvas::Stiftpixel(int x, int y, int& musterschritt) {
-  const bool an = stiftart_ == Stiftart::Durchgezogen || (musterschritt / kPunktlaenge) % 2 == 0;
-  ++musterschritt;
-  if (!an) return;
-  if (stiftbreite_ == 1) {
-    Pixel(x, y, stiftfarbe_);
-    return;
-  }
-  const int von = -(stiftbreite_ - 1) / 2;
-  for (int dy = von; dy < von + stiftbreite_; ++dy)
-    for (int dx = von; dx < von + stiftbreite_; ++dx) Pixel(x + dx, y + dy, stiftfarbe_);
-}
-
-// Axis-parallel solid hairlines (axes, shading, verticals) are most of what a
-// picture draws; they go straight into the clipped run of pixels.
-bool Canvas::Achsenparallel(int x0, int y0, int x1, int y1) {
-  if (stiftart_ != Stiftart::Durchgezogen || stiftbreite_ != 1 || (x0 != x1 && y0 != y1)) return false;
-  Rasterzugriff();
-  if (bildpunkte_ == nullptr) return true;
-  const int ox = ursprung_.x();
-  const int oy = ursprung_.y();
-  if (x0 == x1) {
-    const int x = x0 + ox;
-    if (x < 0 || x >= breite_) return true;
-    // The end point is left out, so the run stops one pixel short of it.
-    const int von = std::max((y0 < y1 ? y0 : y1 + 1) + oy, 0);
-    const int bis = std::min((y0 < y1 ? y1 - 1 : y0) + oy, hoehe_ - 1);
-    for (int y = von; y <= bis; ++y) bildpunkte_[y * zeilenlaenge_ + x] = stiftfarbe_;
-    return true;
-  }
-  const int y = y0 + oy;
-  if (y < 0 || y >= hoehe_) return true;
-  const int von = std::max((x0 < x1 ? x0 : x1 + 1) + ox, 0);
-  const int bis = std::min((x0 < x1 ? x1 - 1 : x0) + ox, breite_ - 1);
-  QRgb* zeile = bildpunkte_ + y * zeilenlaenge_;
-  if (von <= bis) std::fill(zeile + von, zeile + bis + 1, stiftfarbe_);
-  return true;
-}
-
-// Bresenham from (x0, y0) towards (x1, y1); the end point is not set.
-void Canvas::Linie(int x0, int y0, int x1, int y1) {
-  if (Achsenparallel(x0, y0, x1, y1)) return;
-  const long dx = std::labs(static_cast<long>(x1) - x0);
-  const long dy = -std::labs(static_cast<long>(y1) - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  long fehler = dx + dy;
-  int musterschritt = 0;
-  Rasterzugriff();
-  int x = x0;
-  int y = y0;
-  while (x != x1 || y != y1) {
-    Stiftpixel(x, y, musterschritt);
-    const long doppelt = 2 * fehler;
-    if (doppelt >= dy) {
-      fehler += dy;
-      x += sx;
-    }
-    if (doppelt <= dx) {
-      fehler += dx;
-      y += sy;
-    }
-  }
+  if (fett == stand_.schrift.bold() && kursiv == stand_.schrift.italic()) return;
+  stand_.schrift.setBold(fett);
+  stand_.schrift.setItalic(kursiv);
+  ziel_->Schriftwechsel();
 }
 
 void Canvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 
 void Canvas::LineTo(int x, int y) {
-  Linie(position_.x(), position_.y(), x, y);
+  const QPoint von = Verschoben(position_.x(), position_.y());
+  const QPoint nach = Verschoben(x, y);
+  ziel_->Linie(von.x(), von.y(), nach.x(), nach.y());
   position_ = QPoint(x, y);
 }
 
@@ -150,110 +86,64 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
-  Abschliessen();
-  if (pinselart_ == Pinselart::Voll) {
-    // Only the part inside the image: the surface is cleared with a rectangle
-    // that reaches one pixel beyond every edge.
-    const int links = std::max(x1 + 1 + ursprung_.x(), 0) - ursprung_.x();
-    const int rechts = std::min(x2 - 2 + ursprung_.x(), bild_->width() - 1) - ursprung_.x();
-    const int oben = std::max(y1 + 1 + ursprung_.y(), 0) - ursprung_.y();
-    const int unten = std::min(y2 - 2 + ursprung_.y(), bild_->height() - 1) - ursprung_.y();
-    // The surface is cleared this way at every repaint: a rectangle over the
-    // whole image is one fill, others go row by row through the scan line (a
-    // per-pixel write would check for sharing each time).
-    const bool ganz = links + ursprung_.x() == 0 && oben + ursprung_.y() == 0 &&
-                      rechts + ursprung_.x() == bild_->width() - 1 &&
-                      unten + ursprung_.y() == bild_->height() - 1;
-    if (ganz) bild_->fill(pinselfarbe_);
-    for (int y = oben; !ganz && y <= unten && links <= rechts; ++y) {
-      QRgb* zeile = reinterpret_cast<QRgb*>(bild_->scanLine(y + ursprung_.y())) + ursprung_.x();
-      std::fill(zeile + links, zeile + rechts + 1, pinselfarbe_);
-    }
-  }
-  // The outline runs once around the inside of the bounds.
-  Linie(x1, y1, x2 - 1, y1);
-  Linie(x2 - 1, y1, x2 - 1, y2 - 1);
-  Linie(x2 - 1, y2 - 1, x1, y2 - 1);
-  Linie(x1, y2 - 1, x1, y1);
+  const QPoint a = Verschoben(x1, y1);
+  const QPoint b = Verschoben(x2, y2);
+  ziel_->Rechteck(a.x(), a.y(), b.x(), b.y());
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1 || bild_->isNull()) return;
-  QPainter& maler = Maler();
-  QPen stift{QColor(stiftfarbe_)};
-  stift.setWidth(stiftbreite_);
-  if (stiftart_ == Stiftart::Gepunktet) stift.setStyle(Qt::DotLine);
-  maler.setPen(stift);
-  maler.setBrush(pinselart_ == Pinselart::Voll ? QBrush(QColor(pinselfarbe_)) : QBrush(Qt::NoBrush));
-  // An aliased outline covers width + 1 pixels, so the exclusive edge is x2 - 1.
-  maler.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  const QPoint a = Verschoben(x1, y1);
+  const QPoint b = Verschoben(x2, y2);
+  ziel_->Ellipse(a.x(), a.y(), b.x(), b.y());
 }
 
 void Canvas::Polygon(std::span<const QPoint> punkte) {
   if (punkte.empty()) return;
-  if (pinselart_ == Pinselart::Voll && punkte.size() > 2 && !bild_->isNull()) {
-    QPainter& maler = Maler();
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(pinselfarbe_));
-    maler.drawPolygon(QPolygon(QList<QPoint>(punkte.begin(), punkte.end())));
-  }
-  // Closed outline: every corner is the start of one edge, so all are set.
-  for (std::size_t i = 0; i < punkte.size(); ++i) {
-    const QPoint& von = punkte[i];
-    const QPoint& nach = punkte[(i + 1) % punkte.size()];
-    if (von == nach) {
-      Rasterzugriff();
-      int schritt = 0;
-      Stiftpixel(von.x(), von.y(), schritt);
-    } else {
-      Linie(von.x(), von.y(), nach.x(), nach.y());
-    }
-  }
-}
-
-const QStaticText& Canvas::Textlayout(const QString& text) {
-  auto gefunden = textlayouts_.find(text);
-  if (gefunden != textlayouts_.end()) return *gefunden;
-  if (textlayouts_.size() >= kHoechstzahlLayouts) textlayouts_.clear();
-  QStaticText layout(text);
-  layout.setTextFormat(Qt::PlainText);
-  layout.setPerformanceHint(QStaticText::AggressiveCaching);
-  layout.prepare(QTransform(), schrift_);
-  return *textlayouts_.insert(text, layout);
+  QVarLengthArray<QPoint, 8> verschoben;
+  for (const QPoint& p : punkte) verschoben.append(p + ursprung_);
+  ziel_->Polygon(std::span<const QPoint>(verschoben.data(), static_cast<std::size_t>(verschoben.size())));
 }
 
 int Canvas::Textbreite(const QString& text) const {
-  return QFontMetrics(schrift_).horizontalAdvance(text);
+  return QFontMetrics(stand_.schrift).horizontalAdvance(text);
 }
 
-int Canvas::Texthoehe() const { return QFontMetrics(schrift_).height(); }
+int Canvas::Texthoehe() const { return QFontMetrics(stand_.schrift).height(); }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-  if (text.isEmpty() || bild_->isNull()) return;
-  QPainter& maler = Maler();
-  if (pinselart_ == Pinselart::Voll)
-    maler.fillRect(QRect(x, y, Textbreite(text), Texthoehe()), QColor(pinselfarbe_));
-  maler.setFont(schrift_);
-  maler.setPen(QColor(schriftfarbe_));
-  maler.drawStaticText(QPoint(x, y), Textlayout(text));
+  if (text.isEmpty()) return;
+  const QPoint p = Verschoben(x, y);
+  // The cell is measured only where a solid brush fills it.
+  const bool zelle = stand_.pinselart == Pinselart::Voll;
+  ziel_->Text(p.x(), p.y(), text, zelle ? Textbreite(text) : 0, zelle ? Texthoehe() : 0);
 }
 
 void Canvas::Draw(int x, int y, const QImage& bild) {
-  if (bild_->isNull() || bild.isNull()) return;
-  Maler().drawImage(QPoint(x, y), bild);
+  if (bild.isNull()) return;
+  const QPoint p = Verschoben(x, y);
+  ziel_->Bild(p.x(), p.y(), bild);
 }
+
+qreal Canvas::Pixelverhaeltnis() const { return ziel_->Verhaeltnis(); }
+
+void Canvas::Abschliessen() const { ziel_->Abschliessen(); }
 
 Bitmap::Bitmap() : bild_(1, 1, QImage::Format_RGB32), leinwand_(&bild_) { bild_.fill(Qt::white); }
 
-void Bitmap::SetzeGroesse(int breite, int hoehe) {
+void Bitmap::SetzeGroesse(int breite, int hoehe, qreal verhaeltnis) {
   breite = std::max(breite, 0);
   hoehe = std::max(hoehe, 0);
-  if (breite == bild_.width() && hoehe == bild_.height()) return;
+  verhaeltnis = GueltigesVerhaeltnis(verhaeltnis);
+  if (breite == breite_ && hoehe == hoehe_ && verhaeltnis == bild_.devicePixelRatio()) return;
   leinwand_.Abschliessen();
-  bild_ = QImage(breite, hoehe, QImage::Format_RGB32);
+  bild_ = QImage(Geraetekante(breite, verhaeltnis), Geraetekante(hoehe, verhaeltnis), QImage::Format_RGB32);
+  bild_.setDevicePixelRatio(verhaeltnis);
   bild_.fill(Qt::white);
+  breite_ = breite;
+  hoehe_ = hoehe;
 }
 
 }  // namespace lumora::toolkit

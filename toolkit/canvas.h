@@ -1,19 +1,32 @@
-// The off-screen bitmap and its canvas. The plot relies on these pixel rules:
+// The off-screen bitmap and its canvas: one set of drawing calls for three
+// kinds of target. The plot relies on these pixel rules, in logical pixels:
 // a line sets every pixel of its Bresenham path except the end point;
 // Rectangle and Ellipse treat the right and bottom edge as exclusive; pens are
 // 1 pixel wide unless set otherwise; TextOut puts the top left corner of the
 // text's cell at (x, y) and fills the cell with the brush while it is solid.
-// Lines and rectangles are rasterised here directly so the rules hold to the
-// pixel; curves, polygon fills and text go through QPainter, antialiasing off.
+//
+// The targets:
+// - A raster image at device pixel ratio 1. The rules hold to the image pixel:
+//   lines and rectangles are rasterised here directly, curves, polygon fills
+//   and texts go through QPainter, antialiasing off.
+// - A raster image at another ratio r (its devicePixelRatio). Logical pixel
+//   (x, y) is the block of device pixels between the edges Geraetekante(x, r)
+//   and Geraetekante(x + 1, r), and likewise in y, so neighbouring shapes meet
+//   without gaps and the rules above hold block for block. A pen is
+//   Geraetestrich(width, r) device pixels across (2 at ratio 2), or its
+//   blocks where those are wider, and texts are rasterised at device
+//   resolution with their cell at the same logical place.
+// - A painter on a vector device (an SVG generator, a PDF writer, a printer)
+//   whose user coordinates are logical pixels. Lines stay lines, filled shapes
+//   stay shapes and texts stay text, at the places the raster gives them.
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRgb>
-#include <QStaticText>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <span>
@@ -23,30 +36,59 @@ namespace lumora::toolkit {
 enum class Stiftart { Durchgezogen, Gepunktet };
 enum class Pinselart { Voll, Leer };
 
+// Device edge of the logical coordinate v at ratio r: floor(v * r + 0.5). A
+// ratio that is not finite or not above 0 counts as 1.
+int Geraetekante(int v, qreal verhaeltnis);
+// Device width of a pen `breite` logical pixels wide: rounded, at least 1.
+int Geraetestrich(int breite, qreal verhaeltnis);
+
+// What the setters of a canvas hold; every target draws with it.
+struct Zeichenstand {
+  QRgb stiftfarbe = qRgb(0, 0, 0);
+  Stiftart stiftart = Stiftart::Durchgezogen;
+  int stiftbreite = 1;
+  QRgb pinselfarbe = qRgb(255, 255, 255);
+  Pinselart pinselart = Pinselart::Voll;
+  QFont schrift;
+  QRgb schriftfarbe = qRgb(0, 0, 0);
+};
+
+class Zeichenziel;
+
 class Canvas {
  public:
+  // Draws on the image; its devicePixelRatio chooses between the two raster
+  // targets at every call, so the owner may replace the image in between.
   explicit Canvas(QImage* bild);
+  // Draws with the painter, whose user coordinates must be logical pixels, on
+  // a surface of the given size at (0, 0), which the canvas treats as a bitmap
+  // of that size: it intersects the painter's clip with it and leaves out
+  // what lies wholly outside (the outline of a rectangle drawn just beyond
+  // the edges). The painter must stay active while the canvas lives;
+  // Abschliessen (or the canvas's end) hands over the last pending line.
+  Canvas(QPainter* maler, QSize flaeche);
+  ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
   void SetzeStiftfarbe(QRgb farbe);
-  QRgb Stiftfarbe() const { return stiftfarbe_; }
+  QRgb Stiftfarbe() const { return stand_.stiftfarbe; }
   void SetzeStiftart(Stiftart art);
-  Stiftart StiftArt() const { return stiftart_; }
+  Stiftart StiftArt() const { return stand_.stiftart; }
   void SetzeStiftbreite(int breite);
-  int Stiftbreite() const { return stiftbreite_; }
+  int Stiftbreite() const { return stand_.stiftbreite; }
 
   void SetzePinselfarbe(QRgb farbe);
-  QRgb Pinselfarbe() const { return pinselfarbe_; }
+  QRgb Pinselfarbe() const { return stand_.pinselfarbe; }
   void SetzePinselart(Pinselart art);
-  Pinselart PinselArt() const { return pinselart_; }
+  Pinselart PinselArt() const { return stand_.pinselart; }
 
   // Size in points as at 96 dpi: "Verdana", 10 is DejaVu Sans at 13 pixels.
   void SetzeSchrift(const QString& name, int punktgroesse);
   void SetzeSchriftfarbe(QRgb farbe);
-  QRgb Schriftfarbe() const { return schriftfarbe_; }
+  QRgb Schriftfarbe() const { return stand_.schriftfarbe; }
   void SetzeSchriftstil(bool fett, bool kursiv);
-  const QFont& Schriftart() const { return schrift_; }
+  const QFont& Schriftart() const { return stand_.schrift; }
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
@@ -56,54 +98,35 @@ class Canvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void Polygon(std::span<const QPoint> punkte);
   void TextOut(int x, int y, const QString& text);
+  // In logical pixels, whatever the target.
   int Textbreite(const QString& text) const;
   int Texthoehe() const;
 
-  // Copies an image with its top left corner at (x, y).
+  // Copies an image with its top left corner at (x, y); an image with a
+  // devicePixelRatio of its own covers its logical size.
   void Draw(int x, int y, const QImage& bild);
 
   // Shifts every later drawing by this offset (used to draw one grid cell
   // into a cell-sized bitmap with the cell's own coordinates).
   void SetzeUrsprung(QPoint ursprung) { ursprung_ = ursprung; }
 
-  // Ends the painter that texts, ellipses and polygons share, so the image can
-  // be read, copied or replaced. Every direct pixel access does it first.
-  void Abschliessen() const { maler_.reset(); }
+  // Device pixels per logical pixel: the image's ratio, 1 for a painter.
+  qreal Pixelverhaeltnis() const;
+
+  // Finishes what is pending (the painter that texts, ellipses and polygons
+  // share on a raster, the open line on a vector device), so the image can be
+  // read, copied or replaced. Every direct pixel access does it first.
+  void Abschliessen() const;
 
  private:
-  void Rasterzugriff();
-  void Pixel(int x, int y, QRgb farbe);
-  void Stiftpixel(int x, int y, int& musterschritt);
-  bool Achsenparallel(int x0, int y0, int x1, int y1);
-  void Linie(int x0, int y0, int x1, int y1);
-  const QStaticText& Textlayout(const QString& text);
-  // One painter for a run of texts, ellipses and polygons: beginning a
-  // QPainter for each of the some fifty texts of a picture cost a tenth of it.
-  QPainter& Maler();
+  QPoint Verschoben(int x, int y) const { return {x + ursprung_.x(), y + ursprung_.y()}; }
 
-  QImage* bild_;
-  // Pixel access of the current line, refreshed by Rasterzugriff.
-  QRgb* bildpunkte_ = nullptr;
-  qsizetype zeilenlaenge_ = 0;
-  int breite_ = 0;
-  int hoehe_ = 0;
-  QRgb stiftfarbe_ = qRgb(0, 0, 0);
-  Stiftart stiftart_ = Stiftart::Durchgezogen;
-  int stiftbreite_ = 1;
-  QRgb pinselfarbe_ = qRgb(255, 255, 255);
-  Pinselart pinselart_ = Pinselart::Voll;
+  Zeichenstand stand_;
   QString schriftname_;
-  int schriftpunkte_ = 8;
-  bool fett_ = false;
-  bool kursiv_ = false;
-  QFont schrift_;
-  QRgb schriftfarbe_ = qRgb(0, 0, 0);
+  int schriftpunkte_ = 0;
   QPoint position_;
   QPoint ursprung_;
-  // Layouts of texts already drawn in the current font: a repaint that writes
-  // the same axis numbers again does not lay them out again.
-  QHash<QString, QStaticText> textlayouts_;
-  mutable std::unique_ptr<QPainter> maler_;
+  std::unique_ptr<Zeichenziel> ziel_;
 };
 
 class Bitmap {
@@ -112,10 +135,15 @@ class Bitmap {
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
 
-  // A new size starts white; the same size keeps the picture.
-  void SetzeGroesse(int breite, int hoehe);
-  int Breite() const { return bild_.width(); }
-  int Hoehe() const { return bild_.height(); }
+  // A new size or ratio starts white; the same keeps the picture. Sizes are
+  // logical; at ratio r the image holds Geraetekante(breite, r) x
+  // Geraetekante(hoehe, r) device pixels and carries r as its
+  // devicePixelRatio, so a painter shows it at its logical size. Ratios are
+  // limited to (0, 16]; one that is not finite or not above 0 counts as 1.
+  void SetzeGroesse(int breite, int hoehe, qreal verhaeltnis = 1);
+  int Breite() const { return breite_; }
+  int Hoehe() const { return hoehe_; }
+  qreal Verhaeltnis() const { return bild_.devicePixelRatio(); }
   const QImage& Bild() const {
     leinwand_.Abschliessen();
     return bild_;
@@ -129,6 +157,8 @@ class Bitmap {
 
  private:
   QImage bild_;
+  int breite_ = 1;
+  int hoehe_ = 1;
   Canvas leinwand_;
 };
 

@@ -1,7 +1,11 @@
 #include "toolkit/paintbox.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "toolkit/zugang.h"
 
 namespace lumora::toolkit {
 
@@ -10,9 +14,11 @@ QPoint Position(const QMouseEvent* ereignis) { return ereignis->position().toPoi
 }  // namespace
 
 PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) {
+  ZugangAnmelden();
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::ArrowCursor);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void PaintBox::Zeige(const QImage& bild) {
@@ -28,6 +34,11 @@ void PaintBox::SetzeCursor(Cursorform form) {
   setCursor(form == Cursorform::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void PaintBox::BeschreibungMelden() {
+  QAccessibleEvent ereignis(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&ereignis);
+}
+
 void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
   imZeichnen_ = true;
   // A picture drawn for the last model change is shown as it is; any other
@@ -38,11 +49,22 @@ void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
   QPainter maler(this);
   if (bild_ != nullptr) {
     maler.drawImage(QPoint(0, 0), *bild_);
-    // The part of the box the picture does not reach stays white.
-    if (bild_->width() < width()) maler.fillRect(bild_->width(), 0, width() - bild_->width(), height(), Qt::white);
-    if (bild_->height() < height()) maler.fillRect(0, bild_->height(), width(), height() - bild_->height(), Qt::white);
+    // The part of the box the picture does not reach stays white (measured in
+    // logical pixels, as a picture drawn at a device ratio covers them).
+    const QSize groesse = bild_->deviceIndependentSize().toSize();
+    if (groesse.width() < width()) maler.fillRect(groesse.width(), 0, width() - groesse.width(), height(), Qt::white);
+    if (groesse.height() < height()) maler.fillRect(0, groesse.height(), width(), height() - groesse.height(), Qt::white);
   } else {
     maler.fillRect(rect(), Qt::white);
+  }
+  if (hasFocus()) {
+    // Over the picture on the screen only, never into it.
+    const QColor farbe = palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = rect();
+    maler.fillRect(r.left(), r.top(), r.width(), kFokusrahmen, farbe);
+    maler.fillRect(r.left(), r.bottom() + 1 - kFokusrahmen, r.width(), kFokusrahmen, farbe);
+    maler.fillRect(r.left(), r.top(), kFokusrahmen, r.height(), farbe);
+    maler.fillRect(r.right() + 1 - kFokusrahmen, r.top(), kFokusrahmen, r.height(), farbe);
   }
 }
 
@@ -59,6 +81,38 @@ void PaintBox::mouseMoveEvent(QMouseEvent* ereignis) {
 void PaintBox::mouseReleaseEvent(QMouseEvent* ereignis) {
   const QPoint p = Position(ereignis);
   if (BeimLoslassen) BeimLoslassen(ereignis->button(), ereignis->modifiers(), p.x(), p.y());
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* ereignis) {
+  if (BeimTastendruck && BeimTastendruck(ereignis->key(), ereignis->modifiers(), ereignis->isAutoRepeat())) {
+    ereignis->accept();
+    return;
+  }
+  QWidget::keyPressEvent(ereignis);
+}
+
+void PaintBox::keyReleaseEvent(QKeyEvent* ereignis) {
+  if (BeimTastenloslassen) BeimTastenloslassen(ereignis->key(), ereignis->modifiers(), ereignis->isAutoRepeat());
+  QWidget::keyReleaseEvent(ereignis);
+}
+
+void PaintBox::focusInEvent(QFocusEvent* ereignis) {
+  QWidget::focusInEvent(ereignis);
+  FokusNeuZeichnen();
+  if (BeimFokuswechsel) BeimFokuswechsel(true);
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* ereignis) {
+  QWidget::focusOutEvent(ereignis);
+  FokusNeuZeichnen();
+  if (BeimFokuswechsel) BeimFokuswechsel(false);
+}
+
+void PaintBox::FokusNeuZeichnen() {
+  // The picture on show is current (every change draws a new one); only the
+  // frame comes or goes, so the next paint needs no new picture.
+  if (bild_ != nullptr) frisch_ = true;
+  update();
 }
 
 }  // namespace lumora::toolkit

@@ -1,13 +1,33 @@
 #include "toolkit/panel.h"
 
+#include <QAccessible>
+#include <QChildEvent>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 
+#include "toolkit/zugang.h"
+
 namespace lumora::toolkit {
 
+namespace {
+
+// Marks a child that the panel switched off because it lay outside.
+constexpr const char* kAusgeschaltet = "lumora_ausserhalb";
+
+// Widgets that belong to the panel's contents (not windows of their own, not
+// the focus frames that styles lay over other widgets).
+bool IstInhalt(const QObject* objekt) {
+  const auto* w = qobject_cast<const QWidget*>(objekt);
+  return w != nullptr && !w->isWindow() && qobject_cast<const QFocusFrame*>(w) == nullptr;
+}
+
+}  // namespace
+
 Panel::Panel(QWidget* eltern) : QWidget(eltern) {
+  ZugangAnmelden();
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -64,6 +84,45 @@ void Panel::Anordnen() {
         panel->Anordnen();
     }
   }
+  Abgleichen();
+}
+
+bool Panel::Zeigt(const QWidget* kind) const {
+  return kind != nullptr && kind->parentWidget() == this && !kind->isHidden() &&
+         rect().contains(kind->geometry().center());
+}
+
+QList<QWidget*> Panel::GezeigteKinder() const {
+  QList<QWidget*> kinder;
+  for (QObject* objekt : children()) {
+    if (!IstInhalt(objekt)) continue;
+    auto* kind = static_cast<QWidget*>(objekt);
+    if (Zeigt(kind)) kinder.append(kind);
+  }
+  return kinder;
+}
+
+void Panel::Abgleichen() {
+  for (QObject* objekt : children()) {
+    if (!IstInhalt(objekt)) continue;
+    auto* kind = static_cast<QWidget*>(objekt);
+    if (kind->isHidden()) continue;
+    const bool ausgeschaltet = kind->property(kAusgeschaltet).toBool();
+    if (!Zeigt(kind) && !ausgeschaltet && kind->isEnabled()) {
+      kind->setProperty(kAusgeschaltet, true);
+      kind->setEnabled(false);
+    } else if (Zeigt(kind) && ausgeschaltet) {
+      kind->setProperty(kAusgeschaltet, false);
+      kind->setEnabled(true);
+    }
+  }
+  QList<QWidget*> jetzt = GezeigteKinder();
+  if (jetzt == gezeigt_) return;
+  gezeigt_ = std::move(jetzt);
+  if (QAccessible::isActive()) {
+    QAccessibleEvent ereignis(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&ereignis);
+  }
 }
 
 void Panel::SetzeFarbe(QColor farbe) {
@@ -106,10 +165,26 @@ void Panel::paintEvent(QPaintEvent* /*ereignis*/) {
 }
 
 bool Panel::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent) {
-    Anordnen();
+  switch (ereignis->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+      if (objekt->parent() == this) Anordnen();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (objekt->parent() == this) Abgleichen();
+      break;
+    default:
+      break;
   }
   return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Panel::childEvent(QChildEvent* ereignis) {
+  QWidget::childEvent(ereignis);
+  // Every child is watched, not only the aligned ones: a control moved or
+  // resized by the script may leave the visible part of the panel.
+  if (ereignis->added() && ereignis->child()->isWidgetType()) ereignis->child()->installEventFilter(this);
 }
 
 namespace {

@@ -3,9 +3,16 @@
 // and within a group in the order they were aligned; a hidden child takes no
 // room. Children without alignment keep the geometry they are given.
 // A panel may show a caption in its own font and colour.
+//
+// A child whose middle lies outside the panel cannot be seen (a panel that
+// the module script made lower than its contents cuts them off). The panel
+// switches such a child off while it lies outside, so neither the Tab key
+// nor the arrow keys of a radio group can lead there, and screen readers do
+// not find it: the accessible panel lists only the children it shows.
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -36,6 +43,11 @@ class Panel : public QWidget {
   void SetzeBeschriftungsfarbe(QColor farbe);
   void SetzeBeschriftungLinks(bool links);
 
+  // The children a user can see: not hidden, their middle inside the panel,
+  // in the order they were created.
+  QList<QWidget*> GezeigteKinder() const;
+  bool Zeigt(const QWidget* kind) const;
+
   // Resize event; raised only when the size really changed since the last
   // time it was raised (or since MerkeGroesse).
   std::function<void()> BeiGroessenaenderung;
@@ -45,8 +57,14 @@ class Panel : public QWidget {
   void resizeEvent(QResizeEvent* ereignis) override;
   void paintEvent(QPaintEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void childEvent(QChildEvent* ereignis) override;
 
  private:
+  // Switches children off while they lie outside and on again once they are
+  // back (only those it switched off itself); tells screen readers when the
+  // list of shown children changed.
+  void Abgleichen();
+
   struct Eintrag {
     QPointer<QWidget> kind;
     Ausrichtung ausrichtung;
@@ -57,6 +75,7 @@ class Panel : public QWidget {
   QColor beschriftungsfarbe_{Qt::black};
   bool links_ = false;
   QSize gemeldet_{-1, -1};
+  QList<QWidget*> gezeigt_;
 };
 
 // Height and width of a control; an aligned one makes its panel lay out again.

@@ -1,9 +1,13 @@
 #include "toolkit/spin.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "toolkit/fokusrahmen.h"
+#include "toolkit/zugang.h"
 
 namespace lumora::toolkit {
 
@@ -13,6 +17,7 @@ constexpr int kVerzoegerungMs = 400;
 
 QToolButton* Pfeilknopf(QWidget* eltern, Qt::ArrowType pfeil) {
   auto* knopf = new QToolButton(eltern);
+  knopf->setAccessibleName(pfeil == Qt::UpArrow ? QStringLiteral("Erhöhen") : QStringLiteral("Verringern"));
   knopf->setArrowType(pfeil);
   knopf->setAutoRepeat(true);
   knopf->setAutoRepeatDelay(kVerzoegerungMs);
@@ -41,6 +46,7 @@ void SpinButton::resizeEvent(QResizeEvent* /*ereignis*/) {
 
 SpinEdit::SpinEdit(QWidget* eltern)
     : QWidget(eltern), feld_(new QLineEdit(this)), knopf_(new SpinButton(this)) {
+  ZugangAnmelden();
   setFocusPolicy(Qt::StrongFocus);
   feld_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   feld_->setTextMargins(1, 0, 0, 0);
@@ -48,6 +54,7 @@ SpinEdit::SpinEdit(QWidget* eltern)
   knopf_->BeiAb = [this] { SetzeWert(wert_ - schritt_); };
   connect(feld_, &QLineEdit::editingFinished, this, [this] { Uebernehmen(); });
   Anzeigen();
+  new Fokusrahmen(this);
 }
 
 void SpinEdit::SetzeWert(double wert) {
@@ -55,7 +62,12 @@ void SpinEdit::SetzeWert(double wert) {
   const bool geaendert = wert != wert_;
   wert_ = wert;
   Anzeigen();
-  if (geaendert && BeiAenderung) BeiAenderung();
+  if (!geaendert) return;
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent ereignis(this, wert_);
+    QAccessible::updateAccessibility(&ereignis);
+  }
+  if (BeiAenderung) BeiAenderung();
 }
 
 void SpinEdit::SetzeGrenzen(double minimum, double maximum) {

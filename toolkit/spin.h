@@ -1,6 +1,9 @@
 // The spin button (an up and a down half, each with its click event, repeating
 // while held) and the spin edit built on it (a number between a minimum and a
-// maximum with a change event; here typing can be switched off).
+// maximum with a change event; here typing can be switched off). A spin edit
+// shows the style's focus frame while it has the keyboard focus, and screen
+// readers see it as one spin box with its value (its name is the
+// accessibleName the window gives it).
 #pragma once
 
 #include <QLineEdit>
@@ -43,6 +46,7 @@ class SpinEdit : public QWidget {
   double Maximum() const { return maximum_; }
   void SetzeGrenzen(double minimum, double maximum);
   void SetzeSchrittweite(double schritt) { schritt_ = schritt; }
+  double Schrittweite() const { return schritt_; }
   void SetzeEingabeErlaubt(bool erlaubt);
   void SetzeRahmen(bool rahmen);
   void SetzeFarbe(QColor farbe);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -25,8 +26,10 @@ class Zellenmaler : public QStyledItemDelegate {
       QStyledItemDelegate::paint(maler, option, index);
       return;
     }
+    // At the ratio of the device the cell goes to: on a scaled screen the
+    // cell is drawn at the screen's resolution, not magnified.
     Bitmap zelle;
-    zelle.SetzeGroesse(option.rect.width(), option.rect.height());
+    zelle.SetzeGroesse(option.rect.width(), option.rect.height(), maler->device()->devicePixelRatio());
     {
       QPainter eigen(&zelle.Bild());
       QStyleOptionViewItem verschoben(option);
@@ -37,16 +40,44 @@ class Zellenmaler : public QStyledItemDelegate {
     const bool ausgewaehlt = option.state.testFlag(QStyle::State_Selected);
     tabelle_->BeimZeichnen(index.column(), index.row() + 1, option.rect, ausgewaehlt, zelle.Leinwand());
     maler->drawImage(option.rect.topLeft(), zelle.Bild());
+    // The cell drawing covers the grid's own focus frame; draw it again on top.
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+      QStyleOptionFocusRect fokus;
+      fokus.QStyleOption::operator=(option);
+      fokus.backgroundColor = option.palette.color(QPalette::Base);
+      const QWidget* w = option.widget != nullptr ? option.widget : tabelle_;
+      w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, maler, w);
+    }
   }
 
  private:
   StringGrid* tabelle_;
 };
 
+// A cell whose name for screen readers comes from the grid.
+class Zelleneintrag : public QTableWidgetItem {
+ public:
+  explicit Zelleneintrag(const StringGrid* tabelle) : tabelle_(tabelle) {}
+  QTableWidgetItem* clone() const override { return new Zelleneintrag(*this); }
+  QVariant data(int rolle) const override {
+    // Header items (row -1) keep their plain text.
+    if (rolle == Qt::AccessibleDescriptionRole && row() >= 0) return text();
+    if (rolle == Qt::AccessibleTextRole && row() >= 0 && tabelle_->Zellenname) {
+      const QString name = tabelle_->Zellenname(column(), row() + 1);
+      if (!name.isEmpty()) return name;
+    }
+    return QTableWidgetItem::data(rolle);
+  }
+
+ private:
+  const StringGrid* tabelle_;
+};
+
 }  // namespace
 
 StringGrid::StringGrid(QWidget* eltern) : QTableWidget(eltern) {
   setItemDelegate(new Zellenmaler(this));
+  setItemPrototype(new Zelleneintrag(this));
   verticalHeader()->hide();
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
@@ -70,11 +101,18 @@ void StringGrid::SetzeSpaltenzahl(int anzahl) {
   setColumnCount(std::max(anzahl, 1));
   kopf_.resize(columnCount());
   setHorizontalHeaderLabels(kopf_);
+  AlleZellenAnlegen();
 }
 
 void StringGrid::SetzeZeilenzahl(int anzahl) {
   zeilenzahl_ = std::max(anzahl, 1);
   setRowCount(zeilenzahl_ - 1);
+  AlleZellenAnlegen();
+}
+
+void StringGrid::AlleZellenAnlegen() {
+  for (int zeile = 1; zeile < zeilenzahl_; ++zeile)
+    for (int spalte = 0; spalte < columnCount(); ++spalte) Eintrag(spalte, zeile);
 }
 
 void StringGrid::SetzeStandardSpaltenbreite(int breite) {
@@ -91,7 +129,7 @@ void StringGrid::SetzeStandardZeilenhoehe(int hoehe) {
 QTableWidgetItem* StringGrid::Eintrag(int spalte, int zeile) {
   QTableWidgetItem* eintrag = item(zeile - 1, spalte);
   if (eintrag == nullptr) {
-    eintrag = new QTableWidgetItem;
+    eintrag = new Zelleneintrag(this);
     setItem(zeile - 1, spalte, eintrag);
   }
   return eintrag;
@@ -169,9 +207,35 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     return;
   }
   QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-  const QModelIndex weiter = moveCursor(
-      hinweis == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
-  if (weiter.isValid()) selectionModel()->setCurrentIndex(weiter, QItemSelectionModel::ClearAndSelect);
+  const bool vor = hinweis == QAbstractItemDelegate::EditNextItem;
+  const QModelIndex weiter = Nachbarzelle(vor);
+  if (weiter.isValid()) {
+    selectionModel()->setCurrentIndex(weiter, QItemSelectionModel::ClearAndSelect);
+  } else {
+    Verlassen(vor);
+  }
+}
+
+QModelIndex StringGrid::Nachbarzelle(bool vor) {
+  const QModelIndex hier = currentIndex();
+  const QModelIndex weiter = moveCursor(vor ? MoveNext : MovePrevious, Qt::NoModifier);
+  if (!hier.isValid() || !weiter.isValid()) return weiter;
+  // Qt's cursor wraps from the last cell to the first and back.
+  const bool dahinter = weiter.row() > hier.row() || (weiter.row() == hier.row() && weiter.column() > hier.column());
+  const bool davor = weiter.row() < hier.row() || (weiter.row() == hier.row() && weiter.column() < hier.column());
+  return (vor ? dahinter : davor) ? weiter : QModelIndex();
+}
+
+bool StringGrid::focusNextPrevChild(bool vor) {
+  // At the grid's end Tab goes on to the next control instead of starting
+  // over, so the keyboard cannot get caught in the grid.
+  if (tabKeyNavigation() && currentIndex().isValid() && !Nachbarzelle(vor).isValid()) return Verlassen(vor);
+  return QTableWidget::focusNextPrevChild(vor);
+}
+
+bool StringGrid::Verlassen(bool vor) {
+  // The window's Tab order, past the item view's walk through the cells.
+  return QWidget::focusNextPrevChild(vor);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace lumora::toolkit

@@ -1,7 +1,11 @@
 // A string grid: cells addressed (column, row) from 0, row 0 a fixed header
-// row, in-place editing, Tab between cells, a cell-drawing event and a click
+// row, in-place editing, Tab between cells (past the last cell, and with
+// Shift+Tab before the first, Tab leaves the grid), a cell-drawing event and a click
 // event raised whenever the user moves into a cell (after a pending edit has
-// been stored).
+// been stored). The current cell shows the style's focus frame over the
+// cell drawing while the grid has the keyboard focus. Every cell exists from
+// the start, so screen readers find each one with its name (Zellenname) and
+// its text as the description.
 #pragma once
 
 #include <QRect>
@@ -35,6 +39,9 @@ class StringGrid : public QTableWidget {
   // The user moved into a cell (mouse, arrow keys or Tab); moves made by the
   // program (first current cell, new row count) raise nothing.
   std::function<void()> BeimKlick;
+  // The name screen readers give a cell (rows counted as in Zelle, from 1);
+  // without one, or where it gives an empty text, the cell's text is its name.
+  std::function<QString(int spalte, int zeile)> Zellenname;
   // Ctrl+C: the selected cells, both corners included, rows counted as in Zelle.
   std::function<void(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile)> BeimKopieren;
 
@@ -45,9 +52,16 @@ class StringGrid : public QTableWidget {
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseMoveEvent(QMouseEvent* ereignis) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) override;
+  bool focusNextPrevChild(bool vor) override;
 
  private:
   QTableWidgetItem* Eintrag(int spalte, int zeile);
+  void AlleZellenAnlegen();
+  // The cell Tab (vor) or Shift+Tab moves to, or an invalid index where the
+  // grid would start over at its other end.
+  QModelIndex Nachbarzelle(bool vor);
+  // Moves the focus on to the control after (vor) or before the grid.
+  bool Verlassen(bool vor);
   int zeilenzahl_ = 1;
   QStringList kopf_;
   bool vomBenutzer_ = false;  // set while a user's key or mouse event is handled

@@ -4,7 +4,10 @@
 // and result lines, the value table's 45 cells) and the copy of Puffer to the
 // screen image. The floor fills a bitmap of the same size white and copies it:
 // the least any repaint has to do. Prints repaint / floor per size in CPU
-// time (the machine may be shared while it runs), goal <= 4.
+// time (the machine may be shared while it runs), goal <= 4. The size at
+// ratio 2 is the picture of the 826 x 661 panel on a screen scaled by 2
+// (1652 x 1322 device pixels); its copy goes, as on such a screen, from a
+// bitmap of ratio 2 to a screen image of ratio 2, for the floor as well.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -30,11 +33,20 @@ namespace m = lumora::model;
 
 struct Groesse {
   const char* name;
-  int breite;
+  int breite;  // logical pixels
   int hoehe;
+  qreal verhaeltnis;
 };
 
-const Groesse Groessen[] = {{"826x661", 826, 661}, {"3840x2160", 3840, 2160}};
+const Groesse Groessen[] = {{"826x661", 826, 661, 1}, {"3840x2160", 3840, 2160, 1}, {"826x661@2", 826, 661, 2}};
+
+// An image of the size's device pixels that carries its ratio.
+QImage Geraetebild(const Groesse& g) {
+  QImage bild(lumora::toolkit::Geraetekante(g.breite, g.verhaeltnis),
+              lumora::toolkit::Geraetekante(g.hoehe, g.verhaeltnis), QImage::Format_RGB32);
+  bild.setDevicePixelRatio(g.verhaeltnis);
+  return bild;
+}
 
 // The model as Neuwert leaves it for a paint box of this size.
 void Startlage(const Groesse& g) {
@@ -61,10 +73,10 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   tabelle.SetzeSpaltenzahl(9);
   tabelle.SetzeZeilenzahl(6);
   lumora::toolkit::Bitmap puffer;
-  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
+  QImage schirm = Geraetebild(g);
   const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
   const auto neuzeichnen = [&] {
-    puffer.SetzeGroesse(g.breite, g.hoehe);
+    puffer.SetzeGroesse(g.breite, g.hoehe, g.verhaeltnis);
     lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
     Kopieren(schirm, puffer.Bild());
     benchmark::DoNotOptimize(schirm.constBits());
@@ -76,8 +88,8 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
 }
 
 void Boden(benchmark::State& state, const Groesse& g) {
-  QImage bild(g.breite, g.hoehe, QImage::Format_RGB32);
-  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
+  QImage bild = Geraetebild(g);
+  QImage schirm = Geraetebild(g);
   const auto fuellen = [&] {
     bild.fill(Qt::white);
     Kopieren(schirm, bild);

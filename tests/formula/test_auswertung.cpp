@@ -2,6 +2,7 @@
 // the status steering later arithmetic, and the bounds that keep every input
 // finite and quick.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -237,6 +238,26 @@ TEST_F(Auswertung, ArbeitWirdBegrenzt) {
   Formel1 = "EULERPHI(10000)+F1(X)";
   Pruefe({"F1(1)", 0, 7 * 4000, 1});  // the slot depth ends it
   Pruefe({"EULERPHI(10000)+999999.5~999999", 0, 4000 + 1128.3790260482122, 0, 1e-12});
+}
+
+// The work an evaluation booked is readable afterwards, so that a caller can
+// bound how often it evaluates a costly formula; each outermost evaluation
+// starts from nothing, also one that ends early.
+TEST_F(Auswertung, ArbeitsaufwandIstLesbar) {
+  Funktionswert("X+1", 2);
+  EXPECT_EQ(Arbeitsaufwand(), 0);
+  Funktionswert("X^900+X^900", 1);
+  EXPECT_EQ(Arbeitsaufwand(), 1800);
+  Funktionswert("SI(X)", 1);
+  const std::int64_t si = Arbeitsaufwand();
+  EXPECT_GT(si, 0);
+  Funktionswert("SI(X)+SI(X)", 1);
+  EXPECT_EQ(Arbeitsaufwand(), 2 * si);
+  Funktionswert("", 1);
+  EXPECT_EQ(Arbeitsaufwand(), 0);
+  Formel1 = "X^900";
+  Funktionswert("F1(X)", 1);
+  EXPECT_GT(Arbeitsaufwand(), 900);  // the slot's text is booked too
 }
 
 TEST_F(Auswertung, TiefeSchachtelungWirdBegrenzt) {

@@ -255,6 +255,50 @@ TEST_F(KeplerbildPixel, WertetabelleNachDemNeuzeichnen) {
   }
 }
 
+// The texts a repaint records for telling the picture in words: the user
+// points as the table writes them, and the result lines it wrote.
+TEST_F(KeplerbildPixel, BildtexteWieGeschrieben) {
+  struct Fall {
+    const char* was;
+    m::Punkt A, B, M;
+    bool ergebnisse;
+    std::array<const char*, 3> zeilen;
+  };
+  const Fall faelle[] = {
+      {"start", {149, 231}, {512, 165}, {331, 347}, true,
+       {"Fassregel A = 33,9284", "Flächeninhalt A = 33,9197", "Fehler = 0,0256 %"}},
+      {"results switched off", {149, 231}, {512, 165}, {331, 347}, false, {"", "", ""}},
+      {"A and B too close for a parabola", {149, 231}, {154, 165}, {151, 347}, true, {"", "", ""}},
+      {"no area, no error line", {149, 531}, {512, 531}, {330, 531}, true,
+       {"Fassregel A = 0", "Flächeninhalt A = 0", ""}},
+  };
+  for (const Fall& f : faelle) {
+    Setze(f.A, f.B, f.M);
+    puffer.SetzeGroesse(Breite, Hoehe);
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, f.ergebnisse, nullptr};
+    const Bildtexte texte = Darstellungx(puffer.Leinwand(), flaeche);
+    ASSERT_EQ(texte.Punkte.size(), 3u) << f.was;
+    EXPECT_EQ(texte.Punkte[0].Buchstabe, QStringLiteral("A"));
+    EXPECT_EQ(texte.Punkte[2].Buchstabe, QStringLiteral("C"));
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(texte.Ergebniszeilen[i], QString::fromUtf8(f.zeilen[i])) << f.was << " line " << i;
+  }
+  // The coordinates are the value table's texts.
+  Setze({149, 231}, {512, 165}, {331, 347});
+  toolkit::StringGrid tabelle;
+  tabelle.SetzeSpaltenzahl(9);
+  tabelle.SetzeZeilenzahl(6);
+  puffer.SetzeGroesse(Breite, Hoehe);
+  const Bildtexte texte =
+      Darstellungx(puffer.Leinwand(), Flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle});
+  for (int zeile = 1; zeile <= 3; ++zeile) {
+    const Punkttext& p = texte.Punkte[static_cast<std::size_t>(zeile - 1)];
+    EXPECT_EQ(p.Buchstabe, tabelle.Zelle(0, zeile));
+    EXPECT_EQ(p.X, tabelle.Zelle(1, zeile));
+    EXPECT_EQ(p.Y, tabelle.Zelle(2, zeile));
+  }
+}
+
 // Parabel on its own with two equal arguments: the message, nothing else.
 TEST_F(KeplerbildPixel, GleicheArgumenteMeldung) {
   Setze({149, 231}, {512, 165}, {149, 347});

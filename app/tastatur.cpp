@@ -1,0 +1,120 @@
+#include "app/tastatur.h"
+
+#include <QEvent>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "app/interaktion.h"
+#include "app/tfinter.h"
+#include "model/model.h"
+
+namespace lumora::app {
+
+namespace m = lumora::model;
+
+namespace {
+
+// The construction's points move freely. The function view will pass NurX.
+constexpr Tastenachsen kAchsen = Tastenachsen::Beide;
+
+constexpr int kSlotzahl = static_cast<int>(std::tuple_size_v<decltype(m::Punkte)>);
+
+int Begrenzt(std::int64_t v) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool IstUmschalter(int taste) {
+  return taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
+         taste == Qt::Key_Meta || taste == Qt::Key_AltGr;
+}
+
+}  // namespace
+
+std::optional<QPoint> Tastenverschiebung(int taste, Qt::KeyboardModifiers umschalt) {
+  if (umschalt & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+  const int weite = (umschalt & Qt::ShiftModifier) ? kGrosserTastenschritt : kTastenschritt;
+  switch (taste) {
+    case Qt::Key_Left: return QPoint(-weite, 0);
+    case Qt::Key_Right: return QPoint(weite, 0);
+    case Qt::Key_Up: return QPoint(0, -weite);
+    case Qt::Key_Down: return QPoint(0, weite);
+    default: return std::nullopt;
+  }
+}
+
+void Tastenschritt(int k, QPoint verschiebung, Tastenachsen achsen) {
+  if (k < 0 || k >= kSlotzahl) return;
+  if (achsen == Tastenachsen::NurX) verschiebung.setY(0);
+  const m::Punkt p = m::Punkte[static_cast<std::size_t>(k)];
+  // The drag step takes the mouse position on the screen (stored x plus
+  // Versatz) and the slot in Zeiger.
+  const std::int32_t gegriffen = m::Zeiger;
+  m::Zeiger = k;
+  Ziehschritt(Begrenzt(std::int64_t{p.x} + verschiebung.x() + m::Versatz),
+              Begrenzt(std::int64_t{p.y} + verschiebung.y()));
+  m::Zeiger = gegriffen;
+}
+
+Tastensteuerung::Tastensteuerung(TFInter& fenster) : QObject(&fenster), fenster_(fenster) {
+  pause_.setSingleShot(true);
+  pause_.setInterval(kLaufpauseMs);
+  connect(&pause_, &QTimer::timeout, this, &Tastensteuerung::LaufBeenden);
+  PaintBox* box = fenster_.PaintBox1;
+  box->BeimTastendruck = [this](int taste, Qt::KeyboardModifiers umschalt, bool) {
+    return Tastendruck(taste, umschalt);
+  };
+  box->BeimTastenloslassen = [this](int taste, Qt::KeyboardModifiers, bool wiederholt) {
+    Tastenloslassen(taste, wiederholt);
+  };
+  box->BeimFokuswechsel = [this](bool hatFokus) {
+    if (!hatFokus) LaufBeenden();
+  };
+  box->installEventFilter(this);
+  fenster_.installEventFilter(this);
+}
+
+bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
+  if (IstUmschalter(taste)) return false;
+  const std::optional<QPoint> verschiebung = Tastenverschiebung(taste, umschalt);
+  if (!verschiebung) {
+    LaufBeenden();
+    return false;
+  }
+  pause_.stop();
+  if (!laufAktiv_) {
+    laufAktiv_ = true;
+    emit LaufBeginnt();
+  }
+  // The same choice the simulation reads at every tick.
+  Tastenschritt(BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()), *verschiebung, kAchsen);
+  fenster_.Darstellung();
+  return true;
+}
+
+void Tastensteuerung::Tastenloslassen(int taste, bool wiederholt) {
+  // While a key is held the keyboard repeats it (press and release in turn);
+  // the pause starts only when it is really let go.
+  if (!laufAktiv_ || wiederholt || !Tastenverschiebung(taste, Qt::NoModifier)) return;
+  pause_.start();
+}
+
+void Tastensteuerung::LaufBeenden() {
+  pause_.stop();
+  if (!laufAktiv_) return;
+  laufAktiv_ = false;
+  emit LaufEndet();
+}
+
+bool Tastensteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
+  const bool mausAufPlot = objekt == fenster_.PaintBox1 && ereignis->type() == QEvent::MouseButtonPress;
+  const bool neueGroesse = objekt == &fenster_ && ereignis->type() == QEvent::Resize;
+  if (mausAufPlot || neueGroesse) LaufBeenden();
+  return QObject::eventFilter(objekt, ereignis);
+}
+
+Tastensteuerung* TastaturEinrichten(TFInter& fenster) { return new Tastensteuerung(fenster); }
+
+}  // namespace lumora::app

@@ -1,0 +1,126 @@
+// What the function view computes on a drag step, side by side with a floor:
+// the full recomputation for a new a (the rules for n = 1 and the integral),
+// and the curve pieces across the plot, which a new formula needs. The floor
+// is the parabola view's own curve: its polynomial evaluated every 2 pixels
+// across the plot, which every repaint of that view does. Plot at 826 × 661:
+// x from -6,6 to 9,92 in 413 steps, y from -2,62 to 10,6; A and B at their
+// start x, -2,2 and 2,2. Prints each against the floor in CPU time.
+//
+// "GAMMA(X+5)*BESSELJ0(X)" names no function of the language (BESSJ0 is the
+// keyword): it is a syntax fault and costs next to nothing; "BESSJ0" is the
+// costly formula meant.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formula/formula.h"
+#include "numerik/integral.h"
+#include "numerik/kurve.h"
+#include "numerik/regeln.h"
+
+namespace {
+
+namespace numerik = lumora::numerik;
+
+const char* const Formeln[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)", "GAMMA(X+5)*BESSELJ0(X)"};
+
+// The parabola through the start points, as the parabola view writes it.
+const char* const Parabel = "-0,4132231404958678*X^2+0,1*X+8,4";
+
+constexpr numerik::Abtastgitter Gitter{-6.6, 9.92, 413};
+constexpr numerik::Sichtband Band{-2.62, 10.6, 0.02};
+constexpr double A = -2.2;
+constexpr double B = 2.2;
+
+// Each step moves A by one pixel and back, so nothing can be reused.
+double Ziehposition(std::size_t i) { return A + (i % 2 == 0 ? 0.0 : 0.02); }
+
+void Neuberechnung(benchmark::State& state, const char* formel) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const double a = Ziehposition(i++);
+    benchmark::DoNotOptimize(numerik::Zerlegen(formel, a, B, 1));
+    benchmark::DoNotOptimize(numerik::Integral(formel, a, B));
+  }
+}
+
+void Kurve(benchmark::State& state, const char* formel) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(numerik::Kurvenstuecke(formel, Gitter, Band));
+  }
+}
+
+void Boden(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int k = 0; k <= Gitter.schritte; ++k) {
+      const double x = Gitter.x0 + (Gitter.x1 - Gitter.x0) * k / Gitter.schritte;
+      benchmark::DoNotOptimize(lumora::formula::Funktionswert(Parabel, x));
+    }
+  }
+}
+
+// Shows the runs as usual and keeps each benchmark's CPU time per iteration:
+// the quickest repetition (the others were disturbed), or the median when
+// only aggregates are reported.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string name = run.run_name.function_name;
+      const double zeit = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        const auto alt = schnellste_.find(name);
+        if (alt == schnellste_.end() || zeit < alt->second) schnellste_[name] = zeit;
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        median_[name] = zeit;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  std::optional<double> Zeit(const std::string& name) const {
+    if (const auto t = schnellste_.find(name); t != schnellste_.end()) return t->second;
+    if (const auto t = median_.find(name); t != median_.end()) return t->second;
+    return std::nullopt;
+  }
+
+ private:
+  std::map<std::string, double> schnellste_;
+  std::map<std::string, double> median_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const char* formel : Formeln) {
+    benchmark::RegisterBenchmark((std::string("Neuberechnung/") + formel).c_str(), Neuberechnung,
+                                 formel)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("Kurve/") + formel).c_str(), Kurve, formel)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("Boden", Boden)->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto boden = reporter.Zeit("Boden");
+  if (boden && *boden > 0) {
+    std::printf("\nCPU time against the floor (the parabola view's curve, %d evaluations, %.1f us):\n",
+                Gitter.schritte + 1, *boden);
+    for (const char* formel : Formeln) {
+      for (const char* was : {"Neuberechnung/", "Kurve/"}) {
+        const auto zeit = reporter.Zeit(std::string(was) + formel);
+        if (zeit) {
+          std::printf("  %-14s %-24s %9.1f us  %6.2f\n", was, formel, *zeit, *zeit / *boden);
+        }
+      }
+    }
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,58 @@
+#include "numerik/funktionsrechnung.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "numerik/integral.h"
+#include "numerik/stuetzwert.h"
+
+namespace lumora::numerik {
+
+namespace {
+
+// Equal to the last bit: a NaN equals itself, so an invalid input is not
+// computed again and again.
+bool Gleich(double p, double q) {
+  return std::bit_cast<std::uint64_t>(p) == std::bit_cast<std::uint64_t>(q);
+}
+
+}  // namespace
+
+void Funktionsrechnung::Rechnen(std::string_view formel, double a, double b, int n) {
+  const bool integralAlt = gerechnet_ && formel == formel_ && Gleich(a, a_) && Gleich(b, b_);
+  if (integralAlt && n == n_) {
+    return;
+  }
+  if (!gerechnet_ || formel != formel_) {
+    fehlerhaft_ = Syntaxfehler(formel);
+  }
+  if (!integralAlt) {
+    formel_ = formel;
+    a_ = a;
+    b_ = b;
+    integral_ = Integral(formel_, a_, b_);
+    ++integralberechnungen_;
+  }
+  n_ = n;
+  regeln_ = Zerlegen(formel_, a_, b_, n_);
+  ++regelberechnungen_;
+  gerechnet_ = true;
+}
+
+const Kurve& Funktionsrechnung::Kurvenverlauf(const Abtastgitter& gitter, const Sichtband& band) {
+  const bool alt = kurveGerechnet_ && kurvenformel_ == formel_ && Gleich(gitter.x0, gitter_.x0) &&
+                   Gleich(gitter.x1, gitter_.x1) && gitter.schritte == gitter_.schritte &&
+                   Gleich(band.yUnten, band_.yUnten) && Gleich(band.yOben, band_.yOben) &&
+                   Gleich(band.pixel, band_.pixel);
+  if (!alt) {
+    kurvenformel_ = formel_;
+    gitter_ = gitter;
+    band_ = band;
+    kurve_ = Kurvenstuecke(kurvenformel_, gitter_, band_);
+    kurveGerechnet_ = true;
+    ++kurvenberechnungen_;
+  }
+  return kurve_;
+}
+
+}  // namespace lumora::numerik

@@ -1,0 +1,63 @@
+// What the function view computes for f, a, b and n, kept between repaints.
+// A drag changes a or b many times a second and a repaint comes with each:
+// the rules (at most 101 nodes) are recomputed whenever an input changed, the
+// integral (up to a few thousand nodes) only when f, a or b changed, and the
+// curve only when f, the grid or the band changed. Nothing is recomputed for
+// a repaint with the same inputs.
+//
+// The counters make the recomputation observable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numerik/ergebnis.h"
+#include "numerik/kurve.h"
+#include "numerik/regeln.h"
+
+namespace lumora::numerik {
+
+class Funktionsrechnung {
+ public:
+  // Brings rules, integral and the syntax check up to date for these inputs.
+  void Rechnen(std::string_view formel, double a, double b, int n);
+
+  // The formula has a syntax fault (see Syntaxfehler): the view shows
+  // "Formel fehlerhaft" instead of curve and results.
+  bool Fehlerhaft() const { return fehlerhaft_; }
+  const Zerlegung& Regeln() const { return regeln_; }
+  const Ergebnis& Integralwert() const { return integral_; }
+  // (R - I)·100/I of the barrel rule, when both are determined and I is not 0.
+  std::optional<double> Fehler() const { return FehlerInProzent(regeln_.fassregel, integral_); }
+
+  // The curve of the formula last given to Rechnen on this grid and band.
+  const Kurve& Kurvenverlauf(const Abtastgitter& gitter, const Sichtband& band);
+
+  long Regelberechnungen() const { return regelberechnungen_; }
+  long Integralberechnungen() const { return integralberechnungen_; }
+  long Kurvenberechnungen() const { return kurvenberechnungen_; }
+
+ private:
+  // The inputs of the last computation; none before the first.
+  bool gerechnet_ = false;
+  std::string formel_;
+  double a_ = 0.0;
+  double b_ = 0.0;
+  int n_ = 0;
+  bool fehlerhaft_ = false;
+  Zerlegung regeln_;
+  Ergebnis integral_ = Ergebnis::Unbestimmt(Ursache::Eingabe);
+
+  bool kurveGerechnet_ = false;
+  std::string kurvenformel_;
+  Abtastgitter gitter_;
+  Sichtband band_;
+  Kurve kurve_;
+
+  long regelberechnungen_ = 0;
+  long integralberechnungen_ = 0;
+  long kurvenberechnungen_ = 0;
+};
+
+}  // namespace lumora::numerik

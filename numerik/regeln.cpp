@@ -1,0 +1,108 @@
+#include "numerik/regeln.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cmath>
+#include <numeric>
+
+namespace lumora::numerik {
+
+namespace {
+
+// Work bound in the interpreter's steps (see Abtaster): a few milliseconds,
+// which no ordinary formula comes near with 101 nodes.
+constexpr std::int64_t Guthaben = 1'000'000;
+
+// A rule's sum; the first node that fails decides the reason.
+class Regelsumme {
+ public:
+  void Addieren(long double gewicht, const Stuetzwert& s) {
+    if (!s.Gueltig()) {
+      if (!fehler_) {
+        fehler_ = Ergebnis::Unbestimmt(Ursache::Status, s.x, s.status);
+      }
+      return;
+    }
+    summe_ += gewicht * static_cast<long double>(s.y);
+  }
+
+  // The rule's value; vollstaendig is false when the work bound ended the
+  // nodes early.
+  Ergebnis Abschluss(bool vollstaendig) const {
+    if (fehler_) {
+      return *fehler_;
+    }
+    if (!vollstaendig) {
+      return Ergebnis::Unbestimmt(Ursache::Aufwand);
+    }
+    const auto wert = static_cast<double>(summe_);
+    return std::isfinite(wert) ? Ergebnis::Wert(wert) : Ergebnis::Unbestimmt(Ursache::Ueberlauf);
+  }
+
+ private:
+  long double summe_ = 0.0L;
+  std::optional<Ergebnis> fehler_;
+};
+
+std::optional<Parabelstueck> Parabel(const Stuetzwert& l, const Stuetzwert& m,
+                                     const Stuetzwert& r) {
+  const double w = (r.x - l.x) / 2.0;  // signed half width
+  if (!l.Gueltig() || !m.Gueltig() || !r.Gueltig() || w == 0.0) {
+    return std::nullopt;
+  }
+  const double steigung = (r.y - l.y) / (2.0 * w);
+  const double kruemmung = (r.y - 2.0 * m.y + l.y) / (2.0 * w * w);
+  if (!std::isfinite(steigung) || !std::isfinite(kruemmung)) {
+    return std::nullopt;
+  }
+  return Parabelstueck{l.x, r.x, m.x, m.y, steigung, kruemmung};
+}
+
+}  // namespace
+
+double Parabelstueck::Wert(double x) const {
+  const double t = x - mitte;
+  return ym + (steigung + kruemmung * t) * t;
+}
+
+Zerlegung Zerlegen(std::string_view formel, double a, double b, int n) {
+  Zerlegung z;
+  z.n = std::clamp(n, MinTeilintervalle, MaxTeilintervalle);
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(b - a)) {
+    const Ergebnis eingabe = Ergebnis::Unbestimmt(Ursache::Eingabe);
+    z.fassregel = z.trapezregel = z.mittelpunktregel = eingabe;
+    return z;
+  }
+  Abtaster abtaster(formel, Guthaben);
+  Regelsumme fass;
+  Regelsumme trapez;
+  Regelsumme mittelpunkt;
+  z.teile.reserve(static_cast<std::size_t>(z.n));
+  std::optional<Stuetzwert> links = abtaster(a);
+  for (int k = 1; k <= z.n && links; ++k) {
+    const double x = k == z.n ? b : std::lerp(a, b, static_cast<double>(k) / z.n);
+    const std::optional<Stuetzwert> mitte = abtaster(std::midpoint(links->x, x));
+    const std::optional<Stuetzwert> rechts = abtaster(x);
+    if (!mitte || !rechts) {
+      break;
+    }
+    // Each subinterval with its own width, so a rounded end moves no weight
+    // from one to the next.
+    const long double breite = static_cast<long double>(rechts->x) - links->x;
+    fass.Addieren(breite / 6.0L, *links);
+    fass.Addieren(4.0L * breite / 6.0L, *mitte);
+    fass.Addieren(breite / 6.0L, *rechts);
+    trapez.Addieren(breite / 2.0L, *links);
+    trapez.Addieren(breite / 2.0L, *rechts);
+    mittelpunkt.Addieren(breite, *mitte);
+    z.teile.push_back({*links, *mitte, *rechts, Parabel(*links, *mitte, *rechts)});
+    links = rechts;
+  }
+  const bool vollstaendig = z.teile.size() == static_cast<std::size_t>(z.n);
+  z.fassregel = fass.Abschluss(vollstaendig);
+  z.trapezregel = trapez.Abschluss(vollstaendig);
+  z.mittelpunktregel = mittelpunkt.Abschluss(vollstaendig);
+  return z;
+}
+
+}  // namespace lumora::numerik

@@ -1,0 +1,64 @@
+// The composite rules on n equal subintervals of [a, b]: Kepler's barrel rule
+// R = Σ h/6·(f(l) + 4·f(m) + f(r)), the trapezoid rule T = Σ h/2·(f(l) + f(r))
+// and the midpoint rule M = Σ h·f(m), with h = (b - a)/n. All three are signed:
+// b < a gives the negatives. A rule whose nodes include one with a status
+// other than 0 is not determinable; each rule looks only at its own nodes, so
+// T may stand where a midpoint fails.
+//
+// Besides the three numbers, the subintervals keep their nodes and the rule's
+// own parabola through them, which the picture draws.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "numerik/ergebnis.h"
+#include "numerik/stuetzwert.h"
+
+namespace lumora::numerik {
+
+inline constexpr int MinTeilintervalle = 1;
+inline constexpr int MaxTeilintervalle = 50;
+
+// The parabola through the two ends and the midpoint of one subinterval, in
+// local form around the midpoint m:
+//   p(x) = ym + steigung·(x - m) + kruemmung·(x - m)²
+// Its integral over the subinterval is exactly that subinterval's share of R.
+struct Parabelstueck {
+  double links = 0.0;   // the end on a's side
+  double rechts = 0.0;  // the end on b's side
+  double mitte = 0.0;
+  double ym = 0.0;
+  double steigung = 0.0;
+  double kruemmung = 0.0;
+
+  double Wert(double x) const;
+};
+
+struct Teilintervall {
+  Stuetzwert links;
+  Stuetzwert mitte;
+  Stuetzwert rechts;
+  // Only when all three nodes are valid and the ends differ.
+  std::optional<Parabelstueck> parabel;
+};
+
+struct Zerlegung {
+  int n = 0;
+  std::vector<Teilintervall> teile;  // from a to b; n of them unless a, b or the work bound fail
+  Ergebnis fassregel;
+  Ergebnis trapezregel;
+  Ergebnis mittelpunktregel;
+};
+
+// The rules for f on [a, b] with n subintervals (n is held to 1 ... 50, the
+// range of the spin edit). The ends of the subintervals are spaced from a to
+// b with b itself as the last; each midpoint is the exact middle of its ends,
+// so for n = 1 it is (a + b)/2. Evaluates f at 2n + 1 nodes, no more, and
+// within a work bound of a few milliseconds: for a formula so costly that the bound
+// runs out, the rules are not determinable (Aufwand) and only the subintervals
+// evaluated so far are listed.
+Zerlegung Zerlegen(std::string_view formel, double a, double b, int n);
+
+}  // namespace lumora::numerik

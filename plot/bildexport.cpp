@@ -1,0 +1,270 @@
+#include "plot/bildexport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageWriter>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+
+#include "model/model.h"
+#include "plot/darstellungx.h"
+#include "toolkit/canvas.h"
+#include "toolkit/schrift.h"
+
+namespace lumora::plot {
+
+namespace {
+
+namespace m = lumora::model;
+
+constexpr double kZollProMeter = 1 / 0.0254;
+constexpr double kLogischeDpi = 96;
+constexpr double kPunkteProPixel = 72 / kLogischeDpi;
+constexpr double kDruckschriftPunkte = 11;
+constexpr int kErgebniszeilen = static_cast<int>(std::tuple_size_v<decltype(Bildtexte::Ergebnisse)>);
+
+struct Endung {
+  const char* text;
+  Bildtyp typ;
+};
+constexpr std::array<Endung, 3> kEndungen{{{"png", Bildtyp::Png}, {"svg", Bildtyp::Svg}, {"pdf", Bildtyp::Pdf}}};
+
+// Drawing writes Versatz and the construction points; a picture made beside
+// the window puts back what the window's last repaint left there.
+class Modellsicherung {
+ public:
+  Modellsicherung() : versatz_(m::Versatz), punkte_(m::Punkte) {}
+  ~Modellsicherung() {
+    m::Versatz = versatz_;
+    m::Punkte = punkte_;
+  }
+  Modellsicherung(const Modellsicherung&) = delete;
+  Modellsicherung& operator=(const Modellsicherung&) = delete;
+
+ private:
+  std::int32_t versatz_;
+  decltype(m::Punkte) punkte_;
+};
+
+Bildtexte Zeichnen(toolkit::Canvas& canvas, const Flaeche& flaeche) {
+  const Modellsicherung sicherung;
+  Bildtexte texte = Darstellungx(canvas, flaeche);
+  canvas.Abschliessen();
+  return texte;
+}
+
+// The picture on a painter whose user coordinates are the surface's logical
+// pixels.
+Bildtexte Vektorbild(QPainter& maler, const Flaeche& flaeche) {
+  toolkit::Canvas canvas(&maler, QSize(flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
+  return Zeichnen(canvas, flaeche);
+}
+
+bool PngSchreiben(QIODevice& ziel, const Flaeche& flaeche, qreal faktor) {
+  QImageWriter schreiber(&ziel, "png");
+  return schreiber.write(Rasterbild(flaeche, faktor));
+}
+
+bool SvgSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&ziel);
+  svg.setSize(QSize(flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
+  svg.setViewBox(QRect(0, 0, flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
+  svg.setResolution(static_cast<int>(kLogischeDpi));
+  svg.setTitle(QStringLiteral("Lumora"));
+  QPainter maler;
+  if (!maler.begin(&svg)) return false;
+  Vektorbild(maler, flaeche);
+  return maler.end();
+}
+
+// A page of the surface's size (PDF pages measure whole points, so it may be
+// up to a point larger), no margins, and 96 units per inch for the painter.
+bool PdfSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
+  QPdfWriter pdf(&ziel);
+  pdf.setCreator(QStringLiteral("Lumora"));
+  pdf.setResolution(static_cast<int>(kLogischeDpi));
+  const QSizeF seite(flaeche.Flaechenbreite * kPunkteProPixel, flaeche.Flaechenhoehe * kPunkteProPixel);
+  pdf.setPageLayout(QPageLayout(QPageSize(seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                QPageLayout::Portrait, QMarginsF()));
+  QPainter maler;
+  if (!maler.begin(&pdf)) return false;
+  Vektorbild(maler, flaeche);
+  return maler.end();
+}
+
+// The lines a picture has, formula first, without the empty ones.
+QStringList Zeilen(const Bildtexte& texte) {
+  QStringList zeilen;
+  if (!texte.Formel.isEmpty()) zeilen.append(texte.Formel);
+  for (const QString& zeile : texte.Ergebnisse) {
+    if (!zeile.isEmpty()) zeilen.append(zeile);
+  }
+  return zeilen;
+}
+
+QString Meldung(const QString& datei, const QString& grund) {
+  return QStringLiteral("Bild „%1“ nicht geschrieben: %2.").arg(QDir::toNativeSeparators(datei), grund);
+}
+
+QString Pfadtext(const QString& pfad) { return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad)); }
+
+QString Typgrund(const QString& datei) {
+  const QString endung = QFileInfo(datei).suffix();
+  const QString erlaubt = QStringLiteral("möglich sind .png, .svg und .pdf");
+  if (endung.isEmpty()) return QStringLiteral("der Name hat keine Endung, die den Bildtyp nennt (%1)").arg(erlaubt);
+  return QStringLiteral("unbekannter Bildtyp „.%1“ (%2)").arg(endung, erlaubt);
+}
+
+// Why a file cannot be created there, as far as the file system tells.
+QString Anlegegrund(const QString& datei) {
+  const QFileInfo info(datei);
+  const QFileInfo ordner(info.absolutePath());
+  if (info.isDir()) return QStringLiteral("das ist ein Ordner");
+  if (!ordner.exists()) return QStringLiteral("den Ordner %1 gibt es nicht").arg(Pfadtext(ordner.filePath()));
+  if (!ordner.isDir()) return QStringLiteral("%1 ist kein Ordner").arg(Pfadtext(ordner.filePath()));
+  if (!ordner.isWritable()) return QStringLiteral("keine Schreibberechtigung im Ordner %1").arg(Pfadtext(ordner.filePath()));
+  return QStringLiteral("die Datei lässt sich nicht anlegen");
+}
+
+QString Schreibgrund(const QSaveFile& ziel) {
+  if (ziel.error() == QFileDevice::RenameError) {
+    return QStringLiteral("die fertige Datei ließ sich nicht an ihren Platz bringen");
+  }
+  return QStringLiteral("beim Schreiben ist ein Fehler aufgetreten (ist der Datenträger voll?)");
+}
+
+// The whole file of a picture, or none when its writer fails.
+std::optional<QByteArray> Bilddaten(Bildtyp typ, const Flaeche& flaeche, qreal faktor) {
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  bool gezeichnet = false;
+  switch (typ) {
+    case Bildtyp::Png: gezeichnet = PngSchreiben(puffer, flaeche, faktor); break;
+    case Bildtyp::Svg: gezeichnet = SvgSchreiben(puffer, flaeche); break;
+    case Bildtyp::Pdf: gezeichnet = PdfSchreiben(puffer, flaeche); break;
+  }
+  puffer.close();
+  if (!gezeichnet || daten.isEmpty()) return std::nullopt;
+  return daten;
+}
+
+}  // namespace
+
+Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite, int hoehe) {
+  Flaeche flaeche;
+  flaeche.Flaechenbreite = breite;
+  flaeche.Flaechenhoehe = hoehe;
+  flaeche.Boxbreite = breite;
+  flaeche.Boxhoehe = hoehe;
+  flaeche.ZahlenGewuenscht = zahlen;
+  flaeche.ErgebnisseGewuenscht = ergebnisse;
+  flaeche.Tabelle = nullptr;
+  return flaeche;
+}
+
+QImage Rasterbild(const Flaeche& flaeche, qreal faktor) {
+  toolkit::Bitmap puffer;
+  puffer.SetzeGroesse(flaeche.Flaechenbreite, flaeche.Flaechenhoehe, faktor);
+  Zeichnen(puffer.Leinwand(), flaeche);
+  // Set while the image is not shared, so no copy is made for it.
+  QImage& bild = puffer.Bild();
+  const int punkteProMeter = static_cast<int>(std::lround(kLogischeDpi * bild.devicePixelRatio() * kZollProMeter));
+  bild.setDotsPerMeterX(punkteProMeter);
+  bild.setDotsPerMeterY(punkteProMeter);
+  return bild;
+}
+
+std::optional<Bildtyp> BildtypFuer(const QString& datei) {
+  const QString endung = QFileInfo(datei).suffix();
+  for (const Endung& e : kEndungen) {
+    if (endung.compare(QLatin1String(e.text), Qt::CaseInsensitive) == 0) return e.typ;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor) {
+  const std::optional<Bildtyp> typ = BildtypFuer(datei);
+  if (!typ) return Meldung(datei, Typgrund(datei));
+  if (!(faktor >= KleinsterFaktor && faktor <= GroessterFaktor)) {
+    return Meldung(datei, QStringLiteral("die Skalierung %1 liegt nicht zwischen %2 und %3")
+                              .arg(QLocale(QLocale::German).toString(faktor))
+                              .arg(KleinsterFaktor)
+                              .arg(GroessterFaktor));
+  }
+  // Written beside the target and renamed over it only when complete.
+  QSaveFile ziel(datei);
+  if (!ziel.open(QIODevice::WriteOnly)) return Meldung(datei, Anlegegrund(datei));
+  // Made in memory and written in one piece whose length is checked: the
+  // SVG generator's text stream takes a short write for a whole one, and
+  // QSaveFile's commit does not notice a failed flush of its buffer (Qt 6.4);
+  // either would put a cut-off file in place of the old one.
+  const std::optional<QByteArray> daten = Bilddaten(*typ, flaeche, faktor);
+  if (!daten) return Meldung(datei, QStringLiteral("das Bild ließ sich nicht erzeugen"));
+  if (ziel.write(*daten) != daten->size() || !ziel.flush()) {
+    ziel.cancelWriting();  // the unfinished file goes with `ziel`
+    return Meldung(datei, Schreibgrund(ziel));
+  }
+  if (!ziel.commit()) return Meldung(datei, Schreibgrund(ziel));
+  return std::nullopt;
+}
+
+std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
+  QPainter maler;
+  if (!maler.begin(&drucker)) {
+    return QStringLiteral("Drucken nicht möglich: der Drucker „%1“ lässt sich nicht ansprechen.")
+        .arg(drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName());
+  }
+  QFont schrift(toolkit::Schriftfamilie(QStringLiteral("Verdana")));
+  schrift.setPointSizeF(kDruckschriftPunkte);
+  const QFontMetricsF masse(schrift, &drucker);
+  const qreal zeilenhoehe = masse.lineSpacing();
+  // Room below the picture for an empty line, the formula line and every
+  // result line a picture can have.
+  const qreal textblock = flaeche.ErgebnisseGewuenscht ? (2 + kErgebniszeilen) * zeilenhoehe : 0;
+
+  // The painter's origin is the printable area's top left corner.
+  const QSizeF seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
+  const qreal breite = flaeche.Flaechenbreite;
+  const qreal hoehe = flaeche.Flaechenhoehe;
+  qreal massstab = std::min(seite.width() / breite, (seite.height() - textblock) / hoehe);
+  if (!(massstab > 0)) massstab = seite.width() / breite;
+  const qreal links = (seite.width() - breite * massstab) / 2;
+
+  // The lines go below the picture, so its own corner leaves them out.
+  Flaeche ohneEcke = flaeche;
+  ohneEcke.ErgebnisseGewuenscht = false;
+  maler.save();
+  maler.translate(links, 0);
+  maler.scale(massstab, massstab);
+  const Bildtexte texte = Vektorbild(maler, ohneEcke);
+  maler.restore();
+
+  if (flaeche.ErgebnisseGewuenscht) {
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    qreal grundlinie = hoehe * massstab + zeilenhoehe + masse.ascent();
+    for (const QString& zeile : Zeilen(texte)) {
+      maler.drawText(QPointF(links, grundlinie), zeile);
+      grundlinie += zeilenhoehe;
+    }
+  }
+  if (!maler.end()) return QStringLiteral("Drucken nicht möglich: die Seite ließ sich nicht fertigstellen.");
+  return std::nullopt;
+}
+
+}  // namespace lumora::plot

@@ -1,0 +1,60 @@
+// The plot as a picture of its own, made from the model without the window:
+// into a raster image at a device ratio (for a PNG or the clipboard), an SVG,
+// a PDF or a printed page. Every picture is drawn by Darstellungx, the raster
+// through a Bitmap exactly as the window draws Puffer, the others through a
+// canvas on a vector painter. Drawing writes Versatz and the construction
+// points of the model; a picture made here puts them back as they were, so the
+// window's next mouse event finds what its last repaint left.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+#include "plot/kontext.h"
+
+class QPrinter;
+
+namespace lumora::plot {
+
+// The plot panel at the window's defined size; the table hidden gives the
+// paint box the whole panel.
+inline constexpr int Bildbreite = 826;
+inline constexpr int Bildhoehe = 661;
+
+// An export multiplies the resolution by a factor in this range.
+inline constexpr double KleinsterFaktor = 1;
+inline constexpr double GroessterFaktor = 4;
+
+// The surface of a picture: a panel of this size with the table hidden, and
+// the states of the two switches (axis numbers, results).
+Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite = Bildbreite, int hoehe = Bildhoehe);
+
+// The picture in a raster of the surface's size at `faktor` device pixels per
+// logical pixel, carrying the factor as its devicePixelRatio and 96 * faktor
+// dots per inch. At 1 it is pixel for pixel what the window's Puffer holds for
+// the same surface.
+QImage Rasterbild(const Flaeche& flaeche, qreal faktor = 1);
+
+enum class Bildtyp { Png, Svg, Pdf };
+
+// The type a file name's extension asks for, whatever its letter case.
+std::optional<Bildtyp> BildtypFuer(const QString& datei);
+
+// Writes the picture to `datei` in the type its extension names: a PNG at
+// `faktor` (KleinsterFaktor to GroessterFaktor), an SVG whose view box is the
+// surface, or a one-page PDF of the surface's size at 96 dots per inch; in the
+// SVG and the PDF texts stay text and lines stay lines. The file is written
+// atomically: it is complete, or it and any file it would replace are left
+// untouched. Gives none on success, else one German line saying what is wrong
+// and where.
+std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor = 1);
+
+// Prints one page: the picture scaled to fit the page's printable area, and,
+// where the results switch is on, the formula line and the result lines below
+// it as text (the picture then leaves them out of its corner). Gives none on
+// success, else one German line.
+std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche);
+
+}  // namespace lumora::plot

@@ -1,0 +1,114 @@
+// The cache of the function view: the integral only when f, a or b change,
+// the rules when anything changes, nothing for the same inputs.
+#include <cmath>
+#include <limits>
+
+#include "numerik/funktionsrechnung.h"
+#include "numerik/integral.h"
+#include "numerik_test.h"
+
+namespace lumora::numerik::test {
+namespace {
+
+class Zwischenspeicher : public Numerik {
+ protected:
+  void Erwarte(long regeln, long integrale) {
+    EXPECT_EQ(rechnung.Regelberechnungen(), regeln);
+    EXPECT_EQ(rechnung.Integralberechnungen(), integrale);
+  }
+  Funktionsrechnung rechnung;
+};
+
+TEST_F(Zwischenspeicher, IntegralNurBeiNeuemFAB) {
+  rechnung.Rechnen("SIN(X)", 0.0, Pi, 1);
+  Erwarte(1, 1);
+  rechnung.Rechnen("SIN(X)", 0.0, Pi, 1);  // a repaint
+  Erwarte(1, 1);
+  rechnung.Rechnen("SIN(X)", 0.0, Pi, 4);  // the spin edit
+  Erwarte(2, 1);
+  rechnung.Rechnen("SIN(X)", 0.0, Pi, 4);
+  Erwarte(2, 1);
+  rechnung.Rechnen("SIN(X)", 0.5, Pi, 4);  // a drag of A
+  Erwarte(3, 2);
+  rechnung.Rechnen("SIN(X)", 0.5, 3.0, 4);  // a drag of B
+  Erwarte(4, 3);
+  rechnung.Rechnen("COS(X)", 0.5, 3.0, 4);  // typing
+  Erwarte(5, 4);
+  rechnung.Rechnen("COS(X)", 0.5, 3.0, 4);
+  Erwarte(5, 4);
+}
+
+TEST_F(Zwischenspeicher, ErgebnisseStimmen) {
+  rechnung.Rechnen("SIN(X)", 0.0, 3.141592653589793, 1);
+  ASSERT_TRUE(rechnung.Integralwert().Bestimmt());
+  EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
+  EXPECT_NEAR(*rechnung.Regeln().fassregel.wert, 2.0944, 5e-5);
+  ASSERT_TRUE(rechnung.Fehler().has_value());
+  EXPECT_NEAR(*rechnung.Fehler(), 4.7198, 5e-5);
+
+  // A new n keeps the integral and gives the new rule its own error.
+  rechnung.Rechnen("SIN(X)", 0.0, 3.141592653589793, 2);
+  const double t = Pi / 2.0 / std::tan(Pi / 4.0);
+  const double m = Pi / 2.0 / std::sin(Pi / 4.0);
+  EXPECT_NEAR(*rechnung.Regeln().fassregel.wert, (t + 2.0 * m) / 3.0, 1e-14);
+  EXPECT_NEAR(*rechnung.Fehler(), ((t + 2.0 * m) / 3.0 - 2.0) * 50.0, 1e-12);
+
+  // Results follow the inputs, also back to earlier ones.
+  rechnung.Rechnen("1/X", -1.0, 1.0, 1);
+  EXPECT_FALSE(rechnung.Integralwert().Bestimmt());
+  EXPECT_FALSE(rechnung.Fehler().has_value());
+  rechnung.Rechnen("SIN(X)", 0.0, 3.141592653589793, 1);
+  EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
+}
+
+TEST_F(Zwischenspeicher, SyntaxfehlerFolgtDerFormel) {
+  rechnung.Rechnen("2X+1", 0.0, 1.0, 1);
+  EXPECT_TRUE(rechnung.Fehlerhaft());
+  EXPECT_EQ(rechnung.Regeln().fassregel.status, 1);
+  rechnung.Rechnen("2*X+1", 0.0, 1.0, 1);
+  EXPECT_FALSE(rechnung.Fehlerhaft());
+  EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
+  rechnung.Rechnen("LN(X)", -1.0, 1.0, 1);  // fails, but no syntax fault
+  EXPECT_FALSE(rechnung.Fehlerhaft());
+  EXPECT_FALSE(rechnung.Integralwert().Bestimmt());
+}
+
+// An invalid bound is not computed again for every repaint either.
+TEST_F(Zwischenspeicher, UngueltigeEingabeEinmal) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  rechnung.Rechnen("X", nan, 1.0, 3);
+  rechnung.Rechnen("X", nan, 1.0, 3);
+  Erwarte(1, 1);
+  EXPECT_EQ(rechnung.Integralwert().ursache, Ursache::Eingabe);
+}
+
+TEST_F(Zwischenspeicher, KurveNurBeiNeuemFOderGitter) {
+  const Abtastgitter gitter{-4.0, 4.0, 400};
+  const Sichtband band{-6.0, 4.0, 0.02};
+  rechnung.Rechnen("1/X", 0.5, 2.0, 1);
+  const Kurve& k = rechnung.Kurvenverlauf(gitter, band);
+  EXPECT_EQ(k.stuecke.size(), 2u);
+  EXPECT_EQ(rechnung.Kurvenberechnungen(), 1);
+  rechnung.Rechnen("1/X", 0.75, 2.0, 3);  // drag and spin edit: same curve
+  rechnung.Kurvenverlauf(gitter, band);
+  EXPECT_EQ(rechnung.Kurvenberechnungen(), 1);
+  rechnung.Kurvenverlauf(Abtastgitter{-3.0, 5.0, 400}, band);  // the plot shifted
+  EXPECT_EQ(rechnung.Kurvenberechnungen(), 2);
+  rechnung.Kurvenverlauf(Abtastgitter{-3.0, 5.0, 400}, Sichtband{-6.0, 4.0, 0.01});
+  EXPECT_EQ(rechnung.Kurvenberechnungen(), 3);
+  rechnung.Rechnen("X^2", 0.75, 2.0, 3);
+  EXPECT_EQ(rechnung.Kurvenverlauf(Abtastgitter{-3.0, 5.0, 400}, band).stuecke.size(), 1u);
+  EXPECT_EQ(rechnung.Kurvenberechnungen(), 4);
+}
+
+// The cache gives what a fresh computation gives.
+TEST_F(Zwischenspeicher, GleichDerDirektenRechnung) {
+  rechnung.Rechnen("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0, 7);
+  const Ergebnis direkt = Integral("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0);
+  EXPECT_EQ(rechnung.Integralwert().wert, direkt.wert);
+  EXPECT_EQ(rechnung.Regeln().fassregel.wert,
+            Zerlegen("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0, 7).fassregel.wert);
+}
+
+}  // namespace
+}  // namespace lumora::numerik::test

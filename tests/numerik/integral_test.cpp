@@ -1,0 +1,194 @@
+// The integral against closed forms, its sign, and the cases that must give
+// no number at all.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "numerik/integral.h"
+#include "numerik_test.h"
+
+namespace lumora::numerik::test {
+namespace {
+
+class Integralwerte : public Numerik {};
+
+struct Fall {
+  std::string formel;
+  double a;
+  double b;
+  double integral;
+  double toleranz;  // relative, absolute for an integral of 0
+  const char* quelle;
+};
+
+std::ostream& operator<<(std::ostream& os, const Fall& f) {
+  return os << "'" << f.formel << "' from " << f.a << " to " << f.b << ", source: " << f.quelle;
+}
+
+void Pruefe(const Fall& f) {
+  SCOPED_TRACE(testing::Message() << f);
+  const Ergebnis e = Integral(f.formel, f.a, f.b);
+  ASSERT_TRUE(e.Bestimmt()) << "reason " << e.ursache << " at " << e.stelle;
+  const double grenze = f.integral == 0.0 ? f.toleranz : f.toleranz * std::abs(f.integral);
+  EXPECT_NEAR(*e.wert, f.integral, grenze);
+}
+
+// Smooth functions: at least 10 significant digits.
+TEST_F(Integralwerte, GlatteFunktionen) {
+  const double e = std::exp(1.0);
+  const Fall faelle[] = {
+      {"5", -1.0, 3.0, 20.0, 1e-12, "constant"},
+      {"X^3-2*X+1,5", -1.0, 2.0, 15.0 / 4.0 - 3.0 + 4.5, 1e-12, "x⁴/4 - x² + 1,5x"},
+      {"0,25*X^3+X^2", 0.5, 4.75, 0.0625 * (std::pow(4.75, 4) - 0.0625) +
+                                       (std::pow(4.75, 3) - 0.125) / 3.0,
+       1e-12, "x⁴/16 + x³/3"},
+      {"SIN(X)", 0.0, Pi, 2.0, 1e-12, "1 - cos π"},
+      {"SIN(X)", 0.0, 1.0, 1.0 - std::cos(1.0), 1e-12, "1 - cos 1"},
+      {"EHOCH(X)", 0.0, 1.0, e - 1.0, 1e-12, "e - 1"},
+      {"EHOCH(X)", -3.0, 2.5, std::exp(2.5) - std::exp(-3.0), 1e-12, "e^b - e^a"},
+      {"1/(1+X^2)", -1.0, 2.0, std::atan(2.0) + Pi / 4.0, 1e-12, "arctan"},
+      {"1/(1+X^2)", -20.0, 20.0, 2.0 * std::atan(20.0), 1e-12, "arctan, a narrow peak"},
+      {"SIN(X)+2", -4.0, 4.0, 16.0, 1e-12, "odd part cancels"},
+      {"SIN(100*X)", 0.0, 4.0, (1.0 - std::cos(400.0)) / 100.0, 1e-10, "64 periods"},
+      {"GAUSS(X)", -5.0, 5.0, std::erf(5.0 / std::sqrt(2.0)), 1e-10,
+       "normal density with the language's constant 2,506628274631"},
+  };
+  for (const Fall& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+// End points where f or its derivative is singular; √x still to 10 digits.
+// Near 1/√x the interpreter's cap (10¹⁰ below x = 10⁻²⁰) and its power guard
+// (x^-0,5 gives status 2 below x = e^-32) decide how many digits there can be.
+TEST_F(Integralwerte, SingulaereEnden) {
+  const Fall faelle[] = {
+      {"WURZEL(X)", 0.0, 2.0, 2.0 / 3.0 * std::pow(2.0, 1.5), 1e-10, "2/3 b^(3/2)"},
+      {"WURZEL(X)", 0.0, 0.5, 2.0 / 3.0 * std::pow(0.5, 1.5), 1e-10, "2/3 b^(3/2)"},
+      {"WURZEL(1-X^2)", -1.0, 1.0, Pi / 2.0, 1e-10, "half the unit disc"},
+      {"LN(X)", 0.0, 1.0, -1.0, 1e-10, "x ln x - x"},
+      {"1/WURZEL(X)", 0.0, 1.0, 2.0, 1e-9, "2√x, cut at the cap"},
+      {"1/WURZEL(X)", 1.0, 0.0, -2.0, 1e-9, "backwards"},
+      {"1/WURZEL(X-1)", 1.0, 2.0, 2.0, 1e-7, "2√(x-1); x - 1 cannot go below 2e-16"},
+      {"X^(-0,5)", 0.0, 1.0, 2.0, 1e-6, "2√x, cut by the power guard"},
+  };
+  for (const Fall& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+// Kinks and jumps, found by bisection: FRAC has jumps that lie nearly
+// mirrored in a panel, where the symmetric rules agree on a wrong value.
+TEST_F(Integralwerte, KnickeUndSpruenge) {
+  const Fall faelle[] = {
+      {"ABS(X-0,3)", 0.0, 1.0, 0.29, 1e-10, "0,3²/2 + 0,7²/2"},
+      {"SGN(X-0,3)", 0.0, 1.0, 0.4, 1e-10, "0,7 - 0,3"},
+      {"FRAC(X)", -3.3, 2.9, -0.14, 1e-10, "-0,045 - 3·0,5 + 2·0,5 + 0,405"},
+      {"[X]", 0.5, 3.25, 0.5 * 0.0 + 1.0 + 2.0 + 0.25 * 3.0, 1e-10, "floor bracket steps"},
+  };
+  for (const Fall& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+TEST_F(Integralwerte, RueckwaertsIstNegativ) {
+  for (const char* formel : {"SIN(X)", "EHOCH(X)*X", "1/(1+X^2)", "X^3-2*X"}) {
+    SCOPED_TRACE(formel);
+    const Ergebnis vor = Integral(formel, -1.0, 3.0);
+    const Ergebnis rueck = Integral(formel, 3.0, -1.0);
+    ASSERT_TRUE(vor.Bestimmt());
+    ASSERT_TRUE(rueck.Bestimmt());
+    EXPECT_EQ(*rueck.wert, -*vor.wert);
+  }
+}
+
+// An integral that cancels to nothing is 0, not the rounding noise of its
+// sums, so no error in percent is shown for it.
+TEST_F(Integralwerte, NullIstNull) {
+  for (const auto& [formel, a, b] :
+       {std::tuple{"SIN(X)", 0.0, 2.0 * Pi}, std::tuple{"X", -1.0, 1.0},
+        std::tuple{"X^3", -2.5, 2.5}, std::tuple{"SIN(100*X)", -4.0, 4.0},
+        std::tuple{"EHOCH(X)", 1.5, 1.5}}) {
+    SCOPED_TRACE(formel);
+    const Ergebnis e = Integral(formel, a, b);
+    ASSERT_TRUE(e.Bestimmt());
+    EXPECT_EQ(*e.wert, 0.0);
+  }
+}
+
+// The example of the window: rule, integral and error for sin over [0, π].
+TEST_F(Integralwerte, BeispielSinus) {
+  const Ergebnis i = Integral("SIN(X)", 0.0, 3.141592653589793);
+  ASSERT_TRUE(i.Bestimmt());
+  EXPECT_NEAR(*i.wert, 2.0, 1e-14);
+  const auto fehler = FehlerInProzent(Ergebnis::Wert(2.0 * Pi / 3.0), i);
+  ASSERT_TRUE(fehler.has_value());
+  EXPECT_NEAR(*fehler, 4.7198, 5e-5);
+}
+
+struct Unbestimmbar {
+  std::string formel;
+  double a;
+  double b;
+  std::vector<Ursache> ursachen;  // any of these
+  const char* warum;
+};
+
+TEST_F(Integralwerte, NichtBestimmbar) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double unendlich = std::numeric_limits<double>::infinity();
+  std::string lang;
+  for (int i = 0; i < 400; ++i) {
+    lang += "X^900+";
+  }
+  lang += "1";
+  const Unbestimmbar faelle[] = {
+      {"1/X", -1.0, 1.0, {Ursache::Grenzwert}, "pole at the midpoint"},
+      {"1/X", -1.0, 2.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "pole off the middle"},
+      {"1/(X-0,3)", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "pole between nodes"},
+      {"1/X", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "ln diverges at 0"},
+      {"1/X^2", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "pole at an end"},
+      {"TAN(X)", 0.0, Pi / 2.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "tan at π/2"},
+      {"X^(-0,9)", 0.0, 1.0, {Ursache::Status, Ursache::KeineKonvergenz}, "integrable, but the power guard cuts 17% off"},
+      {"LN(X)", -1.0, 1.0, {Ursache::Status}, "outside the domain"},
+      {"WURZEL(X^2-0,0001)", -1.0, 2.0, {Ursache::Status}, "a gap inside"},
+      {"2X+1", 0.0, 1.0, {Ursache::Status}, "syntax fault"},
+      {"INT(X)", 0.0, 1.0, {Ursache::Status}, "INT always reports status 3"},
+      {"MCARLO(0)", 0.0, 1.0, {Ursache::KeineKonvergenz, Ursache::Aufwand}, "noise"},
+      {"SIN(1000*X)", 0.0, 4.0, {Ursache::KeineKonvergenz, Ursache::Aufwand}, "640 periods"},
+      {lang, 0.0, 1.0, {Ursache::Aufwand}, "each node costs about a millisecond"},
+      {"X", nan, 1.0, {Ursache::Eingabe}, "a is no number"},
+      {"X", 0.0, unendlich, {Ursache::Eingabe}, "b infinite"},
+      {"X", -1e308, 1e308, {Ursache::Eingabe}, "b - a beyond the double range"},
+      {"0-X^2", 1e150, 2e150, {Ursache::Grenzwert}, "negative values beyond the cap"},
+      {"1000000000", -1e300, 1e300, {Ursache::Ueberlauf}, "an integral beyond the double range"},
+  };
+  for (const Unbestimmbar& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "'" << f.formel.substr(0, 30) << "' from " << f.a
+                                    << " to " << f.b << ": " << f.warum);
+    const Ergebnis e = Integral(f.formel, f.a, f.b);
+    EXPECT_FALSE(e.Bestimmt());
+    EXPECT_NE(std::find(f.ursachen.begin(), f.ursachen.end(), e.ursache), f.ursachen.end())
+        << "reason " << e.ursache;
+  }
+}
+
+// A failing node reports where it is and what the interpreter said there.
+TEST_F(Integralwerte, StelleUndStatus) {
+  const Ergebnis pol = Integral("1/X", -1.0, 1.0);
+  EXPECT_EQ(pol.ursache, Ursache::Grenzwert);
+  EXPECT_EQ(pol.stelle, 0.0);
+  EXPECT_EQ(pol.status, 2);
+  const Ergebnis syntax = Integral("2X+1", 0.0, 1.0);
+  EXPECT_EQ(syntax.ursache, Ursache::Status);
+  EXPECT_EQ(syntax.status, 1);
+  const Ergebnis ln = Integral("LN(X)", -1.0, 1.0);
+  EXPECT_LE(ln.stelle, 0.0);
+  EXPECT_EQ(ln.status, 2);
+}
+
+}  // namespace
+}  // namespace lumora::numerik::test
