@@ -71,6 +71,7 @@ void TFInter::r1Click() {
 void TFInter::ksclick() {
   m::Koordinatensystem = !m::Koordinatensystem;
   Darstellung();
+  Einstellungsschritt(QStringLiteral("Koordinatensystem"));
 }
 
 // --- Simulation ------------------------------------------------------------------
