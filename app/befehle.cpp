@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/tastatur.h"
 #include "app/tfinter.h"
 #include "app/zustand.h"
 #include "model/model.h"
@@ -92,6 +93,7 @@ Befehle::Befehle(TFInter& fenster)
   DruckdialogZeigen = [this](QPrinter& drucker) { return StandardDruckdialog(drucker); };
   AktionenAnlegen();
   EinstellungenVerfolgen();
+  TastenlaeufeVerfolgen();
   verlauf_.NachAnwenden = [this] {
     // Applying a state ends a drag and a simulation run.
     ziehschrittOffen_ = m::Ziehen;
@@ -148,10 +150,15 @@ void Befehle::EinstellungenVerfolgen() {
       if (an) fenster_.Einstellungsschritt(QStringLiteral("Bewegter Punkt"));
     });
   }
-  for (QToolButton* knopf : {fenster_.S14, fenster_.SpeedButton1}) {
-    connect(knopf, &QToolButton::clicked, this,
-            [this] { fenster_.Einstellungsschritt(QStringLiteral("Koordinatensystem")); });
-  }
+}
+
+void Befehle::TastenlaeufeVerfolgen() {
+  // The window set up its key handler before its commands.
+  tasten_ = fenster_.findChild<Tastensteuerung*>();
+  if (tasten_ == nullptr) return;
+  connect(tasten_, &Tastensteuerung::LaufBeginnt, this, [this] { verlauf_.Beginnen(); });
+  connect(tasten_, &Tastensteuerung::LaufEndet, this,
+          [this] { verlauf_.Beenden(QStringLiteral("Punkt mit Tasten bewegen")); });
 }
 
 void Befehle::AktionenAktualisieren() {
@@ -191,6 +198,7 @@ void Befehle::SchritteAbschliessen() {
   // A running simulation stops as its button would stop it, so the caption
   // and the timer agree; its run becomes a step of its own.
   if (m::Simulationslauf) fenster_.S2C();
+  if (tasten_ != nullptr) tasten_->LaufBeenden();
   m::Ziehen = false;
   SchritteNachfuehren();
   verlauf_.AllesBeenden(QStringLiteral("Änderung"));

@@ -7,7 +7,8 @@
 // Undo: every user step goes through the one history (rueckgaengig.h). The
 // window's handlers report their steps through TFInter::SchrittBeginnen,
 // SchrittBeenden and Einstellungsschritt; a drag and a simulation run are
-// followed here from the model (Ziehen, Simulationslauf).
+// followed here from the model (Ziehen, Simulationslauf), a run of key
+// presses from the plot's key handler.
 #pragma once
 
 #include <QAction>
@@ -27,6 +28,7 @@ class QWidget;
 namespace lumora::app {
 
 class TFInter;
+class Tastensteuerung;
 
 // The commands in the order of the context menu.
 enum class Befehl { Speichern, Oeffnen, Exportieren, Kopieren, Drucken, Rueckgaengig, Wiederholen };
@@ -94,6 +96,7 @@ class Befehle : public QObject {
  private:
   void AktionenAnlegen();
   void EinstellungenVerfolgen();
+  void TastenlaeufeVerfolgen();
   void AktionenAktualisieren();
   void MenueZeigen(QPoint stelle);
   QString StandardDateiwahl(Dateiwahl wahl);
@@ -110,6 +113,7 @@ class Befehle : public QObject {
   Funktionsangaben funktionsansicht_;
   QString ordner_;  // where the last file dialog ended
   QString datei_;   // the construction file last opened or saved
+  Tastensteuerung* tasten_ = nullptr;  // the plot's key handler, a child of the window
   bool ziehschrittOffen_ = false;
   bool laufschrittOffen_ = false;
 };

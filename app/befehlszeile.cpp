@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <utility>
 
-#include "app/bildtyp.h"
+#include <QString>
+
+#include "plot/bildexport.h"
 #include "lumora/version.h"
 
 namespace lumora::app {
@@ -97,12 +100,14 @@ std::optional<std::string> Optionswert(const std::vector<std::string>& argumente
 }
 
 std::string BildtypFehler(std::string_view bild) {
-  std::string endungen;
-  for (std::size_t i = 0; i < std::size(kBildendungen); ++i) {
-    endungen += i == 0 ? "" : (i + 1 == std::size(kBildendungen) ? " oder " : ", ");
-    endungen += kBildendungen[i];
-  }
-  return "unbekannter Bildtyp " + InAnfuehrung(bild) + ": der Name muss auf " + endungen + " enden";
+  return "unbekannter Bildtyp " + InAnfuehrung(bild) + ": der Name muss auf .png, .svg oder .pdf enden";
+}
+
+std::string Zahl(double wert) {
+  std::string text = std::to_string(wert);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
 }
 
 }  // namespace
@@ -133,11 +138,14 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
       const bool doppelt = *eigene == kExport ? !ergebnis.bild.empty() : skalierungGegeben;
       if (doppelt) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
       if (*eigene == kExport) {
-        if (!BildtypAusName(*wert)) return Fehler(BildtypFehler(*wert));
+        if (!plot::BildtypFuer(QString::fromStdString(*wert))) return Fehler(BildtypFehler(*wert));
         ergebnis.bild = *wert;
       } else {
         const std::optional<double> f = SkalierungLesen(*wert);
-        if (!f) return Fehler("die Skalierung " + InAnfuehrung(*wert) + " ist keine Zahl von 1 bis 4");
+        if (!f) {
+          return Fehler("die Skalierung " + InAnfuehrung(*wert) + " ist keine Zahl von " +
+                        Zahl(plot::KleinsterFaktor) + " bis " + Zahl(plot::GroessterFaktor));
+        }
         ergebnis.skalierung = *f;
         skalierungGegeben = true;
       }
@@ -165,6 +173,23 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
   }
   if (!ergebnis.bild.empty()) ergebnis.aktion = Befehlszeile::Aktion::Export;
   return ergebnis;
+}
+
+std::optional<double> SkalierungLesen(std::string_view text) {
+  std::string zahl(text);
+  std::replace(zahl.begin(), zahl.end(), ',', '.');
+  // Plain decimal digits only: from_chars would also take "inf", "nan" and
+  // hexadecimal forms, which no user means here.
+  const bool nurZiffern = !zahl.empty() && std::all_of(zahl.begin(), zahl.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+  });
+  if (!nurZiffern) return std::nullopt;
+  double wert = 0;
+  const auto [ende, fehler] =
+      std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::fixed);
+  if (fehler != std::errc{} || ende != zahl.data() + zahl.size()) return std::nullopt;
+  if (!(wert >= plot::KleinsterFaktor && wert <= plot::GroessterFaktor)) return std::nullopt;
+  return wert;
 }
 
 Befehlszeile BefehlszeileLesen(int argc, const char* const* argv) {

@@ -33,6 +33,10 @@ struct Befehlszeile {
 Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente);
 Befehlszeile BefehlszeileLesen(int argc, const char* const* argv);
 
+// The factor of --skalierung as the user writes it, with a decimal point or
+// comma; none unless the whole text is a number from 1 to 4.
+std::optional<double> SkalierungLesen(std::string_view text);
+
 std::string_view Hilfetext();
 std::string Versionstext();
 

@@ -182,9 +182,8 @@ bool Befehle::Drucken() {
   drucker.setPageOrientation(QPageLayout::Landscape);
   ZiehenBeenden();
   if (!DruckdialogZeigen(drucker)) return false;
-  if (!Druckseite(fenster_, drucker)) {
-    Melden(QStringLiteral("Drucken"),
-           QStringLiteral("Der Drucker lässt sich nicht ansprechen; es wurde nichts gedruckt."));
+  if (const auto fehler = Druckseite(fenster_, drucker)) {
+    Melden(QStringLiteral("Drucken"), *fehler);
     return false;
   }
   return true;

@@ -402,7 +402,12 @@ class Rueckgaengig : public Befehlsfenster {
         {"axis numbers", nullptr, [](Befehlsfenster& t) { t.Klicken(t.f->CB1); }, "Achsenbeschriftung"},
         {"results", nullptr, [](Befehlsfenster& t) { t.Klicken(t.f->CB2); }, "Ergebnisse"},
         {"table shown", nullptr, [](Befehlsfenster& t) { t.Klicken(t.f->CB7); }, "Tabelle anzeigen"},
-        {"axes button", nullptr, [](Befehlsfenster& t) { t.f->S14->click(); }, "Koordinatensystem"},
+        {"axes button",
+         [](Befehlsfenster& t) {
+           t.f->resize(1100, 690);  // the button lies beyond the defined width
+           QCoreApplication::processEvents();
+         },
+         [](Befehlsfenster& t) { t.f->S14->click(); }, "Koordinatensystem"},
         {"moving point", nullptr, [](Befehlsfenster& t) { t.Klicken(t.f->R3); }, "Bewegter Punkt"},
         {"delay", nullptr,
          [](Befehlsfenster& t) { QTest::mouseClick(t.f->Rx1->Knopf()->Auf(), Qt::LeftButton); },
@@ -410,6 +415,15 @@ class Rueckgaengig : public Befehlsfenster {
         {"step width", nullptr,
          [](Befehlsfenster& t) { QTest::mouseClick(t.f->rx2->Knopf()->Ab(), Qt::LeftButton); },
          "Schrittweite"},
+        {"run of key presses", nullptr,
+         [](Befehlsfenster& t) {
+           t.f->PaintBox1->setFocus();
+           for (int i = 0; i < 3; ++i) QTest::keyClick(t.f->PaintBox1, Qt::Key_Right);
+           QTest::keyClick(t.f->PaintBox1, Qt::Key_Up, Qt::ShiftModifier);
+           // The run ends after a pause without keys.
+           EXPECT_TRUE(QTest::qWaitFor([&t] { return t.Stapel().count() == 1; }));
+         },
+         "Punkt mit Tasten bewegen"},
         {"opening a file", nullptr,
          [](Befehlsfenster& t) {
            d::Konstruktion k;
@@ -511,6 +525,23 @@ TEST_F(Rueckgaengig, UndoDuringADragEndsItAndTheReleaseRecordsNothing) {
   EXPECT_EQ(Modell(1), (Punkt{149, 231}));
   EXPECT_EQ(Stapel().count(), 1);
   EXPECT_EQ(Stapel().index(), 0);
+}
+
+TEST_F(Rueckgaengig, UndoDuringARunOfKeysEndsTheRunAndTakesItBack) {
+  f->PaintBox1->setFocus();
+  for (int i = 0; i < 5; ++i) QTest::keyClick(f->PaintBox1, Qt::Key_Down);
+  EXPECT_EQ(Modell(1), (Punkt{149, 236}));
+  b().Rueckgaengig();
+  EXPECT_EQ(Modell(1), (Punkt{149, 231}));
+  // The next key opens a run of its own.
+  QTest::keyClick(f->PaintBox1, Qt::Key_Down);
+  EXPECT_EQ(Modell(1), (Punkt{149, 232}));
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return Stapel().count() == 1 && !b().Rueckgaengigverlauf().Offen(); }));
+  b().Rueckgaengig();
+  EXPECT_EQ(Modell(1), (Punkt{149, 231}));
+  b().Wiederholen();
+  EXPECT_EQ(Modell(1), (Punkt{149, 232}));
 }
 
 TEST_F(Rueckgaengig, ADragDuringARunJoinsIt) {
@@ -691,6 +722,17 @@ TEST_F(Kontextmenue, ShortcutsRunTheCommandsAnywhereInTheWindow) {
   EXPECT_TRUE(meldungen.empty());
 }
 
+TEST_F(Kontextmenue, WithTheTableShownThePictureIsTheVisiblePlot) {
+  Klicken(f->CB7);
+  ASSERT_EQ(f->PaintBox1->size(), QSize(826, 543));
+  const QString pfad = Pfad(QStringLiteral("klein.png"));
+  ASSERT_TRUE(b().BildExportieren(pfad));
+  const QImage sichtbar = f->Puffer()->Bild().copy(0, 0, 826, 543).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(QImage(pfad).convertToFormat(QImage::Format_RGB32), sichtbar);
+  b().BildKopieren();
+  EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), sichtbar);
+}
+
 TEST_F(Kontextmenue, CancelledDialogsDoNothing) {
   const Zustand vorher = Jetzt();
   naechsterPfad.clear();
@@ -725,21 +767,26 @@ TEST_F(Kontextmenue, ExportFailuresShowTheirMessage) {
   const QString vorhanden = Schreiben(QStringLiteral("alt.png"), "bleibt");
   struct Fall {
     QString pfad;
-    const char* beginn;
+    QString meldung;
   };
+  const QString o = ordner.path();
   const std::vector<Fall> faelle = {
-      {Pfad(QStringLiteral("bild.jpg")),
-       "bild.jpg: Nicht exportiert. Der Name muss auf .png, .svg oder .pdf enden."},
-      {Pfad(QStringLiteral("fehlt/bild.png")), "bild.png: Nicht exportiert. Den Ordner"},
-      {Pfad(QStringLiteral("alt.png/bild.png")), "bild.png: Nicht exportiert. "},
+      {o + QStringLiteral("/bild.jpg"),
+       QStringLiteral("Bild „%1/bild.jpg“ nicht geschrieben: unbekannter Bildtyp „.jpg“ (möglich sind .png, "
+                      ".svg und .pdf).")
+           .arg(o)},
+      {o + QStringLiteral("/fehlt/bild.png"),
+       QStringLiteral("Bild „%1/fehlt/bild.png“ nicht geschrieben: den Ordner „%1/fehlt“ gibt es nicht.")
+           .arg(o)},
+      {o + QStringLiteral("/alt.png/bild.png"),
+       QStringLiteral("Bild „%1/alt.png/bild.png“ nicht geschrieben: „%1/alt.png“ ist kein Ordner.").arg(o)},
   };
   for (const Fall& fall : faelle) {
     meldungen.clear();
     EXPECT_FALSE(b().BildExportieren(fall.pfad));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].first, QStringLiteral("Bild exportieren"));
-    EXPECT_TRUE(meldungen[0].second.startsWith(QString::fromUtf8(fall.beginn)))
-        << meldungen[0].second.toStdString();
+    EXPECT_EQ(meldungen[0].second, fall.meldung);
     EXPECT_FALSE(QFile::exists(fall.pfad));
   }
   QFile alt(vorhanden);

@@ -3,8 +3,6 @@
 // which ends with help or version, and which is refused with what message.
 #include "app/befehlszeile.h"
 
-#include "app/bildtyp.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -94,19 +92,7 @@ TEST(Befehlszeile, Faelle) {
   }
 }
 
-TEST(Bildtyp, ExtensionSelectsTheTypeWhateverItsCase) {
-  using lumora::app::Bildtyp;
-  using lumora::app::BildtypAusName;
-  const std::vector<std::pair<std::string, std::optional<Bildtyp>>> faelle = {
-      {"a.png", Bildtyp::Png},    {"A.PNG", Bildtyp::Png},  {"/x.y/bild.svg", Bildtyp::Svg},
-      {"b.Pdf", Bildtyp::Pdf},    {".png", Bildtyp::Png},   {"a.png.txt", std::nullopt},
-      {"a.jpg", std::nullopt},    {"png", std::nullopt},    {"/ordner.png/", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const auto& [name, typ] : faelle) EXPECT_EQ(BildtypAusName(name), typ) << name;
-}
-
-TEST(Bildtyp, ScaleIsADecimalFromOneToFour) {
+TEST(Befehlszeile, ScaleIsADecimalFromOneToFour) {
   using lumora::app::SkalierungLesen;
   const std::vector<std::pair<std::string, std::optional<double>>> faelle = {
       {"1", 1.0},          {"4", 4.0},          {"2,5", 2.5},        {"2.5", 2.5},

@@ -175,8 +175,9 @@ TEST_F(Programm, FaultsEndWithOneLineAndLeaveThePictureAlone) {
       {{"--export", "alt.png", "kaputt.fassregel"}, "lumora-fassregel: kaputt.fassregel: …"},
       {{"--export", "alt.png", "neu.fassregel"},
        "lumora-fassregel: neu.fassregel: Schlüssel „version“: 9 ist neuer …"},
-      {{"--export", "nirgends/alt.png"}, "lumora-fassregel: alt.png: Nicht exportiert. Den Ordner …"},
-      {{"--export", "alt.png/bild.png"}, "lumora-fassregel: bild.png: Nicht exportiert. …"},
+      {{"--export", "nirgends/alt.png"},
+       "lumora-fassregel: Bild „nirgends/alt.png“ nicht geschrieben: den Ordner „…"},
+      {{"--export", "alt.png/bild.png"}, "lumora-fassregel: Bild „alt.png/bild.png“ nicht geschrieben: „…"},
       {{"--export", "alt.png", "a.fassregel", "b.fassregel"},
        "lumora-fassregel: unerwartetes Argument „b.fassregel“ (nur eine DATEI) (siehe lumora-fassregel "
        "--help)\n"},

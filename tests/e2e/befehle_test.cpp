@@ -18,6 +18,9 @@ constexpr QPoint kA(199, 231), kM(381, 347);
 
 QRgb Plot(const QImage& bild, QPoint p) { return bild.pixel(p.x(), kPlotOben + p.y()); }
 QImage Zeichnung(const QImage& bild) { return bild.copy(0, kPlotOben, 826, 661); }
+// The plot without its outer 2 pixels, where the focus frame goes once a
+// click has given the plot the keyboard focus.
+QImage Innen(const QImage& bild) { return bild.copy(2, kPlotOben + 2, 822, 657); }
 QPoint Fensterpunkt(QPoint plot) { return plot + QPoint(0, kPlotOben); }
 
 // Pixels that differ in colour; a screenshot's PNG may carry a colour space
@@ -44,13 +47,12 @@ TEST_F(BefehleImFenster, UndoAndRedoOfADragByTheirKeys) {
   ASSERT_EQ(Plot(gezogen, ziel), kRot);
 
   ASSERT_TRUE(Taste(fenster, QStringLiteral("ctrl+z")));
-  const QImage zurueck = BildWenn(fenster, [&](const QImage& b) { return Zeichnung(b) == Zeichnung(bild); });
-  EXPECT_EQ(Zeichnung(zurueck), Zeichnung(bild));
+  const auto wieAmStart = [&](const QImage& b) { return Abweichungen(Innen(b), Innen(bild)) == 0; };
+  EXPECT_TRUE(wieAmStart(BildWenn(fenster, wieAmStart)));
 
   ASSERT_TRUE(Taste(fenster, QStringLiteral("ctrl+shift+z")));
-  const QImage wieder =
-      BildWenn(fenster, [&](const QImage& b) { return Zeichnung(b) == Zeichnung(gezogen); });
-  EXPECT_EQ(Zeichnung(wieder), Zeichnung(gezogen));
+  const auto wieGezogen = [&](const QImage& b) { return Abweichungen(Innen(b), Innen(gezogen)) == 0; };
+  EXPECT_TRUE(wieGezogen(BildWenn(fenster, wieGezogen)));
   EXPECT_TRUE(programm.Laeuft());
 }
 
@@ -66,8 +68,8 @@ TEST_F(BefehleImFenster, RightClickOnAPointOpensTheMenuAndMovesNothing) {
 
   // Closed again, the plot is as before: the press on A moved nothing.
   ASSERT_TRUE(Taste(fenster, QStringLiteral("Escape")));
-  const QImage zu = BildWenn(fenster, [&](const QImage& b) { return Zeichnung(b) == Zeichnung(bild); });
-  EXPECT_EQ(Zeichnung(zu), Zeichnung(bild));
+  const auto wieAmStart = [&](const QImage& b) { return Abweichungen(Innen(b), Innen(bild)) == 0; };
+  EXPECT_TRUE(wieAmStart(BildWenn(fenster, wieAmStart)));
   EXPECT_TRUE(programm.Laeuft());
 }
 
