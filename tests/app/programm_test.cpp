@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -137,17 +138,19 @@ TEST_F(Programm, ScaleMultipliesTheResolution) {
   EXPECT_EQ(QImage(Pfad(QStringLiteral("doppelt.png"))).size(), QSize(1652, 1322));
 }
 
-TEST_F(Programm, SvgAndPdfAreWritten) {
-  struct Fall {
-    const char* name;
-    QByteArray kennung;
-  };
-  for (const Fall& fall : {Fall{"bild.svg", "<svg"}, Fall{"bild.pdf", "%PDF-"}}) {
-    const QString name = QString::fromLatin1(fall.name);
-    const Lauf lauf = Start({QStringLiteral("--export"), name});
-    EXPECT_EQ(lauf.status, 0) << fall.name << ' ' << lauf.fehler.toStdString();
-    EXPECT_TRUE(Lesen(Pfad(name)).contains(fall.kennung)) << fall.name;
-  }
+TEST_F(Programm, SvgAndPdfKeepTheTextsAsText) {
+  const QByteArray ergebnis = "Fassregel A = 33,9284";
+  ASSERT_EQ(Start({QStringLiteral("--export"), QStringLiteral("bild.svg")}).status, 0);
+  EXPECT_TRUE(Lesen(Pfad(QStringLiteral("bild.svg"))).contains(">" + ergebnis + "<"));
+
+  ASSERT_EQ(Start({QStringLiteral("--export"), QStringLiteral("bild.pdf")}).status, 0);
+  EXPECT_TRUE(Lesen(Pfad(QStringLiteral("bild.pdf"))).startsWith("%PDF-"));
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+  QProcess p;
+  p.start(pdftotext, {Pfad(QStringLiteral("bild.pdf")), QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_TRUE(p.readAllStandardOutput().contains(ergebnis));
 }
 
 // Every fault: one German line on standard error, status 2, nothing on
