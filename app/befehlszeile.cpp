@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <utility>
 
+#include <QString>
+
+#include "plot/bildexport.h"
 #include "lumora/version.h"
 
 namespace lumora::app {
@@ -26,20 +31,32 @@ bool Enthalten(const std::array<std::string_view, N>& liste, std::string_view na
 constexpr std::string_view kProgramm = "lumora-fassregel";
 
 constexpr std::string_view kHilfe =
-    R"(Aufruf: lumora-fassregel [OPTION …]
+    R"(Aufruf: lumora-fassregel [OPTION …] [DATEI]
+   oder: lumora-fassregel --export BILD [--skalierung F] [DATEI]
 
 Öffnet das Lernmodul „Keplersche Fassregel“ in einem Fenster: Die Punkte A, B
 und M werden mit der Maus gezogen; das Programm zeichnet die Parabel durch sie
 und vergleicht die Fläche nach der Fassregel mit der exakten Fläche.
+DATEI ist eine gespeicherte Konstruktion (*.fassregel); das Fenster zeigt sie
+statt des Startbilds.
 
 Optionen:
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  Version und Lizenz zeigen und beenden
+  -h, --help            diese Hilfe zeigen und beenden
+      --version         Version und Lizenz zeigen und beenden
+      --export BILD     kein Fenster öffnen, sondern das Bild in die Datei BILD
+                        schreiben (826 × 661 Pixel, ohne Tabelle); die Endung
+                        wählt das Format: .png, .svg oder .pdf
+      --skalierung F    mit --export: die Auflösung F-fach, F von 1 bis 4
+                        (Vorgabe 1, Komma oder Punkt), etwa 2 für 1652 × 1322
 
 Dazu nimmt das Programm die üblichen Optionen von Qt-Programmen an, etwa
--platform NAME, -display ANZEIGE und -style STIL.
+-platform NAME, -display ANZEIGE und -style STIL. Der Export braucht keine
+Anzeige.
 
-Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf.
+Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf, einer Datei, die
+sich nicht lesen lässt, oder einem Bild, das sich nicht schreiben lässt; eine
+Zeile auf der Fehlerausgabe sagt, was falsch ist. Ein vorhandenes Bild bleibt
+dann unverändert.
 
 Die Formelsprache des Programms lässt sich mit lumora-formel auf der
 Kommandozeile ausprobieren. Ausführlich: man lumora-fassregel
@@ -47,23 +64,93 @@ Kommandozeile ausprobieren. Ausführlich: man lumora-fassregel
 
 std::string InAnfuehrung(std::string_view text) { return "„" + std::string(text) + "“"; }
 
-Befehlszeile Fehler(std::string meldung) { return {Befehlszeile::Aktion::Fehler, std::move(meldung)}; }
+Befehlszeile Nur(Befehlszeile::Aktion aktion) {
+  Befehlszeile b;
+  b.aktion = aktion;
+  return b;
+}
+
+Befehlszeile Fehler(std::string meldung) {
+  Befehlszeile b = Nur(Befehlszeile::Aktion::Fehler);
+  b.meldung = std::move(meldung);
+  return b;
+}
+
+// Our own options; each takes a value.
+constexpr std::string_view kExport = "--export";
+constexpr std::string_view kSkalierung = "--skalierung";
+
+// Which of our options a is, as "--name" or "--name=WERT".
+std::optional<std::string_view> EigeneOption(std::string_view a) {
+  const std::string_view name = a.substr(0, a.find('='));
+  for (std::string_view eigene : {kExport, kSkalierung}) {
+    if (name == eigene) return eigene;
+  }
+  return std::nullopt;
+}
+
+// The value of our option a, given as "--name=WERT" or as the next argument.
+// Moves i past a value taken from the next argument.
+std::optional<std::string> Optionswert(const std::vector<std::string>& argumente, std::size_t& i,
+                                       std::string_view name) {
+  const std::string_view a = argumente[i];
+  if (a.size() > name.size()) return std::string(a.substr(name.size() + 1));  // after "="
+  if (i + 1 == argumente.size()) return std::nullopt;
+  return argumente[++i];
+}
+
+std::string BildtypFehler(std::string_view bild) {
+  return "unbekannter Bildtyp " + InAnfuehrung(bild) + ": der Name muss auf .png, .svg oder .pdf enden";
+}
+
+std::string Zahl(double wert) {
+  std::string text = std::to_string(wert);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
 
 }  // namespace
 
 Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
+  Befehlszeile ergebnis;
   bool optionenVorbei = false;
+  bool skalierungGegeben = false;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string_view a = argumente[i];
     if (optionenVorbei || a.size() < 2 || a[0] != '-') {
-      return Fehler("unerwartetes Argument " + InAnfuehrung(a));
+      if (a.empty()) return Fehler("leeres Argument statt eines Dateinamens");
+      if (!ergebnis.datei.empty()) return Fehler("unerwartetes Argument " + InAnfuehrung(a) + " (nur eine DATEI)");
+      ergebnis.datei = a;
+      continue;
     }
     if (a == "--") {
       optionenVorbei = true;
       continue;
     }
-    if (a == "--help" || a == "-h") return {Befehlszeile::Aktion::Hilfe, {}};
-    if (a == "--version") return {Befehlszeile::Aktion::Version, {}};
+    if (a == "--help" || a == "-h") return Nur(Befehlszeile::Aktion::Hilfe);
+    if (a == "--version") return Nur(Befehlszeile::Aktion::Version);
+
+    if (const auto eigene = EigeneOption(a)) {
+      const std::string name(*eigene);
+      const std::optional<std::string> wert = Optionswert(argumente, i, *eigene);
+      if (!wert || wert->empty()) return Fehler("die Option " + InAnfuehrung(name) + " braucht einen Wert");
+      const bool doppelt = *eigene == kExport ? !ergebnis.bild.empty() : skalierungGegeben;
+      if (doppelt) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
+      if (*eigene == kExport) {
+        if (!plot::BildtypFuer(QString::fromStdString(*wert))) return Fehler(BildtypFehler(*wert));
+        ergebnis.bild = *wert;
+      } else {
+        const std::optional<double> f = SkalierungLesen(*wert);
+        if (!f) {
+          return Fehler("die Skalierung " + InAnfuehrung(*wert) + " ist keine Zahl von " +
+                        Zahl(plot::KleinsterFaktor) + " bis " + Zahl(plot::GroessterFaktor));
+        }
+        ergebnis.skalierung = *f;
+        skalierungGegeben = true;
+      }
+      continue;
+    }
 
     // Qt reads its options with one dash or two, a value after a blank or "=".
     std::string_view name = a.substr(a[1] == '-' ? 2 : 1);
@@ -81,7 +168,28 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
       ++i;
     }
   }
-  return {};
+  if (skalierungGegeben && ergebnis.bild.empty()) {
+    return Fehler("die Option „--skalierung“ gilt nur zusammen mit „--export“");
+  }
+  if (!ergebnis.bild.empty()) ergebnis.aktion = Befehlszeile::Aktion::Export;
+  return ergebnis;
+}
+
+std::optional<double> SkalierungLesen(std::string_view text) {
+  std::string zahl(text);
+  std::replace(zahl.begin(), zahl.end(), ',', '.');
+  // Plain decimal digits only: from_chars would also take "inf", "nan" and
+  // hexadecimal forms, which no user means here.
+  const bool nurZiffern = !zahl.empty() && std::all_of(zahl.begin(), zahl.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+  });
+  if (!nurZiffern) return std::nullopt;
+  double wert = 0;
+  const auto [ende, fehler] =
+      std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::fixed);
+  if (fehler != std::errc{} || ende != zahl.data() + zahl.size()) return std::nullopt;
+  if (!(wert >= plot::KleinsterFaktor && wert <= plot::GroessterFaktor)) return std::nullopt;
+  return wert;
 }
 
 Befehlszeile BefehlszeileLesen(int argc, const char* const* argv) {
@@ -104,6 +212,7 @@ std::string Versionstext() {
 std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, std::ostream& fehler) {
   switch (aufruf.aktion) {
     case Befehlszeile::Aktion::Fenster:
+    case Befehlszeile::Aktion::Export:
       return std::nullopt;
     case Befehlszeile::Aktion::Hilfe:
       aus << Hilfetext() << std::flush;
@@ -115,6 +224,11 @@ std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, st
       fehler << kProgramm << ": " << aufruf.meldung << " (siehe " << kProgramm << " --help)" << std::endl;
       return kStatusFehlerhafterAufruf;
   }
+  return kStatusFehlerhafterAufruf;
+}
+
+int Fehlschlag(const std::string& meldung, std::ostream& fehler) {
+  fehler << kProgramm << ": " << meldung << std::endl;
   return kStatusFehlerhafterAufruf;
 }
 

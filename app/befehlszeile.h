@@ -3,6 +3,9 @@
 // object exists, so that --help, --version and a malformed call work without
 // a display. Qt's own options (-platform, -display, -style=…) are let through
 // with their values; QApplication takes them from argv afterwards.
+//
+//   lumora-fassregel [DATEI]                                   the window
+//   lumora-fassregel --export BILD [--skalierung F] [DATEI]    the picture only
 #pragma once
 
 #include <optional>
@@ -17,9 +20,12 @@ namespace lumora::app {
 inline constexpr int kStatusFehlerhafterAufruf = 2;
 
 struct Befehlszeile {
-  enum class Aktion { Fenster, Hilfe, Version, Fehler };
+  enum class Aktion { Fenster, Export, Hilfe, Version, Fehler };
   Aktion aktion = Aktion::Fenster;
-  std::string meldung;  // what is wrong, one German line, for Aktion::Fehler
+  std::string meldung;     // what is wrong, one German line, for Aktion::Fehler
+  std::string datei;       // the construction to open; empty: the start picture
+  std::string bild;        // Aktion::Export: the picture to write
+  double skalierung = 1;   // Aktion::Export: resolution factor, 1 to 4
 };
 
 // Reads the arguments after the program name from left to right; the first
@@ -27,11 +33,20 @@ struct Befehlszeile {
 Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente);
 Befehlszeile BefehlszeileLesen(int argc, const char* const* argv);
 
+// The factor of --skalierung as the user writes it, with a decimal point or
+// comma; none unless the whole text is a number from 1 to 4.
+std::optional<double> SkalierungLesen(std::string_view text);
+
 std::string_view Hilfetext();
 std::string Versionstext();
 
 // Carries out a call that ends before the window: help or version on aus,
-// a fault on fehler. The exit status, or nothing when the window opens.
+// a fault on fehler. The exit status, or nothing when the window opens or
+// the picture is exported.
 std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, std::ostream& fehler);
+
+// A fault found after the call was read (a file that cannot be read, a
+// picture that cannot be written): the one line on fehler, and the status.
+int Fehlschlag(const std::string& meldung, std::ostream& fehler);
 
 }  // namespace lumora::app

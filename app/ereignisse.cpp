@@ -37,6 +37,7 @@ void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) 
   // A press on a point only grabs it; the first move moves it.
   if (treffer) {
     m::Ziehen = true;
+    SchritteNachfuehren();
   } else {
     Darstellung();
   }
@@ -56,7 +57,10 @@ void TFInter::PB1MM(Qt::KeyboardModifiers, int X, int Y) {
   PaintBox1->SetzeCursor(ueberPunkt ? toolkit::Cursorform::Hand : toolkit::Cursorform::Standard);
 }
 
-void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { m::Ziehen = false; }
+void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+  m::Ziehen = false;
+  SchritteNachfuehren();
+}
 
 // --- Check boxes, radio buttons, axes button -------------------------------------
 
@@ -71,6 +75,7 @@ void TFInter::r1Click() {
 void TFInter::ksclick() {
   m::Koordinatensystem = !m::Koordinatensystem;
   Darstellung();
+  Einstellungsschritt(QStringLiteral("Koordinatensystem"));
 }
 
 // --- Simulation ------------------------------------------------------------------
@@ -84,6 +89,7 @@ void TFInter::S2C() {
     Timer1->SetzeIntervall(0);
     D2->setText(QStringLiteral("Simulation"));
   }
+  SchritteNachfuehren();
 }
 
 void TFInter::Timer1Timer() {
@@ -100,9 +106,13 @@ void TFInter::Timer1Timer() {
 void TFInter::Rx1C() {
   // A new delay takes effect at once while running, at the next start otherwise.
   if (Timer1->Intervall() != 0) Timer1->SetzeIntervall(m::Gerundet(Rx1->Wert()));
+  Einstellungsschritt(QStringLiteral("Verzögerung"));
 }
 
-void TFInter::Rx2C() { m::Schritt = m::Gerundet(rx2->Wert()); }
+void TFInter::Rx2C() {
+  m::Schritt = m::Gerundet(rx2->Wert());
+  Einstellungsschritt(QStringLiteral("Schrittweite"));
+}
 
 // --- Value table -----------------------------------------------------------------
 
@@ -137,6 +147,7 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
 }
 
 void TFInter::B3Click() {
+  SchrittBeginnen();
   // In the function view only the x of A and B are read, exactly.
   if (FunktionsansichtAktiv()) {
     FunktionstabelleUebernehmen(SG1->Zelle(1, 1), SG1->Zelle(1, 2));
@@ -145,6 +156,7 @@ void TFInter::B3Click() {
   }
   // The drawing writes the formatted values back over what was typed.
   Darstellung();
+  SchrittBeenden(QStringLiteral("Tabelleneingabe"));
 }
 
 void TFInter::D3Click() { InZwischenablage(Tabellentext(kGanzeTabelle, Zellen())); }

@@ -393,7 +393,7 @@ void TFInter::Ereignisse() {
   PaintBox1->BeimBewegen = [this](Qt::KeyboardModifiers s, int x, int y) { PB1MM(s, x, y); };
   PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MU(b, s, x, y); };
   PaintBox1->BeimZeichnen = [this] { Darstellung(); };
-  P12->BeiGroessenaenderung = [this] { Neuwert(); };
+  P12->BeiGroessenaenderung = [this] { Groessenaenderung(); };
   // A check box raises its click event also when the script sets its state.
   connect(CB1, &QCheckBox::toggled, this, [this] { CB1Click(); });
   for (QCheckBox* kasten : {CB2, CB3, CB4, CB5, CB6})

@@ -57,7 +57,12 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
     if (FunktionsansichtAktiv()) fenster_.Darstellung();
   });
   connect(fenster.E1, &QLineEdit::textChanged, this, [this] { FormelGeaendert(); });
-  connect(fenster.E1, &QLineEdit::textEdited, this, [this] { Benutzerschritt(QStringLiteral("Formel")); });
+  // textEdited may come before textChanged: the model takes the text first,
+  // so the step records the edit.
+  connect(fenster.E1, &QLineEdit::textEdited, this, [this] {
+    FormelGeaendert();
+    Benutzerschritt(QStringLiteral("Formel"));
+  });
   connect(fenster.Co3, &QComboBox::activated, this,
           [this](int index) { AnsichtWaehlen(fenster_.Co3->itemData(index).toInt()); });
 }

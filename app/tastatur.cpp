@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/funktionsschritte.h"
 #include "app/interaktion.h"
 #include "app/tfinter.h"
 #include "model/model.h"
@@ -16,15 +17,7 @@ namespace m = lumora::model;
 
 namespace {
 
-// The construction's points move freely. The function view will pass NurX.
-constexpr Tastenachsen kAchsen = Tastenachsen::Beide;
-
 constexpr int kSlotzahl = static_cast<int>(std::tuple_size_v<decltype(m::Punkte)>);
-
-int Begrenzt(std::int64_t v) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 bool IstUmschalter(int taste) {
   return taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
@@ -53,8 +46,13 @@ void Tastenschritt(int k, QPoint verschiebung, Tastenachsen achsen) {
   // Versatz) and the slot in Zeiger.
   const std::int32_t gegriffen = m::Zeiger;
   m::Zeiger = k;
-  Ziehschritt(Begrenzt(std::int64_t{p.x} + verschiebung.x() + m::Versatz),
-              Begrenzt(std::int64_t{p.y} + verschiebung.y()));
+  const std::int32_t x = m::Begrenzt(std::int64_t{p.x} + verschiebung.x() + m::Versatz);
+  // Along the curve of the function view only A and B move, by their x.
+  if (achsen == Tastenachsen::NurX) {
+    FunktionsZiehschritt(x);
+  } else {
+    Ziehschritt(x, m::Begrenzt(std::int64_t{p.y} + verschiebung.y()));
+  }
   m::Zeiger = gegriffen;
 }
 
@@ -89,7 +87,8 @@ bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
     emit LaufBeginnt();
   }
   // The same choice the simulation reads at every tick.
-  Tastenschritt(BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()), *verschiebung, kAchsen);
+  Tastenschritt(BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()), *verschiebung,
+                FunktionsansichtAktiv() ? Tastenachsen::NurX : Tastenachsen::Beide);
   fenster_.Darstellung();
   return true;
 }

@@ -26,8 +26,8 @@ inline constexpr int kGrosserTastenschritt = 10;
 std::optional<QPoint> Tastenverschiebung(int taste, Qt::KeyboardModifiers umschalt);
 
 // Which ways a view lets the keys move a point. The construction moves its
-// points freely; a view whose points sit on a curve (the function view) is
-// to move them along x only, and passes NurX.
+// points freely; the function view's points sit on the curve and move along
+// x only, as a drag there moves them.
 enum class Tastenachsen { Beide, NurX };
 
 // One key step of slot k as one move of a drag: the point moves by

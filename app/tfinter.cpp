@@ -12,6 +12,7 @@
 
 #include "app/barrierefreiheit.h"
 #include "app/funktionsansicht.h"
+#include "app/befehle.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
 #include "model/farben.h"
@@ -60,6 +61,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   auto* hilfe = new QShortcut(QKeySequence::HelpContents, this);
   connect(hilfe, &QShortcut::activated, this, [this] { HilfeZeigen(); });
   FormCreate();
+  BefehleEinrichten();
   // The first focus stays with the column's first control; the view chooser
   // in the title bar is reached after the plot.
   CB7->setFocus();
@@ -176,6 +178,7 @@ void TFInter::HilfeZeigen() {
   text->setWordWrap(true);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
   anordnung->addWidget(text);
+  anordnung->addWidget(befehle_->Tastenuebersicht(fenster));
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, fenster);
   connect(knoepfe, &QDialogButtonBox::rejected, fenster, &QDialog::close);
   anordnung->addWidget(knoepfe);

@@ -31,6 +31,7 @@
 namespace lumora::app {
 
 class Funktionsansicht;
+class Befehle;
 using toolkit::Panel;
 using toolkit::PaintBox;
 using toolkit::SpinButton;
@@ -194,6 +195,16 @@ class TFInter : public QWidget {
 
   // The views and the function view (funktionsansicht.h).
   Funktionsansicht& Funktionsteil() const { return *funktionsansicht_; }
+  // --- Files, picture, undo and the context menu (befehle.h) ------------------
+  Befehle& Befehlsteil();
+  const Befehle& Befehlsteil() const;
+  // One undo step around a user's action that takes time (a run of key
+  // presses, typing); pairs nest, the outermost records. A step that changed
+  // nothing records nothing.
+  void SchrittBeginnen();
+  void SchrittBeenden(const QString& text);
+  // One undo step for a change one event has already made.
+  void Einstellungsschritt(const QString& text);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -212,6 +223,11 @@ class TFInter : public QWidget {
   void Modulabschnitt();
   // The cells of SG1 by (column, row), for the value table's functions.
   std::function<QString(int, int)> Zellen() const;
+  void BefehleEinrichten();
+  // Opens and closes the steps of a drag and a simulation run.
+  void SchritteNachfuehren();
+  // The plot panel's new size: a reset, recorded as an undo step.
+  void Groessenaenderung();
 
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;
@@ -221,6 +237,7 @@ class TFInter : public QWidget {
   bool gezeigt_ = false;
   QPointer<QWidget> hilfefenster_;
   Funktionsansicht* funktionsansicht_ = nullptr;  // a child of the window
+  Befehle* befehle_ = nullptr;  // a child of the window
 };
 
 }  // namespace lumora::app

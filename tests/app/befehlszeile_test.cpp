@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,6 +22,9 @@ struct Fall {
   std::vector<std::string> argumente;
   Aktion aktion;
   std::string meldung;  // expected message for Aktion::Fehler
+  std::string datei = {};
+  std::string bild = {};
+  double skalierung = 1;
 };
 
 TEST(Befehlszeile, Faelle) {
@@ -38,17 +43,65 @@ TEST(Befehlszeile, Faelle) {
       {"Qt option without its value", {"-display"}, Aktion::Fehler, "die Option „-display“ braucht einen Wert"},
       {"a Qt switch takes no value", {"-reverse=1"}, Aktion::Fehler, "unbekannte Option „-reverse=1“"},
       {"unknown short option", {"-x"}, Aktion::Fehler, "unbekannte Option „-x“"},
-      {"a file is not taken", {"beispiel.fassregel"}, Aktion::Fehler, "unerwartetes Argument „beispiel.fassregel“"},
-      {"a lone dash is an argument", {"-"}, Aktion::Fehler, "unerwartetes Argument „-“"},
-      {"after -- everything is an argument", {"--", "--help"}, Aktion::Fehler, "unerwartetes Argument „--help“"},
+      // DATEI
+      {"a file opens in the window", {"beispiel.fassregel"}, Aktion::Fenster, "", "beispiel.fassregel"},
+      {"a file after Qt options", {"-style", "fusion", "k.fassregel"}, Aktion::Fenster, "", "k.fassregel"},
+      {"a lone dash is a file name", {"-"}, Aktion::Fenster, "", "-"},
+      {"after -- everything is a file", {"--", "--help"}, Aktion::Fenster, "", "--help"},
       {"-- alone", {"--"}, Aktion::Fenster, ""},
-      {"an empty argument", {""}, Aktion::Fehler, "unerwartetes Argument „“"},
+      {"only one file", {"a.fassregel", "b.fassregel"}, Aktion::Fehler,
+       "unerwartetes Argument „b.fassregel“ (nur eine DATEI)"},
+      {"an empty argument", {""}, Aktion::Fehler, "leeres Argument statt eines Dateinamens"},
+      // --export and --skalierung
+      {"export", {"--export", "bild.png"}, Aktion::Export, "", "", "bild.png"},
+      {"export with =", {"--export=bild.SVG"}, Aktion::Export, "", "", "bild.SVG"},
+      {"export a file, scale with a comma", {"k.fassregel", "--export", "b.pdf", "--skalierung", "2,5"},
+       Aktion::Export, "", "k.fassregel", "b.pdf", 2.5},
+      {"scale before export, with a point and =", {"--skalierung=1.5", "--export", "b.png"}, Aktion::Export, "",
+       "", "b.png", 1.5},
+      {"scale 4", {"--export", "b.png", "--skalierung", "4"}, Aktion::Export, "", "", "b.png", 4},
+      {"a picture name may begin with a dash", {"--export", "-b.png"}, Aktion::Export, "", "", "-b.png"},
+      {"export without its value", {"--export"}, Aktion::Fehler, "die Option „--export“ braucht einen Wert"},
+      {"export with an empty value", {"--export="}, Aktion::Fehler, "die Option „--export“ braucht einen Wert"},
+      {"unknown picture type", {"--export", "b.jpg"}, Aktion::Fehler,
+       "unbekannter Bildtyp „b.jpg“: der Name muss auf .png, .svg oder .pdf enden"},
+      {"a picture name without extension", {"--export", "bild"}, Aktion::Fehler,
+       "unbekannter Bildtyp „bild“: der Name muss auf .png, .svg oder .pdf enden"},
+      {"export twice", {"--export", "a.png", "--export=b.png"}, Aktion::Fehler,
+       "die Option „--export“ ist doppelt angegeben"},
+      {"scale twice", {"--export", "a.png", "--skalierung", "2", "--skalierung", "2"}, Aktion::Fehler,
+       "die Option „--skalierung“ ist doppelt angegeben"},
+      {"scale below 1", {"--export", "a.png", "--skalierung", "0,5"}, Aktion::Fehler,
+       "die Skalierung „0,5“ ist keine Zahl von 1 bis 4"},
+      {"scale without export", {"--skalierung", "2"}, Aktion::Fehler,
+       "die Option „--skalierung“ gilt nur zusammen mit „--export“"},
+      {"scale without its value", {"--export", "a.png", "--skalierung"}, Aktion::Fehler,
+       "die Option „--skalierung“ braucht einen Wert"},
+      {"a bad scale before help: the first fault wins", {"--export", "a.png", "--skalierung", "x", "--help"},
+       Aktion::Fehler, "die Skalierung „x“ ist keine Zahl von 1 bis 4"},
+      {"an option that only begins like ours", {"--exportieren", "a.png"}, Aktion::Fehler,
+       "unbekannte Option „--exportieren“"},
   };
   for (const auto& f : faelle) {
     const Befehlszeile b = BefehlszeileLesen(f.argumente);
     EXPECT_EQ(b.aktion, f.aktion) << f.name;
     EXPECT_EQ(b.meldung, f.meldung) << f.name;
+    EXPECT_EQ(b.datei, f.datei) << f.name;
+    EXPECT_EQ(b.bild, f.bild) << f.name;
+    EXPECT_EQ(b.skalierung, f.skalierung) << f.name;
   }
+}
+
+TEST(Befehlszeile, ScaleIsADecimalFromOneToFour) {
+  using lumora::app::SkalierungLesen;
+  const std::vector<std::pair<std::string, std::optional<double>>> faelle = {
+      {"1", 1.0},          {"4", 4.0},          {"2,5", 2.5},        {"2.5", 2.5},
+      {"1,000", 1.0},      {"3.", 3.0},         {"0,99", std::nullopt}, {"4,0001", std::nullopt},
+      {"0", std::nullopt}, {"-2", std::nullopt}, {"+2", std::nullopt}, {"2,5,1", std::nullopt},
+      {"1e0", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x2", std::nullopt},
+      {" 2", std::nullopt}, {"2 ", std::nullopt}, {"", std::nullopt},   {",", std::nullopt},
+  };
+  for (const auto& [text, wert] : faelle) EXPECT_EQ(SkalierungLesen(text), wert) << text;
 }
 
 TEST(Befehlszeile, ArgvOhneProgrammnamen) {
@@ -74,7 +127,8 @@ TEST(Befehlszeile, HilfeUndVersionAufDerStandardausgabe) {
   const Ausgabe hilfe = Ausfuehren({"--help"});
   EXPECT_EQ(hilfe.status, 0);
   EXPECT_EQ(hilfe.aus.rfind("Aufruf: lumora-fassregel", 0), 0u);
-  for (const char* teil : {"-h, --help", "--version", "-platform NAME", "Rückgabewert"}) {
+  for (const char* teil : {"-h, --help", "--version", "--export BILD", "--skalierung F", "[DATEI]",
+                           "-platform NAME", "Rückgabewert"}) {
     EXPECT_NE(hilfe.aus.find(teil), std::string::npos) << teil;
   }
   EXPECT_EQ(hilfe.fehler, "");

@@ -342,6 +342,26 @@ TEST_F(Funktionsansicht, DraggingAMovesItsXAndItsYFollowsTheCurve) {
   EXPECT_EQ(m::StelleB, 2.0);
 }
 
+// The arrow keys move the chosen point along x as a drag does, one pixel (a
+// fiftieth of a unit) a press, ten with Shift; Up and Down move nothing.
+TEST_F(Funktionsansicht, ArrowKeysMoveTheChosenPointAlongX) {
+  Funktionen();
+  f->PaintBox1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f->PaintBox1, Qt::Key_Right);
+  EXPECT_NEAR(m::StelleA, -1.98, 1e-12);
+  QTest::keyClick(f->PaintBox1, Qt::Key_Up);
+  QTest::keyClick(f->PaintBox1, Qt::Key_Down);
+  EXPECT_NEAR(m::StelleA, -1.98, 1e-12);
+  QTest::keyClick(f->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_NEAR(m::StelleA, -2.18, 1e-12);
+  EXPECT_EQ(m::Punkte[1].y, Zeile(std::exp(m::StelleA)));
+  f->R2->setChecked(true);
+  f->PaintBox1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f->PaintBox1, Qt::Key_Left);
+  EXPECT_NEAR(m::StelleB, 1.98, 1e-12);
+  EXPECT_NEAR(m::StelleA, -2.18, 1e-12);
+}
+
 TEST_F(Funktionsansicht, TypedXInTheTableIsExactAndStaysSo) {
   Funktionen();
   QTest::mouseClick(f->CB7, Qt::LeftButton, {}, QPoint(5, 8));

@@ -97,7 +97,6 @@ TEST_F(Tastenschritte, FollowTheDragRules) {
       {"A down past the axis stops on it", 1, {0, 301}, Tastenachsen::Beide, {}, {149, 531}, {512, 165}, {330, 347}},
       {"a typed B below the axis comes up as in a drag", 1, {0, -1}, Tastenachsen::Beide, m::Punkt{512, 581},
        {149, 230}, {512, 531}, {330, 347}},
-      {"along x only", 1, {3, 7}, Tastenachsen::NurX, {}, {152, 231}, {512, 165}, {332, 347}},
   };
   for (const Fall& f : faelle) {
     SetUp();

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The commands as data (text, key, action), the context menu, the undo
+// actions and how the window's steps reach the history.
+#include "app/befehle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/funktionsansicht.h"
+#include "app/tastatur.h"
+#include "app/tfinter.h"
+#include "app/zustand.h"
+#include "model/model.h"
+
+namespace lumora::app {
+
+namespace m = lumora::model;
+
+namespace {
+
+struct Menueeintrag {
+  Befehl befehl;
+  const char* text;
+  // Qt's standard key where there is one; else a key of our own, in Qt's
+  // portable form.
+  QKeySequence::StandardKey standard;
+  const char* eigeneTaste;
+  bool trennlinieDavor;
+  void (*ausfuehren)(Befehle&);
+};
+
+// Ctrl+Shift+C, not Ctrl+C, copies the picture: Ctrl+C in the value table
+// copies its cells.
+// clang-format off
+constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
+    {Befehl::Speichern,    "Konstruktion speichern …", QKeySequence::Save,       nullptr,        false,
+     [](Befehle& b) { b.SpeichernFragen(); }},
+    {Befehl::Oeffnen,      "Konstruktion öffnen …",    QKeySequence::Open,       nullptr,        false,
+     [](Befehle& b) { b.OeffnenFragen(); }},
+    {Befehl::Exportieren,  "Bild exportieren …",       QKeySequence::UnknownKey, "Ctrl+E",       true,
+     [](Befehle& b) { b.ExportFragen(); }},
+    {Befehl::Kopieren,     "Bild kopieren",            QKeySequence::UnknownKey, "Ctrl+Shift+C", false,
+     [](Befehle& b) { b.BildKopieren(); }},
+    {Befehl::Drucken,      "Drucken …",                QKeySequence::Print,      nullptr,        false,
+     [](Befehle& b) { b.Drucken(); }},
+    {Befehl::Rueckgaengig, "Rückgängig",               QKeySequence::Undo,       nullptr,        true,
+     [](Befehle& b) { b.Rueckgaengig(); }},
+    {Befehl::Wiederholen,  "Wiederholen",              QKeySequence::Redo,       nullptr,        false,
+     [](Befehle& b) { b.Wiederholen(); }},
+}};
+// clang-format on
+
+// Aktion(befehl) finds a row by its place.
+constexpr bool InReihenfolge() {
+  for (std::size_t i = 0; i < kMenue.size(); ++i) {
+    if (static_cast<std::size_t>(kMenue[i].befehl) != i) return false;
+  }
+  return true;
+}
+static_assert(InReihenfolge());
+
+// The settings whose every change is an undo step of its own.
+struct Kasten {
+  QCheckBox* TFInter::*kasten;
+  const char* text;
+};
+constexpr std::array<Kasten, 3> kKaesten{{
+    {&TFInter::CB1, "Achsenbeschriftung"},
+    {&TFInter::CB2, "Ergebnisse"},
+    {&TFInter::CB7, "Tabelle anzeigen"},
+}};
+constexpr std::array kPunktknoepfe{&TFInter::r1, &TFInter::R2, &TFInter::R3, &TFInter::R4,
+                                   &TFInter::R5, &TFInter::R6, &TFInter::r7};
+
+const QString kZiehen = QStringLiteral("Punkt ziehen");
+const QString kSimulation = QStringLiteral("Simulation");
+
+QString Tastentext(const QAction* a) {
+  return QKeySequence::listToString(a->shortcuts(), QKeySequence::NativeText)
+      .replace(QStringLiteral("; "), QStringLiteral(", "));
+}
+
+}  // namespace
+
+Befehle::Befehle(TFInter& fenster)
+    : QObject(&fenster),
+      fenster_(fenster),
+      verlauf_([this] { return ZustandLesen(fenster_); },
+               [this](const Zustand& z) { ZustandAnwenden(fenster_, z); }) {
+  DateiWaehlen = [this](Dateiwahl wahl) { return StandardDateiwahl(wahl); };
+  DruckdialogZeigen = [this](QPrinter& drucker) { return StandardDruckdialog(drucker); };
+  AktionenAnlegen();
+  EinstellungenVerfolgen();
+  TastenlaeufeVerfolgen();
+  verlauf_.NachAnwenden = [this] {
+    // Applying a state ends a drag and a simulation run.
+    ziehschrittOffen_ = m::Ziehen;
+    laufschrittOffen_ = m::Simulationslauf;
+  };
+  verlauf_.BeiOffenAenderung = [this] { AktionenAktualisieren(); };
+  connect(&verlauf_.Stapel(), &QUndoStack::indexChanged, this, [this] { AktionenAktualisieren(); });
+  AktionenAktualisieren();
+}
+
+void Befehle::AktionenAnlegen() {
+  menue_ = new QMenu(&fenster_);
+  menue_->setObjectName(QStringLiteral("Kontextmenue"));
+  menue_->setToolTipsVisible(true);
+  for (const Menueeintrag& e : kMenue) {
+    auto* a = new QAction(QString::fromUtf8(e.text), &fenster_);
+    if (e.standard != QKeySequence::UnknownKey) {
+      a->setShortcuts(e.standard);
+    } else {
+      a->setShortcut(QKeySequence(QString::fromLatin1(e.eigeneTaste), QKeySequence::PortableText));
+    }
+    // Anywhere in the window, also while the table or a spin edit has focus.
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setShortcutVisibleInContextMenu(true);
+    const auto ausfuehren = e.ausfuehren;
+    connect(a, &QAction::triggered, this, [this, ausfuehren] { ausfuehren(*this); });
+    fenster_.addAction(a);
+    if (e.trennlinieDavor) menue_->addSeparator();
+    menue_->addAction(a);
+    aktionen_[static_cast<std::size_t>(e.befehl)] = a;
+  }
+  fenster_.PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(fenster_.PaintBox1, &QWidget::customContextMenuRequested, this,
+          [this](QPoint p) { MenueZeigen(p); });
+}
+
+void Befehle::MenueZeigen(QPoint stelle) {
+  // A right click while the left button drags a point leaves the drag alone:
+  // the menu would take the mouse and the release with it.
+  if (m::Ziehen) return;
+  menue_->popup(fenster_.PaintBox1->mapToGlobal(stelle));
+}
+
+void Befehle::EinstellungenVerfolgen() {
+  // Connected after the window's own handlers, so these run once the change
+  // is made and drawn.
+  for (const Kasten& k : kKaesten) {
+    const QString text = QString::fromUtf8(k.text);
+    connect(fenster_.*k.kasten, &QCheckBox::toggled, this,
+            [this, text] { fenster_.Einstellungsschritt(text); });
+  }
+  for (auto knopf : kPunktknoepfe) {
+    connect(fenster_.*knopf, &QRadioButton::toggled, this, [this](bool an) {
+      if (an) fenster_.Einstellungsschritt(QStringLiteral("Bewegter Punkt"));
+    });
+  }
+  // The function view's formula and subintervals; the chosen view.
+  fenster_.Funktionsteil().BeiBenutzerschritt = [this](const QString& text) { fenster_.Einstellungsschritt(text); };
+  connect(fenster_.Co3, &QComboBox::activated, this,
+          [this] { fenster_.Einstellungsschritt(QStringLiteral("Ansicht")); });
+}
+
+void Befehle::TastenlaeufeVerfolgen() {
+  // The window set up its key handler before its commands.
+  tasten_ = fenster_.findChild<Tastensteuerung*>();
+  if (tasten_ == nullptr) return;
+  connect(tasten_, &Tastensteuerung::LaufBeginnt, this, [this] { verlauf_.Beginnen(); });
+  connect(tasten_, &Tastensteuerung::LaufEndet, this,
+          [this] { verlauf_.Beenden(QStringLiteral("Punkt mit Tasten bewegen")); });
+}
+
+void Befehle::AktionenAktualisieren() {
+  const QUndoStack& stapel = verlauf_.Stapel();
+  QAction* zurueck = Aktion(Befehl::Rueckgaengig);
+  QAction* vor = Aktion(Befehl::Wiederholen);
+  // While a drag or a run is open, undo ends it and takes it back.
+  zurueck->setEnabled(stapel.canUndo() || verlauf_.Offen());
+  vor->setEnabled(stapel.canRedo());
+  zurueck->setToolTip(stapel.canUndo() && !verlauf_.Offen()
+                          ? QStringLiteral("Rückgängig: ") + stapel.undoText()
+                          : QStringLiteral("Rückgängig"));
+  vor->setToolTip(stapel.canRedo() ? QStringLiteral("Wiederholen: ") + stapel.redoText()
+                                   : QStringLiteral("Wiederholen"));
+}
+
+void Befehle::SchritteNachfuehren() {
+  if (m::Ziehen != ziehschrittOffen_) {
+    ziehschrittOffen_ = m::Ziehen;
+    if (ziehschrittOffen_) {
+      verlauf_.Beginnen();
+    } else {
+      verlauf_.Beenden(kZiehen);
+    }
+  }
+  if (m::Simulationslauf != laufschrittOffen_) {
+    laufschrittOffen_ = m::Simulationslauf;
+    if (laufschrittOffen_) {
+      verlauf_.Beginnen();
+    } else {
+      verlauf_.Beenden(kSimulation);
+    }
+  }
+}
+
+void Befehle::SchritteAbschliessen() {
+  // A running simulation stops as its button would stop it, so the caption
+  // and the timer agree; its run becomes a step of its own.
+  if (m::Simulationslauf) fenster_.S2C();
+  if (tasten_ != nullptr) tasten_->LaufBeenden();
+  m::Ziehen = false;
+  SchritteNachfuehren();
+  verlauf_.AllesBeenden(QStringLiteral("Änderung"));
+}
+
+void Befehle::Rueckgaengig() {
+  SchritteAbschliessen();
+  verlauf_.Stapel().undo();
+}
+
+void Befehle::Wiederholen() {
+  SchritteAbschliessen();
+  verlauf_.Stapel().redo();
+}
+
+QLabel* Befehle::Tastenuebersicht(QWidget* eltern) const {
+  QString zeilen;
+  const auto zeile = [&zeilen](const QString& taste, const QString& text) {
+    zeilen += QStringLiteral("<tr><td nowrap>%1</td><td style=\"padding-left: 12px\">%2</td></tr>")
+                  .arg(text.toHtmlEscaped().replace(QStringLiteral(" …"), QStringLiteral("&nbsp;…")),
+                       taste.toHtmlEscaped());
+  };
+  for (const QAction* a : aktionen_) zeile(Tastentext(a), a->text());
+  zeile(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), QStringLiteral("Hilfe"));
+  auto* l = new QLabel(QStringLiteral("<p><b>Tastenkürzel</b> (alle Befehle auch mit der rechten Maustaste "
+                                      "in der Zeichnung)</p><table>%1</table>")
+                           .arg(zeilen),
+                       eltern);
+  l->setObjectName(QStringLiteral("Tastenuebersicht"));
+  l->setTextFormat(Qt::RichText);
+  l->setWordWrap(true);
+  return l;
+}
+
+// --- The window's side ---------------------------------------------------------
+
+void TFInter::BefehleEinrichten() {
+  befehle_ = new Befehle(*this);
+  befehle_->Rueckgaengigverlauf().Neubeginn();
+}
+
+Befehle& TFInter::Befehlsteil() { return *befehle_; }
+const Befehle& TFInter::Befehlsteil() const { return *befehle_; }
+
+void TFInter::SchrittBeginnen() {
+  if (befehle_ != nullptr) befehle_->Rueckgaengigverlauf().Beginnen();
+}
+
+void TFInter::SchrittBeenden(const QString& text) {
+  if (befehle_ != nullptr) befehle_->Rueckgaengigverlauf().Beenden(text);
+}
+
+void TFInter::Einstellungsschritt(const QString& text) {
+  // The module script sets controls under Sperre; that is no user's step.
+  if (befehle_ == nullptr || m::Sperre) return;
+  befehle_->Rueckgaengigverlauf().Einzelschritt(text);
+}
+
+void TFInter::SchritteNachfuehren() {
+  if (befehle_ != nullptr) befehle_->SchritteNachfuehren();
+}
+
+void TFInter::Groessenaenderung() {
+  // The reset stops the simulation; its run is recorded first as a step of
+  // its own, then the reset, so undo brings the points back.
+  if (befehle_ != nullptr) befehle_->SchritteAbschliessen();
+  SchrittBeginnen();
+  Neuwert();
+  SchrittBeenden(QStringLiteral("Größe geändert"));
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's commands beyond the module itself: saving and opening a
+// construction, exporting, copying and printing the picture, undo and redo.
+// They are offered in a German context menu on the plot and by keyboard
+// shortcuts that work anywhere in the window, and are listed in the F1 help.
+//
+// Undo: every user step goes through the one history (rueckgaengig.h). The
+// window's handlers report their steps through TFInter::SchrittBeginnen,
+// SchrittBeenden and Einstellungsschritt; a drag and a simulation run are
+// followed here from the model (Ziehen, Simulationslauf), a run of key
+// presses from the plot's key handler.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "app/rueckgaengig.h"
+#include "datei/konstruktion.h"
+
+class QPrinter;
+class QLabel;
+class QWidget;
+
+namespace lumora::app {
+
+class TFInter;
+class Tastensteuerung;
+
+// The commands in the order of the context menu.
+enum class Befehl { Speichern, Oeffnen, Exportieren, Kopieren, Drucken, Rueckgaengig, Wiederholen };
+inline constexpr std::size_t kBefehlszahl = 7;
+
+// What a file dialog is asked for.
+enum class Dateiwahl { KonstruktionSpeichern, KonstruktionOeffnen, BildExportieren };
+
+class Befehle : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Befehle(TFInter& fenster);
+
+  QAction* Aktion(Befehl befehl) const { return aktionen_.at(static_cast<std::size_t>(befehl)); }
+  // The plot's context menu; later commands add themselves here.
+  QMenu* Kontextmenue() const { return menue_; }
+  Verlauf& Rueckgaengigverlauf() { return verlauf_; }
+
+  // The commands. Each reports a failure in a message box and keeps the
+  // current construction; the bool says whether it was carried out.
+  bool KonstruktionSpeichern(const QString& pfad);
+  bool KonstruktionOeffnen(const QString& pfad);
+  bool BildExportieren(const QString& pfad);
+  void BildKopieren();
+  bool Drucken();
+  void Rueckgaengig();
+  void Wiederholen();
+  // The menu's commands: ask for the file, then carry out the above.
+  void SpeichernFragen();
+  void OeffnenFragen();
+  void ExportFragen();
+
+  // A construction given at start: the window's first state, not a step.
+  void KonstruktionUebernehmen(const datei::Konstruktion& k);
+
+  // Ends a simulation run and a drag and closes every open step, recording
+  // what changed. Undo, redo and opening a file start with it.
+  void SchritteAbschliessen();
+
+  // Follows Ziehen and Simulationslauf: a drag or a run that has begun opens
+  // a step, one that has ended closes it.
+  void SchritteNachfuehren();
+
+  // Held for the function view until it exists (zustand.cpp).
+
+  // The shortcuts of the commands and of the help, one row each, for F1.
+  QLabel* Tastenuebersicht(QWidget* eltern) const;
+
+  // Dialogs, replaced by tests so that nothing modal opens. DateiWaehlen
+  // returns the chosen path or an empty text when the user cancelled;
+  // without FehlerZeigen a failure shows a message box.
+  std::function<QString(Dateiwahl)> DateiWaehlen;
+  std::function<void(const QString& titel, const QString& meldung)> FehlerZeigen;
+  std::function<bool(QPrinter&)> DruckdialogZeigen;
+
+ private:
+  void AktionenAnlegen();
+  void EinstellungenVerfolgen();
+  void TastenlaeufeVerfolgen();
+  void AktionenAktualisieren();
+  void MenueZeigen(QPoint stelle);
+  QString StandardDateiwahl(Dateiwahl wahl);
+  bool StandardDruckdialog(QPrinter& drucker);
+  void Melden(const QString& titel, const QString& meldung);
+  // A modal dialog takes the mouse and with it the release of a drag in
+  // progress, so the drag ends before one opens.
+  void ZiehenBeenden();
+
+  TFInter& fenster_;
+  Verlauf verlauf_;
+  std::array<QAction*, kBefehlszahl> aktionen_{};
+  QMenu* menue_ = nullptr;
+  QString ordner_;  // where the last file dialog ended
+  QString datei_;   // the construction file last opened or saved
+  Tastensteuerung* tasten_ = nullptr;  // the plot's key handler, a child of the window
+  bool ziehschrittOffen_ = false;
+  bool laufschrittOffen_ = false;
+};
+
+}  // namespace lumora::app

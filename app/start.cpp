@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/start.h"
+
+#include <QApplication>
+#include <QFile>
+#include <iostream>
+#include <optional>
+
+#include "app/befehle.h"
+#include "app/befehlszeile.h"
+#include "app/bildausgabe.h"
+#include "app/sprache.h"
+#include "app/tfinter.h"
+#include "datei/konstruktion.h"
+
+namespace lumora::app {
+
+namespace {
+
+QtMessageHandler qtsAusgabe = nullptr;
+
+// The export's standard error holds our one line on failure and nothing on
+// success; Qt's notes about the machine (no runtime folder, a missing font
+// cache) are dropped there, its errors are not.
+void NurFehlerVonQt(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+  if (typ == QtCriticalMsg || typ == QtFatalMsg) qtsAusgabe(typ, kontext, text);
+}
+
+// The picture without a window: the plot at the window's defined size, the
+// table hidden, as the window shows it after opening the file.
+std::optional<QString> Exportieren(TFInter& fenster, const Befehlszeile& aufruf) {
+  fenster.CB7->setChecked(false);
+  fenster.Darstellung();
+  return BildSchreiben(fenster, QFile::decodeName(aufruf.bild.c_str()), aufruf.skalierung);
+}
+
+}  // namespace
+
+int Programm(int argc, char* argv[]) {
+  const Befehlszeile aufruf = BefehlszeileLesen(argc, argv);
+  if (const auto status = OhneFenster(aufruf, std::cout, std::cerr)) return *status;
+
+  std::optional<datei::Konstruktion> konstruktion;
+  if (!aufruf.datei.empty()) {
+    const datei::Leseergebnis gelesen = datei::KonstruktionLaden(QFile::decodeName(aufruf.datei.c_str()));
+    if (!gelesen.konstruktion) return Fehlschlag(gelesen.fehler.toStdString(), std::cerr);
+    konstruktion = gelesen.konstruktion;
+  }
+
+  const bool exportieren = aufruf.aktion == Befehlszeile::Aktion::Export;
+  // Qt reads the platform when the application object is made; a -platform
+  // on the command line still wins over this.
+  if (exportieren) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtsAusgabe = qInstallMessageHandler(NurFehlerVonQt);
+  }
+  VorStart();
+  QApplication anwendung(argc, argv);
+  Einrichten(anwendung);
+  TFInter fenster;
+  if (konstruktion) fenster.Befehlsteil().KonstruktionUebernehmen(*konstruktion);
+  if (exportieren) {
+    if (const auto fehler = Exportieren(fenster, aufruf)) return Fehlschlag(fehler->toStdString(), std::cerr);
+    return 0;
+  }
+  fenster.show();
+  return QApplication::exec();
+}
+
+}  // namespace lumora::app

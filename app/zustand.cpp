@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/zustand.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "app/befehle.h"
+#include "app/funktionsansicht.h"
+#include "app/interaktion.h"
+#include "app/tabelle.h"
+#include "app/tfinter.h"
+#include "model/funktionsansicht.h"
+#include "model/model.h"
+
+namespace lumora::app {
+
+namespace m = lumora::model;
+using Punktwahl = datei::BewegterPunkt;
+using datei::Konstruktion;
+
+namespace {
+
+constexpr std::array<int, 3> kSlots = {m::SlotA, m::SlotB, m::SlotM};
+
+struct Ursprung {
+  std::int64_t x = m::Skaliert(200);
+  std::int64_t y = m::Achsenzeile();
+};
+
+datei::Koordinaten Einheiten(const Ursprungsabstand& a) {
+  // Negated as integers first, so a point on the axis reads 0, not -0.
+  return {static_cast<double>(a.x) / m::Einheit, static_cast<double>(-std::int64_t{a.y}) / m::Einheit};
+}
+
+// The function view's keys: f, n, and a and b exactly as the x of A and B.
+void FunktionsansichtLesen(const TFInter& fenster, Konstruktion& k) {
+  const std::optional<Funktionseinstellung> e = fenster.Funktionsteil().Lesen();
+  if (!e) return;
+  k.funktion = e->formel;
+  k.teilintervalle = e->n;
+  k.A.x = e->a;
+  k.B.x = e->b;
+}
+
+// The view a construction asks for, before its controls are set: choosing a
+// view applies its module section, which sets controls of its own.
+void AnsichtAnwenden(TFInter& fenster, const Konstruktion& k) {
+  if (!k.funktion.isEmpty()) {
+    fenster.Funktionsteil().Setzen({k.funktion, k.A.x, k.B.x, k.teilintervalle});
+  } else {
+    fenster.Funktionsteil().AnsichtWaehlen(Ansichten[0].modul);
+  }
+}
+
+// The controls a file sets, without the points. The check boxes and spin
+// edits raise their own events, which redraw and set Schritt as a click
+// would; the simulation is stopped first, as a reset would stop it.
+void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
+  m::Simulationslauf = false;
+  f.Timer1->SetzeIntervall(0);
+  f.D2->setText(QStringLiteral("Simulation"));
+  m::Ziehen = false;
+
+  f.CB1->setChecked(k.achsenbeschriftung);
+  f.CB2->setChecked(k.ergebnisse);
+  m::Koordinatensystem = k.koordinatensystem;
+  f.CB7->setChecked(k.tabelle);
+  switch (k.bewegter_punkt) {
+    case Punktwahl::A:
+      f.r1->setChecked(true);
+      break;
+    case Punktwahl::B:
+      f.R2->setChecked(true);
+      break;
+    case Punktwahl::C:
+      f.R3->setChecked(true);
+      break;
+  }
+  f.Rx1->SetzeWert(k.verzoegerung);
+  f.rx2->SetzeWert(k.schrittweite);
+}
+
+// M.x is the middle of A and B, which lies between two pixels when A.x + B.x
+// is odd: the table takes (A.x + B.x) div 2, a reset S(200), which at the
+// defined size is the other one (331, not 330). A file's C.x may choose the
+// other pixel, so that the start picture opens as it was saved; any other C.x
+// is not read.
+void MitteGenau(double cx) {
+  const std::int32_t gespeichert =
+      m::Gerundet(static_cast<long double>(m::Skaliert(200)) + m::Einheit * static_cast<long double>(cx));
+  const std::int64_t summe = std::int64_t{m::Punkte[m::SlotA].x} + m::Punkte[m::SlotB].x;
+  if (std::abs(2 * std::int64_t{gespeichert} - summe) <= 1) m::Punkte[m::SlotM].x = gespeichert;
+}
+
+}  // namespace
+
+Zustand ZustandLesen(const TFInter& f) {
+  Zustand z;
+  const Ursprung o;
+  for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    const m::Punkt& p = m::Punkte[static_cast<std::size_t>(kSlots[i])];
+    z.punkte[i] = {m::Begrenzt(p.x - o.x), m::Begrenzt(p.y - o.y)};
+  }
+  Konstruktion& k = z.konstruktion;
+  k.A = Einheiten(z.punkte[0]);
+  k.B = Einheiten(z.punkte[1]);
+  k.C = Einheiten(z.punkte[2]);
+  k.achsenbeschriftung = f.CB1->isChecked();
+  k.ergebnisse = f.CB2->isChecked();
+  k.koordinatensystem = m::Koordinatensystem;
+  k.tabelle = f.CB7->isChecked();
+  constexpr Punktwahl kPunkt[] = {Punktwahl::A, Punktwahl::B, Punktwahl::C};
+  k.bewegter_punkt = kPunkt[BewegterPunkt(f.R2->isChecked(), f.R3->isChecked()) - 1];
+  k.verzoegerung = m::Gerundet(f.Rx1->Wert());
+  k.schrittweite = m::Gerundet(f.rx2->Wert());
+  FunktionsansichtLesen(f, k);
+  return z;
+}
+
+void ZustandAnwenden(TFInter& f, const Zustand& z) {
+  AnsichtAnwenden(f, z.konstruktion);
+  EinstellungenAnwenden(f, z.konstruktion);
+  if (!z.konstruktion.funktion.isEmpty()) {
+    f.Darstellung();
+    return;
+  }
+  const Ursprung o;
+  for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    m::Punkte[static_cast<std::size_t>(kSlots[i])] = {m::Begrenzt(o.x + z.punkte[i].x),
+                                                      m::Begrenzt(o.y + z.punkte[i].y)};
+  }
+  f.Darstellung();
+}
+
+void KonstruktionAnwenden(TFInter& f, const Konstruktion& k) {
+  AnsichtAnwenden(f, k);
+  EinstellungenAnwenden(f, k);
+  // The function view has placed A and B at a and b exactly.
+  if (!k.funktion.isEmpty()) {
+    f.Darstellung();
+    return;
+  }
+  Tabellenwerte werte;
+  werte.ax = k.A.x;
+  werte.bx = k.B.x;
+  werte.ay = k.A.y;
+  werte.by = k.B.y;
+  werte.my = k.C.y;
+  TabellenwerteUebernehmen(werte);
+  MitteGenau(k.C.x);
+  f.Darstellung();
+}
+
+}  // namespace lumora::app
