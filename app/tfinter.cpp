@@ -10,6 +10,7 @@
 #include <array>
 #include <exception>
 
+#include "app/fensterrahmen.h"
 #include "app/skript.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
@@ -58,6 +59,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   resize(kBreite, kHoehe);
   // The window keeps its defined size; it may only grow (maximised).
   setMinimumSize(kBreite, kHoehe);
+  RahmenFestlegen(*this);
   if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
     const QRect frei = bildschirm->availableGeometry();
     move(frei.center() - QPoint(kBreite / 2, kHoehe / 2));
