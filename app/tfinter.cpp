@@ -67,6 +67,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   auto* hilfe = new QShortcut(QKeySequence::HelpContents, this);
   connect(hilfe, &QShortcut::activated, this, [this] { HilfeZeigen(); });
   FormCreate();
+  PraesentationEinrichten();
 }
 
 TFInter::~TFInter() { FormDestroy(); }
@@ -153,8 +154,9 @@ void TFInter::Neuwert() {
     D1->setText(QStringLiteral("Darstellung"));
 
     // Scale: the smaller quotient, each formed in extended precision.
-    const long double breite = static_cast<long double>(PaintBox1->width()) / 400.0L;
-    const long double hoehe = static_cast<long double>(PaintBox1->height()) / 400.0L;
+    const QSize box = Masse().box;
+    const long double breite = static_cast<long double>(box.width()) / 400.0L;
+    const long double hoehe = static_cast<long double>(box.height()) / 400.0L;
     m::Faktor = static_cast<double>(breite);
     if (hoehe < breite) m::Faktor = static_cast<double>(hoehe);
 
@@ -218,12 +220,15 @@ void TFInter::Neuwert() {
 
 void TFInter::Darstellung() {
   if (puffer_ == nullptr) return;
-  puffer_->SetzeGroesse(P12->width(), P12->height());
+  // Drawn at the paint box's device resolution, magnified in presentation.
+  const Plotmasse masse = Masse();
+  PaintBox1->SetzeVergroesserung(masse.vergroesserung, masse.box);
+  puffer_->SetzeGroesse(masse.flaeche.width(), masse.flaeche.height(), PaintBox1->Bildverhaeltnis());
   plot::Flaeche flaeche;
-  flaeche.Flaechenbreite = P12->width();
-  flaeche.Flaechenhoehe = P12->height();
-  flaeche.Boxbreite = PaintBox1->width();
-  flaeche.Boxhoehe = PaintBox1->height();
+  flaeche.Flaechenbreite = masse.flaeche.width();
+  flaeche.Flaechenhoehe = masse.flaeche.height();
+  flaeche.Boxbreite = masse.box.width();
+  flaeche.Boxhoehe = masse.box.height();
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
   flaeche.Tabelle = SG1;

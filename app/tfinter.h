@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/praesentation.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
@@ -188,12 +189,21 @@ class TFInter : public QWidget {
   // Help for the current context: the module's title and description.
   void HilfeZeigen();
 
+  // --- Presentation mode (praesentation.cpp) -----------------------------------
+  // "Präsentation" with F11, checkable; for the plot's context menu too.
+  QAction* Praesentationsbefehl() const;
+  void PraesentationUmschalten();
+  bool Praesentationsmodus() const;
+  // The plot's sizes for the model and its magnification on the screen.
+  Plotmasse Masse() const;
+
  protected:
   void showEvent(QShowEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
   void Fensterdefinition();
+  void PraesentationEinrichten();
 
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;
@@ -202,6 +212,7 @@ class TFInter : public QWidget {
   int hilfekontext_ = 101;
   bool gezeigt_ = false;
   QPointer<QWidget> hilfefenster_;
+  Praesentation* praesentation_ = nullptr;
 };
 
 }  // namespace lumora::app
