@@ -62,8 +62,8 @@ void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
 }
 
 QPoint PaintBox::Ursprung() const {
-  if (vergroesserung_ == 1 || bild_ == nullptr) return {};
-  const qreal r = bild_->devicePixelRatio();
+  if (vergroesserung_ == 1) return {};
+  const qreal r = bild_ != nullptr ? bild_->devicePixelRatio() : Bildverhaeltnis();
   return Bildursprung(size(), QSize(Geraetekante(flaeche_.width(), r), Geraetekante(flaeche_.height(), r)),
                       devicePixelRatioF());
 }
