@@ -1,6 +1,7 @@
 #include "app/fensterrahmen.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace lumora::app {
@@ -47,10 +48,17 @@ class Rahmen final : public QObject {
   QSize groesse_;
 };
 
+// Only X11 window managers read the hints; other platforms warn about them.
+bool AufX11() { return QGuiApplication::platformName() == u"xcb"; }
+
 }  // namespace
 
-void RahmenFestlegen(QWidget& fenster) { new Rahmen(fenster, fenster.size()); }
+void RahmenFestlegen(QWidget& fenster) {
+  if (AufX11()) new Rahmen(fenster, fenster.size());
+}
 
-void RahmenFreigeben(QWidget& fenster) { Setzen(fenster, fenster.baseSize(), QSize()); }
+void RahmenFreigeben(QWidget& fenster) {
+  if (AufX11()) Setzen(fenster, fenster.baseSize(), QSize());
+}
 
 }  // namespace lumora::app

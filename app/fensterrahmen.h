@@ -9,7 +9,8 @@
 // managers drop the steps, fills the screen. Motif hints without the resize
 // function stop the drag as well, but Openbox, Mutter and KWin then refuse
 // to maximise. The steps are only set in the normal state: KWin checks them
-// before it lets a window go full screen.
+// before it lets a window go full screen. Elsewhere than on X11 both
+// functions do nothing.
 #pragma once
 
 #include <QWidget>

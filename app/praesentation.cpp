@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -120,17 +119,10 @@ void Praesentation::Loslassen() {
 }
 
 bool Praesentation::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt != &f_) return false;
-  if (ereignis->type() == QEvent::WindowStateChange) {
-    // Taken out of full screen by the window manager (or the user through it).
+  // Taken out of full screen by the window manager (or the user through it).
+  if (aktiv_ && objekt == &f_ && ereignis->type() == QEvent::WindowStateChange) {
     const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);
-    const bool verlassen = (wechsel->oldState() & Qt::WindowFullScreen) && !(f_.windowState() & Qt::WindowFullScreen);
-    if (aktiv_ && verlassen) Verlassen(false);
-  } else if (ereignis->type() == QEvent::Show && !bildschirmVerbunden_ && f_.windowHandle() != nullptr) {
-    // On a screen of another scale the picture is drawn again for it (the
-    // paint box asks for that); the model's logical sizes stay as they are.
-    bildschirmVerbunden_ = true;
-    connect(f_.windowHandle(), &QWindow::screenChanged, this, [this] { f_.PaintBox1->update(); });
+    if ((wechsel->oldState() & Qt::WindowFullScreen) && !f_.isFullScreen()) Verlassen(false);
   }
   return false;
 }

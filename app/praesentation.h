@@ -72,7 +72,6 @@ class Praesentation final : public QObject {
   QAction* befehl_ = nullptr;
   QShortcut* esc_ = nullptr;
   QTimer nachlauf_;
-  bool bildschirmVerbunden_ = false;
 };
 
 }  // namespace lumora::app

@@ -25,9 +25,10 @@ QPoint Bildursprung(QSize box, QSize bild, qreal verhaeltnis) {
 int Bildkoordinate(qreal position, int ursprung, qreal verhaeltnis, qreal bildverhaeltnis) {
   const qreal d = Gueltig(verhaeltnis);
   const qreal r = Gueltig(bildverhaeltnis);
-  // Qt gives the position as a device coordinate divided by d; the hair
-  // brings it back onto that device pixel.
-  const double geraet = std::floor(position * d + 1e-6) - ursprung;
+  // The nearest device pixel, halves up: a position Qt made from a device
+  // pixel (divided by d) gives that pixel again, and a whole logical position
+  // the first pixel of its own block.
+  const double geraet = std::floor(position * d + 0.5) - ursprung;
   // The block of logical x is [floor(x r + 1/2), floor((x + 1) r + 1/2)), so
   // device pixel p lies in the block of x = ceil((p + 1/2) / r) - 1.
   const double logisch = std::ceil((geraet + 0.5) / r) - 1;

@@ -20,10 +20,10 @@ namespace lumora::toolkit {
 QPoint Bildursprung(QSize box, QSize bild, qreal verhaeltnis);
 
 // The picture's logical coordinate under a box position (logical, as Qt
-// reports it): the device pixel under it, counted from the picture's corner
+// reports it): the device pixel at it, counted from the picture's corner
 // `ursprung` (device pixels), in the picture's blocks at `bildverhaeltnis`.
 // Outside the picture the blocks continue, so a drag past its edge keeps
-// going. At ratio 1 with the corner at 0 this is the position itself.
+// going. Unmagnified with the corner at 0, a whole position is itself.
 int Bildkoordinate(qreal position, int ursprung, qreal verhaeltnis, qreal bildverhaeltnis);
 QPoint Bildpunkt(QPointF position, QPoint ursprung, qreal verhaeltnis, qreal bildverhaeltnis);
 

@@ -57,9 +57,12 @@ TEST(Vergroesserung, EveryDevicePixelMapsToTheBlockThatHoldsIt) {
     }
 }
 
-TEST(Vergroesserung, AtRatioOneAPositionIsItsPixel) {
-  for (int x : {-5, 0, 1, 199, 825})
-    EXPECT_EQ(Bildpunkt(QPointF(x, x + 3), QPoint(), 1, 1), QPoint(x, x + 3));
+// Unmagnified, a whole logical position (what QTest and the offscreen
+// platform give) is its own pixel at every ratio of the screen.
+TEST(Vergroesserung, UnmagnifiedAWholePositionIsItsPixel) {
+  for (qreal d : {1.0, 1.25, 1.5, 2.0})
+    for (int x = -5; x < 830; ++x) ASSERT_EQ(Bildkoordinate(x, 0, d, d), x) << "d " << d;
+  EXPECT_EQ(Bildpunkt(QPointF(199, 231), QPoint(), 1, 1), QPoint(199, 231));
 }
 
 TEST(Vergroesserung, PositionsThatNoMouseGivesStayInRange) {
