@@ -1,6 +1,7 @@
 #include "app/praesentation.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
@@ -37,11 +38,6 @@ Praesentation::Praesentation(TFInter& fenster) : QObject(&fenster), f_(fenster) 
   connect(befehl_, &QAction::triggered, this, [this] { Umschalten(); });
   f_.addAction(befehl_);
 
-  // Esc only while presenting, so that it stays free for the controls.
-  esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), &f_);
-  esc_->setEnabled(false);
-  connect(esc_, &QShortcut::activated, this, [this] { Beenden(); });
-
   nachlauf_.setSingleShot(true);
   nachlauf_.setInterval(kNachlaufMs);
   connect(&nachlauf_, &QTimer::timeout, this, [this] { Loslassen(); });
@@ -73,7 +69,6 @@ void Praesentation::Beginnen() {
     z_ = Praesentationsfaktor(schirm != nullptr ? schirm->geometry().size() : client, client);
     vorher_ = f_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMinimized | Qt::WindowActive);
     aktiv_ = true;
-    esc_->setEnabled(true);
     RahmenFreigeben(f_);
     f_.setWindowState(vorher_ | Qt::WindowFullScreen);
     f_.Darstellung();
@@ -86,7 +81,6 @@ void Praesentation::Beenden() { Verlassen(true); }
 void Praesentation::Verlassen(bool zustand) {
   if (aktiv_) {
     aktiv_ = false;
-    esc_->setEnabled(false);
     if (zustand) f_.setWindowState(vorher_);
     nachlauf_.start();
     f_.Darstellung();
@@ -119,8 +113,15 @@ void Praesentation::Loslassen() {
 }
 
 bool Praesentation::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (!aktiv_ || objekt != &f_) return false;
+  // Esc that no control has used (a cell editor cancels with it) leaves.
+  if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
+      static_cast<QKeyEvent*>(ereignis)->modifiers() == Qt::NoModifier) {
+    Beenden();
+    return true;
+  }
   // Taken out of full screen by the window manager (or the user through it).
-  if (aktiv_ && objekt == &f_ && ereignis->type() == QEvent::WindowStateChange) {
+  if (ereignis->type() == QEvent::WindowStateChange) {
     const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);
     if ((wechsel->oldState() & Qt::WindowFullScreen) && !f_.isFullScreen()) Verlassen(false);
   }

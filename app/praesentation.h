@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QObject>
-#include <QShortcut>
 #include <QSize>
 #include <QTimer>
 #include <functional>
@@ -70,7 +69,6 @@ class Praesentation final : public QObject {
   std::optional<QSize> gehalten_;
   Qt::WindowStates vorher_;
   QAction* befehl_ = nullptr;
-  QShortcut* esc_ = nullptr;
   QTimer nachlauf_;
 };
 

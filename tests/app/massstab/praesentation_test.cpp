@@ -2,6 +2,7 @@
 // larger by z while the model keeps its logical size, the mouse mapped back,
 // and leaving with the construction and a running simulation as they were.
 #include <QAction>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -155,6 +156,26 @@ TEST_F(Praesentation, TheTableKeepsItsRoomBelowTheEnlargedPlot) {
   ASSERT_TRUE(Normal());
   EXPECT_EQ(f->PaintBox1->size(), QSize(826, 543));
   EXPECT_EQ(Punkt(1), QPoint(100, 100));
+}
+
+// Esc goes to what has the focus first: a cell editor cancels with it and
+// the mode stays; from any control that has no use for it, Esc leaves.
+TEST_F(Praesentation, EscCancelsACellEditFirstAndThenLeaves) {
+  QTest::mouseClick(f->CB7, Qt::LeftButton, {}, QPoint(5, 8));
+  f->PraesentationUmschalten();
+  ASSERT_TRUE(Vollbild());
+  const QPoint zelle = f->SG1->visualRect(f->SG1->model()->index(0, 1)).center();  // A's x
+  QTest::mouseClick(f->SG1->viewport(), Qt::LeftButton, {}, zelle);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_NE(QApplication::focusWidget(), editor) << "the edit is cancelled";
+  EXPECT_TRUE(f->Praesentationsmodus());
+  f->D2->setFocus();
+  QTest::keyClick(f->D2, Qt::Key_Escape);
+  EXPECT_FALSE(f->Praesentationsmodus());
+  ASSERT_TRUE(Normal());
 }
 
 // From a maximised window: the model keeps the maximised panel's size and
