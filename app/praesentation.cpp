@@ -18,13 +18,15 @@ namespace {
 // resets the model.
 constexpr int kNachlaufMs = 1500;
 
-}  // namespace
-
+// z for a window whose client is `client` on a screen of `bildschirm`
+// (logical pixels): the smaller quotient, never below 1.
 qreal Praesentationsfaktor(QSize bildschirm, QSize client) {
   if (client.isEmpty() || bildschirm.isEmpty()) return 1;
   const qreal z = std::min(qreal(bildschirm.width()) / client.width(), qreal(bildschirm.height()) / client.height());
   return std::max<qreal>(z, 1);
 }
+
+}  // namespace
 
 Praesentation::Praesentation(TFInter& fenster) : QObject(&fenster), f_(fenster) {
   neuwert_ = f_.P12->BeiGroessenaenderung;

@@ -32,10 +32,6 @@ struct Plotmasse {
   qreal vergroesserung = 1;
 };
 
-// z for a window whose client is `client` on a screen of `bildschirm`
-// (logical pixels): the smaller quotient, never below 1.
-qreal Praesentationsfaktor(QSize bildschirm, QSize client);
-
 class Praesentation final : public QObject {
  public:
   // Takes over the plot panel's resize handler as the definition bound it;
