@@ -227,7 +227,9 @@ QLabel* Befehle::Tastenuebersicht(QWidget* eltern) const {
                   .arg(text.toHtmlEscaped().replace(QStringLiteral(" …"), QStringLiteral("&nbsp;…")),
                        taste.toHtmlEscaped());
   };
-  for (const QAction* a : aktionen_) zeile(Tastentext(a), a->text());
+  // Every command of the context menu, with what others added to it.
+  for (const QAction* a : menue_->actions())
+    if (!a->isSeparator()) zeile(Tastentext(a), a->text());
   zeile(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), QStringLiteral("Hilfe"));
   auto* l = new QLabel(QStringLiteral("<p><b>Tastenkürzel</b> (alle Befehle auch mit der rechten Maustaste "
                                       "in der Zeichnung)</p><table>%1</table>")

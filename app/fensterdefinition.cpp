@@ -2,6 +2,7 @@
 // size, caption, colour, font and visibility, the events it is bound to, and
 // the module script held by the hidden list box ListBox1. Read it like the
 // form file of the window: one line per control, parents before children.
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -183,26 +184,31 @@ SpinEdit* Zahlenfeld(QWidget* eltern, const char* name, int x, int y, double min
 }
 
 // The picture of the axes button: black axes with arrowheads and a blue wave
-// on a transparent ground, 20 x 20.
-QPixmap Achsenbild() {
-  QImage bild(20, 20, QImage::Format_ARGB32);
-  bild.fill(Qt::transparent);
-  QPainter maler(&bild);
-  const QColor schwarz = QColor::fromRgb(model::farben::Schwarz);
-  maler.setPen(schwarz);
-  maler.drawLine(2, 14, 18, 14);
-  maler.drawLine(6, 18, 6, 2);
-  maler.setBrush(schwarz);
-  maler.drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
-  maler.drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
-  maler.setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
-  maler.setRenderHint(QPainter::Antialiasing);
-  QPainterPath welle(QPointF(2, 10));
-  welle.cubicTo(5, 4, 8, 4, 10, 9);
-  welle.cubicTo(12, 14, 15, 14, 18, 7);
-  maler.setBrush(Qt::NoBrush);
-  maler.drawPath(welle);
-  return QPixmap::fromImage(bild);
+// on a transparent ground, 20 x 20, drawn for screens of ratio 1 to 3.
+QIcon Achsenbild() {
+  QIcon symbol;
+  for (int verhaeltnis : {1, 2, 3}) {
+    QImage bild(20 * verhaeltnis, 20 * verhaeltnis, QImage::Format_ARGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setPen(QColor::fromRgb(model::farben::Schwarz));
+    maler.drawLine(2, 14, 18, 14);
+    maler.drawLine(6, 18, 6, 2);
+    maler.setBrush(QColor::fromRgb(model::farben::Schwarz));
+    maler.drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
+    maler.drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
+    maler.setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
+    maler.setRenderHint(QPainter::Antialiasing);
+    QPainterPath welle(QPointF(2, 10));
+    welle.cubicTo(5, 4, 8, 4, 10, 9);
+    welle.cubicTo(12, 14, 15, 14, 18, 7);
+    maler.setBrush(Qt::NoBrush);
+    maler.drawPath(welle);
+    maler.end();
+    symbol.addPixmap(QPixmap::fromImage(bild));
+  }
+  return symbol;
 }
 
 // One slider row of the control column: caption label, value label, slider

@@ -1,6 +1,7 @@
 #include "app/sprache.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,11 +14,10 @@
 namespace lumora::app {
 
 void VorStart() {
-  // The window is laid out in pixels; a scale factor would change its size.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qputenv("QT_SCALE_FACTOR", "1");
-  qunsetenv("QT_SCREEN_SCALE_FACTORS");
-  qputenv("QT_FONT_DPI", "96");
+  // Sizes are logical pixels; the screen's scale (QT_SCALE_FACTOR,
+  // QT_SCREEN_SCALE_FACTORS, the desktop's setting) is taken as it is, 1.25
+  // and 1.5 too, and the plot is drawn at the screen's device resolution.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 bool Einrichten(QApplication& anwendung) {

@@ -13,6 +13,7 @@
 #include "app/barrierefreiheit.h"
 #include "app/funktionsansicht.h"
 #include "app/befehle.h"
+#include "app/fensterrahmen.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
 #include "model/farben.h"
@@ -54,6 +55,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   resize(kBreite, kHoehe);
   // The window keeps its defined size; it may only grow (maximised).
   setMinimumSize(kBreite, kHoehe);
+  RahmenFestlegen(*this);
   if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
     const QRect frei = bildschirm->availableGeometry();
     move(frei.center() - QPoint(kBreite / 2, kHoehe / 2));
@@ -62,6 +64,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   connect(hilfe, &QShortcut::activated, this, [this] { HilfeZeigen(); });
   FormCreate();
   BefehleEinrichten();
+  PraesentationEinrichten();
   // The first focus stays with the column's first control; the view chooser
   // in the title bar is reached after the plot.
   CB7->setFocus();
@@ -136,21 +139,26 @@ void TFInter::SimulationAnhalten() {
 }
 
 void TFInter::MassstabSetzen() {
-  // The smaller quotient, each formed in extended precision.
-  const long double breite = static_cast<long double>(PaintBox1->width()) / 400.0L;
-  const long double hoehe = static_cast<long double>(PaintBox1->height()) / 400.0L;
+  // The smaller quotient, each formed in extended precision, of the plot's
+  // logical size (the presentation shows it larger without changing it).
+  const QSize box = Masse().box;
+  const long double breite = static_cast<long double>(box.width()) / 400.0L;
+  const long double hoehe = static_cast<long double>(box.height()) / 400.0L;
   m::Faktor = static_cast<double>(breite);
   if (hoehe < breite) m::Faktor = static_cast<double>(hoehe);
 }
 
 void TFInter::Darstellung() {
   if (puffer_ == nullptr) return;
-  puffer_->SetzeGroesse(P12->width(), P12->height());
+  // Drawn at the paint box's device resolution, magnified in presentation.
+  const Plotmasse masse = Masse();
+  PaintBox1->SetzeVergroesserung(masse.vergroesserung, masse.box);
+  puffer_->SetzeGroesse(masse.flaeche.width(), masse.flaeche.height(), PaintBox1->Bildverhaeltnis());
   plot::Flaeche flaeche;
-  flaeche.Flaechenbreite = P12->width();
-  flaeche.Flaechenhoehe = P12->height();
-  flaeche.Boxbreite = PaintBox1->width();
-  flaeche.Boxhoehe = PaintBox1->height();
+  flaeche.Flaechenbreite = masse.flaeche.width();
+  flaeche.Flaechenhoehe = masse.flaeche.height();
+  flaeche.Boxbreite = masse.box.width();
+  flaeche.Boxhoehe = masse.box.height();
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
   flaeche.Tabelle = SG1;

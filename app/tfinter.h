@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/praesentation.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
@@ -205,6 +206,13 @@ class TFInter : public QWidget {
   void SchrittBeenden(const QString& text);
   // One undo step for a change one event has already made.
   void Einstellungsschritt(const QString& text);
+  // --- Presentation mode (praesentation.cpp) -----------------------------------
+  // "Präsentation" with F11, checkable; for the plot's context menu too.
+  QAction* Praesentationsbefehl() const;
+  void PraesentationUmschalten();
+  bool Praesentationsmodus() const;
+  // The plot's sizes for the model and its magnification on the screen.
+  Plotmasse Masse() const;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -228,6 +236,7 @@ class TFInter : public QWidget {
   void SchritteNachfuehren();
   // The plot panel's new size: a reset, recorded as an undo step.
   void Groessenaenderung();
+  void PraesentationEinrichten();
 
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;
@@ -238,6 +247,7 @@ class TFInter : public QWidget {
   QPointer<QWidget> hilfefenster_;
   Funktionsansicht* funktionsansicht_ = nullptr;  // a child of the window
   Befehle* befehle_ = nullptr;  // a child of the window
+  Praesentation* praesentation_ = nullptr;
 };
 
 }  // namespace lumora::app

@@ -4,14 +4,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
+
+#include "toolkit/canvas.h"
+#include "toolkit/vergroesserung.h"
 
 #include "toolkit/zugang.h"
 
 namespace lumora::toolkit {
-
-namespace {
-QPoint Position(const QMouseEvent* ereignis) { return ereignis->position().toPoint(); }
-}  // namespace
 
 PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) {
   ZugangAnmelden();
@@ -25,6 +26,14 @@ void PaintBox::Zeige(const QImage& bild) {
   bild_ = &bild;
   frisch_ = true;
   // Asked from inside our own paint event, the picture is painted right away.
+  if (!imZeichnen_) update();
+}
+
+void PaintBox::SetzeVergroesserung(qreal faktor, QSize flaeche) {
+  const qreal neu = std::isfinite(faktor) && faktor > 0 ? faktor : 1;
+  if (neu == vergroesserung_ && flaeche == flaeche_) return;
+  vergroesserung_ = neu;
+  flaeche_ = flaeche;
   if (!imZeichnen_) update();
 }
 
@@ -42,12 +51,16 @@ void PaintBox::BeschreibungMelden() {
 void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
   imZeichnen_ = true;
   // A picture drawn for the last model change is shown as it is; any other
-  // paint (exposure) asks for a new one.
-  if (!frisch_ && BeimZeichnen) BeimZeichnen();
+  // paint (exposure) asks for a new one, and so does a picture drawn for
+  // another device ratio (the window went to a screen of another scale).
+  const bool veraltet = bild_ != nullptr && !qFuzzyCompare(bild_->devicePixelRatio(), Bildverhaeltnis());
+  if ((!frisch_ || veraltet) && BeimZeichnen) BeimZeichnen();
   imZeichnen_ = false;
   frisch_ = false;
   QPainter maler(this);
-  if (bild_ != nullptr) {
+  if (bild_ != nullptr && vergroesserung_ != 1) {
+    Vergroessert(maler);
+  } else if (bild_ != nullptr) {
     maler.drawImage(QPoint(0, 0), *bild_);
     // The part of the box the picture does not reach stays white (measured in
     // logical pixels, as a picture drawn at a device ratio covers them).
@@ -68,18 +81,46 @@ void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
   }
 }
 
+QPoint PaintBox::Ursprung() const {
+  if (vergroesserung_ == 1) return {};
+  const qreal r = bild_ != nullptr ? bild_->devicePixelRatio() : Bildverhaeltnis();
+  return Bildursprung(size(), QSize(Geraetekante(flaeche_.width(), r), Geraetekante(flaeche_.height(), r)),
+                      devicePixelRatioF());
+}
+
+// The shown part goes pixel for pixel onto the box's device pixels: the
+// painter works in device pixels for it, so no scaling resamples the picture.
+void PaintBox::Vergroessert(QPainter& maler) {
+  const qreal d = devicePixelRatioF();
+  const qreal r = bild_->devicePixelRatio();
+  const QRect teil = QRect(0, 0, Geraetekante(flaeche_.width(), r), Geraetekante(flaeche_.height(), r))
+                         .intersected(bild_->rect());
+  const QRect ziel(Ursprung(), teil.size());
+  maler.save();
+  maler.setWorldTransform(QTransform::fromScale(1 / d, 1 / d));
+  const QRect ganz(0, 0, Geraetekante(width(), d), Geraetekante(height(), d));
+  for (const QRect& rand : QRegion(ganz).subtracted(ziel)) maler.fillRect(rand, Qt::white);
+  maler.drawImage(ziel, *bild_, teil);
+  maler.restore();
+}
+
+QPoint PaintBox::Bildposition(const QMouseEvent* ereignis) const {
+  const qreal r = bild_ != nullptr ? bild_->devicePixelRatio() : Bildverhaeltnis();
+  return Bildpunkt(ereignis->position(), Ursprung(), devicePixelRatioF(), r);
+}
+
 void PaintBox::mousePressEvent(QMouseEvent* ereignis) {
-  const QPoint p = Position(ereignis);
+  const QPoint p = Bildposition(ereignis);
   if (BeimDruecken) BeimDruecken(ereignis->button(), ereignis->modifiers(), p.x(), p.y());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* ereignis) {
-  const QPoint p = Position(ereignis);
+  const QPoint p = Bildposition(ereignis);
   if (BeimBewegen) BeimBewegen(ereignis->modifiers(), p.x(), p.y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* ereignis) {
-  const QPoint p = Position(ereignis);
+  const QPoint p = Bildposition(ereignis);
   if (BeimLoslassen) BeimLoslassen(ereignis->button(), ereignis->modifiers(), p.x(), p.y());
 }
 

@@ -4,6 +4,11 @@
 // and the release, also outside its bounds (Qt's implicit grab). Moves arrive
 // without a button too.
 //
+// Positions are logical pixels of the picture. The box may show the picture
+// larger than its logical size (SetzeVergroesserung): the picture is then
+// drawn at Bildverhaeltnis() and shown pixel for pixel, centred, and mouse
+// positions are turned back into the picture's logical pixels.
+//
 // The box takes the keyboard focus by Tab and by a click. While it has the
 // focus it shows a frame in the highlight colour over the edge of the
 // picture; the picture itself (the image handed to Zeige) is never drawn on.
@@ -13,6 +18,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -44,6 +50,14 @@ class PaintBox : public QWidget {
   // image must live until the next call.
   void Zeige(const QImage& bild);
 
+  // Shows the top left `flaeche` (logical pixels) of the pictures `faktor`
+  // times larger; 1 shows them as they are (what does not fit is cut off).
+  void SetzeVergroesserung(qreal faktor, QSize flaeche);
+  qreal Vergroesserung() const { return vergroesserung_; }
+  // The device ratio a picture for this box is drawn at: the box's own
+  // times the magnification.
+  qreal Bildverhaeltnis() const { return devicePixelRatioF() * vergroesserung_; }
+
   void SetzeCursor(Cursorform form);
   Cursorform Cursor() const { return cursorform_; }
 
@@ -69,8 +83,14 @@ class PaintBox : public QWidget {
 
  private:
   void FokusNeuZeichnen();
+  QPoint Bildposition(const QMouseEvent* ereignis) const;
+  // The shown part's top left corner in device pixels of the box.
+  QPoint Ursprung() const;
+  void Vergroessert(QPainter& maler);
 
   const QImage* bild_ = nullptr;
+  qreal vergroesserung_ = 1;
+  QSize flaeche_;
   bool frisch_ = false;
   bool imZeichnen_ = false;
   Cursorform cursorform_ = Cursorform::Standard;

@@ -45,9 +45,16 @@ struct Groesse {
   int breite;  // logical pixels
   int hoehe;
   qreal verhaeltnis;
+  qreal schirm = verhaeltnis;  // the screen's ratio
 };
 
-const Groesse Groessen[] = {{"826x661", 826, 661, 1}, {"3840x2160", 3840, 2160, 1}, {"826x661@2", 826, 661, 2}};
+// The last: the presentation mode on a 2560 x 1440 screen of ratio 1, the
+// panel drawn at z = 1440 / 690 (1724 x 1379 device pixels) and shown pixel
+// for pixel.
+const Groesse Groessen[] = {{"826x661", 826, 661, 1},
+                            {"3840x2160", 3840, 2160, 1},
+                            {"826x661@2", 826, 661, 2},
+                            {"826x661@2.087", 826, 661, 1440.0 / 690, 1}};
 
 // An image of the size's device pixels that carries its ratio.
 QImage Geraetebild(const Groesse& g) {
@@ -55,6 +62,14 @@ QImage Geraetebild(const Groesse& g) {
               lumora::toolkit::Geraetekante(g.hoehe, g.verhaeltnis), QImage::Format_RGB32);
   bild.setDevicePixelRatio(g.verhaeltnis);
   return bild;
+}
+
+// The screen image the picture is copied to: as many device pixels, the
+// screen's ratio.
+QImage Schirmbild(const Groesse& g) {
+  QImage schirm = Geraetebild(g);
+  schirm.setDevicePixelRatio(g.schirm);
+  return schirm;
 }
 
 // The model as Neuwert leaves it for a paint box of this size.
@@ -71,9 +86,16 @@ void Startlage(const Groesse& g) {
   m::Punkte[3] = {S(200), S(210)};
 }
 
+// As the paint box copies: at the picture's own ratio it is drawn at its
+// logical size, shown larger its device pixels go onto the screen's.
 void Kopieren(QImage& schirm, const QImage& bild) {
   QPainter maler(&schirm);
-  maler.drawImage(0, 0, bild);
+  if (bild.devicePixelRatio() == schirm.devicePixelRatio()) {
+    maler.drawImage(0, 0, bild);
+    return;
+  }
+  maler.setWorldTransform(QTransform::fromScale(1 / schirm.devicePixelRatio(), 1 / schirm.devicePixelRatio()));
+  maler.drawImage(bild.rect(), bild, bild.rect());
 }
 
 void Neuzeichnen(benchmark::State& state, const Groesse& g) {
@@ -82,7 +104,7 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   tabelle.SetzeSpaltenzahl(9);
   tabelle.SetzeZeilenzahl(6);
   lumora::toolkit::Bitmap puffer;
-  QImage schirm = Geraetebild(g);
+  QImage schirm = Schirmbild(g);
   const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
   const auto neuzeichnen = [&] {
     puffer.SetzeGroesse(g.breite, g.hoehe, g.verhaeltnis);
@@ -133,7 +155,7 @@ void Ziehschritt(benchmark::State& state, const char* formel) {
 
 void Boden(benchmark::State& state, const Groesse& g) {
   QImage bild = Geraetebild(g);
-  QImage schirm = Geraetebild(g);
+  QImage schirm = Schirmbild(g);
   const auto fuellen = [&] {
     bild.fill(Qt::white);
     Kopieren(schirm, bild);

@@ -705,6 +705,8 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
       {nullptr, {}},
       {"Rückgängig", QKeySequence::keyBindings(QKeySequence::Undo)},
       {"Wiederholen", QKeySequence::keyBindings(QKeySequence::Redo)},
+      {nullptr, {}},
+      {"Präsentation", {QKeySequence(Qt::Key_F11)}},
   };
   const QList<QAction*> aktionen = menue->actions();
   ASSERT_EQ(aktionen.size(), static_cast<qsizetype>(erwartet.size()));

@@ -1,0 +1,290 @@
+// The real window on screens of its own: at a scale of 2, in the
+// presentation mode on a 2560 x 1440 screen under Openbox, and its frame under
+// Openbox (a drag on the corner keeps the size, maximise and restore work).
+// Positions come from the screenshots, not from what the window manager
+// reports.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "anzeige.h"
+#include "e2e.h"
+
+using namespace lumora::e2e;
+
+namespace {
+
+constexpr QRgb kSchwarz = qRgb(0, 0, 0);
+constexpr QRgb kWeiss = qRgb(255, 255, 255);
+constexpr QRgb kRot = qRgb(255, 0, 0);
+constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
+// In the window at its defined size: the plot under the 27-pixel title bar,
+// the axes on plot row 531 and column 381, A at (199, 231).
+constexpr int kPlotOben = 27;
+constexpr QPoint kA(199, 231);
+
+std::string Aufbewahren(const QImage& bild, const char* name) {
+  const QString pfad = QDir::temp().filePath(QStringLiteral("lumora-e2e-%1.png").arg(QLatin1String(name)));
+  bild.save(pfad);
+  return "picture kept in " + pfad.toStdString();
+}
+
+bool Xdotool(const QStringList& argumente) { return Befehl(QStringLiteral("xdotool"), argumente).has_value(); }
+
+// Mouse on the whole screen (root coordinates).
+bool Maus(const QStringList& argumente) { return Xdotool(argumente); }
+bool Doppelklick(QPoint p) {
+  return Maus({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}) &&
+         Maus({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+               QStringLiteral("80"), QStringLiteral("1")});
+}
+bool ZiehenAufDemSchirm(QPoint von, QPoint nach) {
+  if (!Maus({QStringLiteral("mousemove"), QString::number(von.x()), QString::number(von.y())}) ||
+      !Maus({QStringLiteral("mousedown"), QStringLiteral("1")}))
+    return false;
+  for (int i = 1; i <= 8; ++i) {
+    const QPoint p = von + (nach - von) * i / 8;
+    Maus({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    Pause(30);
+  }
+  return Maus({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+bool Warten(const std::function<bool()>& bedingung, int wartezeitMs = 10000) {
+  for (int t = 0; t < wartezeitMs; t += 100) {
+    if (bedingung()) return true;
+    Pause(100);
+  }
+  return bedingung();
+}
+
+// A red point marker: its centre and the pixels around it within `radius`
+// are red, which no line of the construction gives.
+bool RoteScheibe(const QImage& bild, QPoint mitte, int radius) {
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const QPoint p = mitte + QPoint(dx, dy);
+      if (!bild.rect().contains(p) || bild.pixel(p) != kRot) return false;
+    }
+  return true;
+}
+
+// Somewhere within `spiel` pixels of `mitte` (the rounding of a drag).
+bool RoteScheibeNahe(const QImage& bild, QPoint mitte, int radius, int spiel) {
+  for (int dy = -spiel; dy <= spiel; ++dy)
+    for (int dx = -spiel; dx <= spiel; ++dx)
+      if (RoteScheibe(bild, mitte + QPoint(dx, dy), radius)) return true;
+  return false;
+}
+
+// An axis in the picture: the row (or column) with the most black pixels,
+// from its first black pixel to its last (the arrow's tip). Markers and the
+// curve cross the axes, so their black is not one run.
+struct Achse {
+  int stelle = -1;  // row or column
+  int anfang = 0;
+  int laenge = 0;
+};
+
+Achse AchseImBild(const QImage& bild, bool waagerecht) {
+  Achse beste;
+  int meiste = 0;
+  const int aussen = waagerecht ? bild.height() : bild.width();
+  const int innen = waagerecht ? bild.width() : bild.height();
+  for (int a = 0; a < aussen; ++a) {
+    int zahl = 0, erstes = -1, letztes = -1;
+    for (int i = 0; i < innen; ++i) {
+      if ((waagerecht ? bild.pixel(i, a) : bild.pixel(a, i)) != kSchwarz) continue;
+      ++zahl;
+      if (erstes < 0) erstes = i;
+      letztes = i;
+    }
+    if (zahl > meiste) {
+      meiste = zahl;
+      beste = {a, erstes, letztes - erstes + 1};
+    }
+  }
+  return beste;
+}
+
+// Black rows (or columns) across the axis, a tenth along it (no marker, no
+// number there).
+int Dicke(const QImage& bild, const Achse& achse, bool waagerecht) {
+  const int stelle = achse.anfang + achse.laenge / 10;
+  int dicke = 0;
+  for (int a = achse.stelle; a < (waagerecht ? bild.height() : bild.width()); ++a) {
+    if ((waagerecht ? bild.pixel(stelle, a) : bild.pixel(a, stelle)) != kSchwarz) break;
+    ++dicke;
+  }
+  return dicke;
+}
+
+// The window's client area in a screenshot of the whole screen: its top left
+// is where the grey title bar begins (the window manager's own bar is not
+// that grey, the screen around is black).
+std::optional<QPoint> Clientecke(const QImage& schirm) {
+  for (int y = 0; y < schirm.height(); ++y) {
+    int lauf = 0;
+    for (int x = 0; x < schirm.width(); ++x) {
+      lauf = schirm.pixel(x, y) == kGrau ? lauf + 1 : 0;
+      if (lauf == 300) return QPoint(x - 299, y);
+    }
+  }
+  return std::nullopt;
+}
+
+class EigenerBildschirm : public ::testing::Test {
+ protected:
+  void Oeffnen(QSize bildschirm, bool fenstermanager) {
+    anzeige.emplace(bildschirm, fenstermanager);
+    ASSERT_TRUE(anzeige->Fehler().isEmpty()) << anzeige->Fehler().toStdString();
+  }
+  void Starten(QSize client, const std::function<bool(const QImage&)>& bereit) {
+    ASSERT_TRUE(programm.Starten());
+    auto id = programm.Fenster();
+    ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
+    fenster = *id;
+    bild = BildWenn(fenster, [&](const QImage& b) { return b.size() == client && bereit(b); });
+    ASSERT_EQ(bild.size(), client) << Aufbewahren(bild, "start");
+  }
+  void TearDown() override { programm.Beenden(); }
+
+  // Declared first, ended last: the program goes before its display.
+  std::optional<EigeneAnzeige> anzeige;
+  Programm programm;
+  QString fenster;
+  QImage bild;
+};
+
+bool AchsenDa(const QImage& b, int faktor) {
+  return b.pixel(faktor * 60, faktor * (kPlotOben + 531)) == kSchwarz &&
+         b.pixel(faktor * 60, faktor * (kPlotOben + 520)) == kWeiss;
+}
+
+TEST_F(EigenerBildschirm, AtScale2TheClientIs2002By1380WithTwoPixelLinesAndSharpTexts) {
+  Oeffnen({2560, 1600}, false);
+  Umgebungswert faktor("QT_SCALE_FACTOR", "2");
+  Starten({2002, 1380}, [](const QImage& b) { return AchsenDa(b, 2); });
+  EXPECT_EQ(Fenstergroesse(fenster), QSize(2002, 1380));
+  // The x axis on logical row 531: device rows 1116 and 1117 of the client.
+  const int zeile = 2 * (kPlotOben + 531);
+  for (int x : {2 * 10, 2 * 60, 2 * 700, 2 * 791 + 1}) {
+    EXPECT_EQ(bild.pixel(x, zeile), kSchwarz) << x;
+    EXPECT_EQ(bild.pixel(x, zeile + 1), kSchwarz) << x;
+    EXPECT_EQ(bild.pixel(x, zeile - 1), kWeiss) << x;
+    EXPECT_EQ(bild.pixel(x, zeile + 2), kWeiss) << x;
+  }
+  // The y axis on logical column 381: device columns 762 and 763.
+  for (int y : {2 * (kPlotOben + 300), 2 * (kPlotOben + 600)}) {
+    EXPECT_EQ(bild.pixel(762, y), kSchwarz) << y;
+    EXPECT_EQ(bild.pixel(763, y), kSchwarz) << y;
+    EXPECT_EQ(bild.pixel(761, y), kWeiss) << y;
+    EXPECT_EQ(bild.pixel(764, y), kWeiss) << y;
+  }
+  // A's marker around its doubled place; the grey bar and column around the plot.
+  EXPECT_TRUE(RoteScheibe(bild, 2 * (kA + QPoint(0, kPlotOben)), 3)) << Aufbewahren(bild, "skala2");
+  EXPECT_EQ(bild.pixel(10, 10), kGrau);
+  EXPECT_EQ(bild.pixel(2 * 830, 2 * 30), kGrau);
+  // Texts at device resolution: in the result lines many 2 x 2 blocks hold
+  // more than one colour; a magnified picture of ratio 1 has none.
+  int gemischt = 0;
+  for (int y = 2 * kPlotOben; y < 2 * (kPlotOben + 80); y += 2)
+    for (int x = 0; x < 480; x += 2) {
+      const QRgb p = bild.pixel(x, y);
+      gemischt += bild.pixel(x + 1, y) != p || bild.pixel(x, y + 1) != p || bild.pixel(x + 1, y + 1) != p;
+    }
+  EXPECT_GT(gemischt, 300) << Aufbewahren(bild, "skala2");
+}
+
+TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTheWindowBack) {
+  Oeffnen({2560, 1440}, true);
+  Starten({1001, 690}, [](const QImage& b) { return AchsenDa(b, 1); });
+  // A construction of the learner's own first.
+  ASSERT_TRUE(Ziehen(fenster, kA + QPoint(0, kPlotOben), QPoint(249, 181 + kPlotOben)));
+  Pause(300);
+  ASSERT_TRUE(RoteScheibe(Bildschirmfoto(fenster), QPoint(249, 181 + kPlotOben), 1));
+
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("F11")));
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == QSize(2560, 1440); }));
+  const qreal z = std::min(2560.0 / 1001, 1440.0 / 690);
+  // Taken once the enlarged axes are there.
+  QImage gross = BildWenn(fenster, [](const QImage& b) {
+    return b.size() == QSize(2560, 1440) && AchseImBild(b, true).laenge > 1500;
+  });
+  ASSERT_EQ(gross.size(), QSize(2560, 1440));
+  // The axes, found in the picture: z times as long, at least two pixels thick.
+  const Achse xachse = AchseImBild(gross, true);
+  const Achse yachse = AchseImBild(gross, false);
+  EXPECT_NEAR(xachse.laenge, (807 - 10) * z, 4) << Aufbewahren(gross, "praesentation");
+  EXPECT_NEAR(yachse.laenge, (642 - 20) * z, 4);
+  EXPECT_GE(Dicke(gross, xachse, true), 2);
+  EXPECT_GE(Dicke(gross, yachse, false), 2);
+  // The construction is the learner's: A relative to the axes' crossing as
+  // before, z times as far.
+  const QPoint kreuz(yachse.stelle, xachse.stelle);
+  const QPoint a = kreuz + QPoint(qRound((249 - 381) * z), qRound((181 - 531) * z));
+  EXPECT_TRUE(RoteScheibeNahe(gross, a, 3, 2)) << Aufbewahren(gross, "praesentation");
+  // The column keeps its size at the right edge: its grey from x = 2560 - 175.
+  EXPECT_EQ(gross.pixel(2560 - 170, 40), kGrau);
+  EXPECT_EQ(gross.pixel(2560 - 180, 700), kWeiss);
+
+  // A drag on the large picture moves A by the logical distance.
+  const QPoint schritt(104, 52);
+  ASSERT_TRUE(Ziehen(fenster, a, a + schritt, 10));
+  Pause(300);
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("Escape")));
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == QSize(1001, 690); }));
+  const QPoint neu = QPoint(249, 181 + kPlotOben) + QPoint(qRound(schritt.x() / z), qRound(schritt.y() / z));
+  const QImage zurueck = BildWenn(fenster, [&](const QImage& b) {
+    return b.size() == QSize(1001, 690) && RoteScheibeNahe(b, neu, 1, 1);
+  });
+  EXPECT_TRUE(RoteScheibeNahe(zurueck, neu, 1, 1)) << Aufbewahren(zurueck, "nach-praesentation");
+}
+
+TEST_F(EigenerBildschirm, TheFrameKeepsItsSizeWhenDraggedAndStillMaximisesAndRestores) {
+  Oeffnen({1280, 1024}, true);
+  Starten({1001, 690}, [](const QImage& b) { return AchsenDa(b, 1); });
+  ASSERT_TRUE(Ziehen(fenster, kA + QPoint(0, kPlotOben), QPoint(249, 181 + kPlotOben)));
+  Pause(300);
+
+  // The frame around the client, from a picture of the whole screen.
+  const QImage schirm = Bildschirmfoto(QStringLiteral("root"));
+  const auto ecke = Clientecke(schirm);
+  ASSERT_TRUE(ecke.has_value()) << Aufbewahren(schirm, "rahmen");
+  // Openbox's handle with its corner grips lies under the client.
+  const QPoint griff = *ecke + QPoint(1001 - 6, 690 + 2);
+  ASSERT_TRUE(ZiehenAufDemSchirm(griff, griff + QPoint(150, 120)));
+  Pause(500);
+  EXPECT_EQ(Fenstergroesse(fenster), QSize(1001, 690));
+  const QImage nachZug = Bildschirmfoto(fenster);
+  EXPECT_EQ(nachZug.size(), QSize(1001, 690));
+  EXPECT_TRUE(RoteScheibe(nachZug, QPoint(249, 181 + kPlotOben), 1)) << "no reset: " << Aufbewahren(nachZug, "rahmen-zug");
+  // The left edge neither.
+  ASSERT_TRUE(ZiehenAufDemSchirm(*ecke + QPoint(-1, 300), *ecke + QPoint(-120, 300)));
+  Pause(500);
+  EXPECT_EQ(Fenstergroesse(fenster), QSize(1001, 690));
+
+  // Maximise: a double click on Openbox's title bar above the client.
+  ASSERT_TRUE(Doppelklick(*ecke + QPoint(300, -10)));
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster).value_or(QSize()).width() == 1280; }))
+      << Aufbewahren(Bildschirmfoto(QStringLiteral("root")), "maximieren");
+  const QSize gross = Fenstergroesse(fenster).value_or(QSize());
+  EXPECT_GE(gross.height(), 1024 - 30);
+
+  // Restore through the title bar again, now at the top of the screen.
+  const QImage maximiert = Bildschirmfoto(QStringLiteral("root"));
+  const auto oben = Clientecke(maximiert);
+  ASSERT_TRUE(oben.has_value()) << Aufbewahren(maximiert, "maximiert");
+  ASSERT_TRUE(Doppelklick(*oben + QPoint(300, -10)));
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == QSize(1001, 690); }));
+  // Both changes of size reset the construction: A is back at its start.
+  const QImage wieder = BildWenn(fenster, [](const QImage& b) {
+    return b.size() == QSize(1001, 690) && RoteScheibe(b, kA + QPoint(0, kPlotOben), 1);
+  });
+  EXPECT_TRUE(RoteScheibe(wieder, kA + QPoint(0, kPlotOben), 1)) << Aufbewahren(wieder, "wiederhergestellt");
+}
+
+}  // namespace
