@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/barrierefreiheit.h"
 
 #include <QStringList>
@@ -71,8 +72,8 @@ void Barrierefreiheit::BildGezeichnet(const plot::Bildtexte& texte) {
   if (nachzuegler_.isActive()) return;  // the latest text goes out with it
   // While the simulation runs, a tick can come every millisecond: no more
   // than one message per interval, the last picture always told.
-  const bool gedrosselt = model::Simulationslauf && seitMeldung_.isValid() &&
-                          seitMeldung_.elapsed() < kMeldeabstandMs;
+  const bool gedrosselt =
+      model::Simulationslauf && seitMeldung_.isValid() && seitMeldung_.elapsed() < kMeldeabstandMs;
   if (gedrosselt) {
     nachzuegler_.start(static_cast<int>(kMeldeabstandMs - seitMeldung_.elapsed()));
   } else {

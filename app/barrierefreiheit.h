@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window for screen readers: names for the controls that show no text of
 // their own, names for the value table's cells ("A x"), and the plot as a
 // picture named "Zeichnung" whose description tells it in words with the

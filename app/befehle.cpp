@@ -153,7 +153,9 @@ void Befehle::EinstellungenVerfolgen() {
     });
   }
   // The function view's formula and subintervals; the chosen view.
-  fenster_.Funktionsteil().BeiBenutzerschritt = [this](const QString& text) { fenster_.Einstellungsschritt(text); };
+  fenster_.Funktionsteil().BeiBenutzerschritt = [this](const QString& text) {
+    fenster_.Einstellungsschritt(text);
+  };
   connect(fenster_.Co3, &QComboBox::activated, this,
           [this] { fenster_.Einstellungsschritt(QStringLiteral("Ansicht")); });
 }

@@ -102,8 +102,8 @@ class Befehle : public QObject {
   Verlauf verlauf_;
   std::array<QAction*, kBefehlszahl> aktionen_{};
   QMenu* menue_ = nullptr;
-  QString ordner_;  // where the last file dialog ended
-  QString datei_;   // the construction file last opened or saved
+  QString ordner_;                     // where the last file dialog ended
+  QString datei_;                      // the construction file last opened or saved
   Tastensteuerung* tasten_ = nullptr;  // the plot's key handler, a child of the window
   bool ziehschrittOffen_ = false;
   bool laufschrittOffen_ = false;

@@ -9,8 +9,8 @@
 
 #include <QString>
 
-#include "plot/bildexport.h"
 #include "lumora/version.h"
+#include "plot/bildexport.h"
 
 namespace lumora::app {
 namespace {
@@ -120,7 +120,8 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
     const std::string_view a = argumente[i];
     if (optionenVorbei || a.size() < 2 || a[0] != '-') {
       if (a.empty()) return Fehler("leeres Argument statt eines Dateinamens");
-      if (!ergebnis.datei.empty()) return Fehler("unerwartetes Argument " + InAnfuehrung(a) + " (nur eine DATEI)");
+      if (!ergebnis.datei.empty())
+        return Fehler("unerwartetes Argument " + InAnfuehrung(a) + " (nur eine DATEI)");
       ergebnis.datei = a;
       continue;
     }

@@ -22,10 +22,10 @@ inline constexpr int kStatusFehlerhafterAufruf = 2;
 struct Befehlszeile {
   enum class Aktion { Fenster, Export, Hilfe, Version, Fehler };
   Aktion aktion = Aktion::Fenster;
-  std::string meldung;     // what is wrong, one German line, for Aktion::Fehler
-  std::string datei;       // the construction to open; empty: the start picture
-  std::string bild;        // Aktion::Export: the picture to write
-  double skalierung = 1;   // Aktion::Export: resolution factor, 1 to 4
+  std::string meldung;    // what is wrong, one German line, for Aktion::Fehler
+  std::string datei;      // the construction to open; empty: the start picture
+  std::string bild;       // Aktion::Export: the picture to write
+  double skalierung = 1;  // Aktion::Export: resolution factor, 1 to 4
 };
 
 // Reads the arguments after the program name from left to right; the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directives of the module script: each name with what it does to the
 // window and the model. Arguments are the lines that follow the directive,
 // read with Zeilentext (text) and Zeilenzahl (number).

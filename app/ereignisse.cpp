@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event handlers: the mouse on the plot, the check boxes, radio
 // buttons and axes button, the simulation and the value table. Each turns its
 // event into one step on the shared model (app/interaktion.h, app/tabelle.h)

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window definition: every panel and control of TFInter with its place,
 // size, caption, colour, font and visibility, the events it is bound to, and
 // the module script held by the hidden list box ListBox1. Read it like the
 // form file of the window: one line per control, parents before children.
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QHeaderView>
 #include <array>
 
 #include "app/tfinter.h"
@@ -22,6 +23,7 @@ namespace {
 
 // The module script as shipped: module 26, Keplersche Fassregel, the parabola
 // view; module 27, the function view.
+// clang-format off
 constexpr std::array kModulskript = {
     "[",
     "Keplersche Fassregel",
@@ -76,6 +78,7 @@ constexpr std::array kModulskript = {
     "denselben Teilintervallen.",
     "[#]",
 };
+// clang-format on
 
 const QColor kGrau = QColor::fromRgb(model::farben::Grau);
 const QColor kWeiss = QColor::fromRgb(model::farben::Weiss);
@@ -226,8 +229,8 @@ void Reglerzeile(Panel* p, QLabel*& beschriftung, const char* nb, QLabel*& wert,
 void TFInter::Fensterdefinition() {
   setObjectName(QStringLiteral("TFInter"));
   setWindowTitle(QStringLiteral("Lumora: Keplersche Fassregel"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   Schrift(this, 12);
   setAutoFillBackground(true);
   QPalette weiss = palette();
@@ -382,8 +385,7 @@ void TFInter::Zeichenflaeche() {
   }
   // The editor stands in a data cell, and data cells are white.
   SG1->SetzeEditorfarbe(kWeiss);
-  L20 = Text(P18, "L20", 678, 8,
-             QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
+  L20 = Text(P18, "L20", 678, 8, QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
   // The stand-in for Verdana runs wider; narrow the note so it ends inside the
   // panel at the defined width instead of being cut off.
   Einpassen(L20, 826 - 678 - 2);  // P12 is 826 wide at the defined size
@@ -395,9 +397,13 @@ void TFInter::Zeichenflaeche() {
 
 // Every control's events to the handler the definition names.
 void TFInter::Ereignisse() {
-  PaintBox1->BeimDruecken = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MD(b, s, x, y); };
+  PaintBox1->BeimDruecken = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    PB1MD(b, s, x, y);
+  };
   PaintBox1->BeimBewegen = [this](Qt::KeyboardModifiers s, int x, int y) { PB1MM(s, x, y); };
-  PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { PB1MU(b, s, x, y); };
+  PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    PB1MU(b, s, x, y);
+  };
   PaintBox1->BeimZeichnen = [this] { Darstellung(); };
   P12->BeiGroessenaenderung = [this] { Groessenaenderung(); };
   // A check box raises its click event also when the script sets its state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal window keeps its defined size against drags on its frame: a
 // new size of the plot panel resets the construction, so a stray drag on the
 // edge would wipe it. Maximising and restoring still work, and still reset.

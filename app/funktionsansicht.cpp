@@ -131,9 +131,9 @@ void Funktionsansicht::Setzen(const Funktionseinstellung& einstellung) {
 
 std::optional<Funktionseinstellung> Funktionsansicht::Lesen() const {
   if (!FunktionsansichtAktiv()) return std::nullopt;
-  return Funktionseinstellung{QString::fromLatin1(m::Funktionstext.data(),
-                                                  static_cast<qsizetype>(m::Funktionstext.size())),
-                              m::StelleA, m::StelleB, m::Teilintervalle};
+  return Funktionseinstellung{
+      QString::fromLatin1(m::Funktionstext.data(), static_cast<qsizetype>(m::Funktionstext.size())),
+      m::StelleA, m::StelleB, m::Teilintervalle};
 }
 
 void Funktionsansicht::FormelGeaendert() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps behind the window's pointer and simulation handlers, as small
 // functions over the shared model: hit tests and the drag step of the mouse
 // handlers, and the simulation tick. The handlers of TFInter only feed them

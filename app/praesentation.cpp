@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/praesentation.h"
 
 #include <QEvent>
@@ -24,7 +25,8 @@ constexpr int kNachlaufMs = 1500;
 // (logical pixels): the smaller quotient, never below 1.
 qreal Praesentationsfaktor(QSize bildschirm, QSize client) {
   if (client.isEmpty() || bildschirm.isEmpty()) return 1;
-  const qreal z = std::min(qreal(bildschirm.width()) / client.width(), qreal(bildschirm.height()) / client.height());
+  const qreal z =
+      std::min(qreal(bildschirm.width()) / client.width(), qreal(bildschirm.height()) / client.height());
   return std::max<qreal>(z, 1);
 }
 

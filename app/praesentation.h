@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The presentation mode ("Präsentation", F11; F11 or Esc leaves it): the
 // window fills the screen and the plot is drawn larger by z, as if the
 // screen's scale were z, so texts, lines, markers and the grab squares grow

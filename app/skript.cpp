@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module script's reader: the title section, the numbers of its lines,
 // and the module's section with the panel mask, the directives
 // (direktiven.cpp) and the description.
@@ -116,7 +117,6 @@ std::int32_t Zahlwert(const QString& text) {
   return betrag < kGrenze ? static_cast<std::int32_t>(betrag) : 0;
 }
 
-
 QString TFInter::Zeilentext() {
   const int i = m::Zeiger;
   ++m::Zeiger;
@@ -133,10 +133,9 @@ void TFInter::listeerstellen() {
     const QString zeile = Zeile(Zeilentext());
     if (zeile.startsWith(u'[')) break;
     // Kept sorted, without duplicates, letter case ignored.
-    auto stelle = std::lower_bound(titelliste_->begin(), titelliste_->end(), zeile,
-                                   [](const QString& a, const QString& b) {
-                                     return a.compare(b, Qt::CaseInsensitive) < 0;
-                                   });
+    auto stelle = std::lower_bound(
+        titelliste_->begin(), titelliste_->end(), zeile,
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     if (stelle == titelliste_->end() || stelle->compare(zeile, Qt::CaseInsensitive) != 0)
       titelliste_->insert(stelle, zeile);
   }

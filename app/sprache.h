@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language and look of the program, the same on every machine: German texts
 // (Qt's own too) and German number formats whatever the machine's locale,
 // sizes in logical pixels at 96 dpi, shown at the screen's scale.

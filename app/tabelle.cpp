@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tabelle.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
 // conversion needs. The decimal comma already counts as a point here.
 struct Zahlanfang {
   bool negativ = false;
-  std::string mantisse;   // digits with at most one '.', at least one digit
-  std::string exponent;   // digits of the exponent, possibly empty
+  std::string mantisse;  // digits with at most one '.', at least one digit
+  std::string exponent;  // digits of the exponent, possibly empty
   bool exponentNegativ = false;
   qsizetype ende = 0;     // index behind the last character used
   bool gefunden = false;  // false when the text holds no number at all
@@ -87,8 +88,7 @@ Zahlanfang ZahlanfangLesen(const QString& text) {
 // error. Only called for a mantissa with a non-zero digit.
 long long Groessenordnung(const Zahlanfang& z) {
   const auto punkt = z.mantisse.find('.');
-  const auto ganzeStellen =
-      static_cast<long long>(punkt == std::string::npos ? z.mantisse.size() : punkt);
+  const auto ganzeStellen = static_cast<long long>(punkt == std::string::npos ? z.mantisse.size() : punkt);
   long long position = 0;  // index of the first non-zero digit among all digits
   for (char c : z.mantisse) {
     if (c == '.') continue;
@@ -160,8 +160,7 @@ void TabellenwerteUebernehmen(const Tabellenwerte& werte) {
   mitte.x = Mitte(a.x, b.x);
 }
 
-QString Tabellentext(const Zellbereich& bereich,
-                     const std::function<QString(int spalte, int zeile)>& zelle) {
+QString Tabellentext(const Zellbereich& bereich, const std::function<QString(int spalte, int zeile)>& zelle) {
   QString text;
   for (int zeile = bereich.ersteZeile; zeile <= bereich.letzteZeile; ++zeile) {
     for (int spalte = bereich.ersteSpalte; spalte <= bereich.letzteSpalte; ++spalte) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value table's side of the model: reading typed cells as numbers and
 // into the points, and the text that "Tabelle kopieren" and Ctrl+C put on the
 // clipboard. Pure functions over cell texts, tested without a window.
@@ -43,7 +44,6 @@ struct Zellbereich {
 // line per row, cells separated by tabs, every line ending in "\n". A cell
 // that is a number in whole is written with a decimal comma; tabs and line
 // breaks inside a cell become blanks so they cannot split the table.
-QString Tabellentext(const Zellbereich& bereich,
-                     const std::function<QString(int spalte, int zeile)>& zelle);
+QString Tabellentext(const Zellbereich& bereich, const std::function<QString(int spalte, int zeile)>& zelle);
 
 }  // namespace lumora::app

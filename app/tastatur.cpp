@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tastatur.h"
 
 #include <QEvent>
@@ -30,11 +31,16 @@ std::optional<QPoint> Tastenverschiebung(int taste, Qt::KeyboardModifiers umscha
   if (umschalt & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
   const int weite = (umschalt & Qt::ShiftModifier) ? kGrosserTastenschritt : kTastenschritt;
   switch (taste) {
-    case Qt::Key_Left: return QPoint(-weite, 0);
-    case Qt::Key_Right: return QPoint(weite, 0);
-    case Qt::Key_Up: return QPoint(0, -weite);
-    case Qt::Key_Down: return QPoint(0, weite);
-    default: return std::nullopt;
+    case Qt::Key_Left:
+      return QPoint(-weite, 0);
+    case Qt::Key_Right:
+      return QPoint(weite, 0);
+    case Qt::Key_Up:
+      return QPoint(0, -weite);
+    case Qt::Key_Down:
+      return QPoint(0, weite);
+    default:
+      return std::nullopt;
   }
 }
 

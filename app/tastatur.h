@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving points with the keyboard. While the plot has the keyboard focus the
 // arrow keys move the point the radio buttons choose for the simulation
 // ("A bewegen", "B bewegen", "C bewegen"): 1 pixel per press, 10 with Shift,

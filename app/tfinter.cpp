@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's lifecycle: creation, showing and destruction, the reset
 // Neuwert in its steps, the repaint entry Darstellung and the help window.
 #include "app/tfinter.h"
@@ -11,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/barrierefreiheit.h"
-#include "app/funktionsansicht.h"
 #include "app/befehle.h"
 #include "app/fensterrahmen.h"
+#include "app/funktionsansicht.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
 #include "model/farben.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the module. Its controls are public members named as in
 // the window definition (fensterdefinition.cpp); its behaviour lies in the
 // handlers bound to them (ereignisse.cpp) and in the shared model
@@ -33,8 +34,8 @@ namespace lumora::app {
 
 class Funktionsansicht;
 class Befehle;
-using toolkit::Panel;
 using toolkit::PaintBox;
+using toolkit::Panel;
 using toolkit::SpinButton;
 using toolkit::SpinEdit;
 using toolkit::StringGrid;
@@ -246,7 +247,7 @@ class TFInter : public QWidget {
   bool gezeigt_ = false;
   QPointer<QWidget> hilfefenster_;
   Funktionsansicht* funktionsansicht_ = nullptr;  // a child of the window
-  Befehle* befehle_ = nullptr;  // a child of the window
+  Befehle* befehle_ = nullptr;                    // a child of the window
   Praesentation* praesentation_ = nullptr;
 };
 

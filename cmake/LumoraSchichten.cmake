@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Layering check: every header a layer includes lies in the layer itself or
 # in one it may use, and a layer uses no more of Qt than it may. Run by CTest
 # (tests/CMakeLists.txt) as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Our own targets build with every useful warning. Our scripts and CI make a
 # warning an error; a packager's plain build does not, because a newer or older
 # compiler may warn falsely inside the standard library (GCC 12's -Wrestrict in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a construction's values and the pieces of text every message
 // of this layer is built from.
 #include "datei/konstruktion.h"
@@ -11,9 +12,7 @@
 namespace lumora::datei {
 namespace intern {
 
-QString InAnfuehrung(const QString& text) {
-  return QStringLiteral("„") + text + QStringLiteral("“");
-}
+QString InAnfuehrung(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
 
 QString Schluesseltext(const char* name) {
   return QStringLiteral("Schlüssel ") + InAnfuehrung(QString::fromUtf8(name));
@@ -26,7 +25,8 @@ QString Zahltext(double wert) {
   if (wert == std::trunc(wert) && std::abs(wert) < 1e15) {
     return QString::number(static_cast<qint64>(wert));
   }
-  return QString::number(wert, 'g', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+  return QString::number(wert, 'g', QLocale::FloatingPointShortest)
+      .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString Einzeilig(QString text) {
@@ -44,15 +44,14 @@ QString Einzeilig(QString text) {
   return text;
 }
 
-bool GanzeZahlIn(double v, int min, int max) {
-  return v >= min && v <= max && v == std::trunc(v);
-}
+bool GanzeZahlIn(double v, int min, int max) { return v >= min && v <= max && v == std::trunc(v); }
 
 QString GanzzahlFehler(const Schluessel& s, const QString& gefunden) {
-  return Schluesseltext(s.name) + QStringLiteral(": erwartet wird eine ganze Zahl von %1 bis %2, gefunden %3.")
-                                      .arg(s.min)
-                                      .arg(s.max)
-                                      .arg(gefunden);
+  return Schluesseltext(s.name) +
+         QStringLiteral(": erwartet wird eine ganze Zahl von %1 bis %2, gefunden %3.")
+             .arg(s.min)
+             .arg(s.max)
+             .arg(gefunden);
 }
 
 namespace {
@@ -80,22 +79,21 @@ std::optional<QString> FunktionPruefen(const char* name, const QString& text) {
 }  // namespace
 
 std::optional<QString> WertPruefen(const Schluessel& s, const Konstruktion& k) {
-  return std::visit(
-      Ueberladen{
-          [&](Koordinaten Konstruktion::*feld) { return KoordinatenPruefen(s.name, k.*feld); },
-          [&](QString Konstruktion::*feld) { return FunktionPruefen(s.name, k.*feld); },
-          [&](int Konstruktion::*feld) -> std::optional<QString> {
-            if (GanzeZahlIn(k.*feld, s.min, s.max)) return std::nullopt;
-            return GanzzahlFehler(s, QStringLiteral("die Zahl ") + Zahltext(k.*feld));
-          },
-          [](bool Konstruktion::*) -> std::optional<QString> { return std::nullopt; },
-          [&](BewegterPunkt Konstruktion::*feld) -> std::optional<QString> {
-            const auto index = static_cast<int>(k.*feld);
-            if (index >= 0 && index < static_cast<int>(Punktnamen.size())) return std::nullopt;
-            return Schluesseltext(s.name) + QStringLiteral(": Kein Punkt A, B oder C.");
-          },
-      },
-      s.feld);
+  return std::visit(Ueberladen{
+                        [&](Koordinaten Konstruktion::*feld) { return KoordinatenPruefen(s.name, k.*feld); },
+                        [&](QString Konstruktion::*feld) { return FunktionPruefen(s.name, k.*feld); },
+                        [&](int Konstruktion::*feld) -> std::optional<QString> {
+                          if (GanzeZahlIn(k.*feld, s.min, s.max)) return std::nullopt;
+                          return GanzzahlFehler(s, QStringLiteral("die Zahl ") + Zahltext(k.*feld));
+                        },
+                        [](bool Konstruktion::*) -> std::optional<QString> { return std::nullopt; },
+                        [&](BewegterPunkt Konstruktion::*feld) -> std::optional<QString> {
+                          const auto index = static_cast<int>(k.*feld);
+                          if (index >= 0 && index < static_cast<int>(Punktnamen.size())) return std::nullopt;
+                          return Schluesseltext(s.name) + QStringLiteral(": Kein Punkt A, B oder C.");
+                        },
+                    },
+                    s.feld);
 }
 
 }  // namespace intern

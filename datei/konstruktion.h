@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction file (*.fassregel): what a saved construction holds, and
 // the one reader and writer of its format, UTF-8 JSON of version 1.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a construction file: Qt's JSON parser for the syntax (it refuses
 // invalid UTF-8, NaN, Infinity, numbers beyond a double and nesting deeper
 // than 1024), then "format" and "version", then every key of the table for
@@ -99,7 +100,8 @@ QString Beschreibung(const QJsonValue& wert) {
 }
 
 QString Erwartet(const char* name, const QString& erwartet, const QJsonValue& gefunden) {
-  return Schluesseltext(name) + QStringLiteral(": erwartet wird %1, gefunden %2.").arg(erwartet, Beschreibung(gefunden));
+  return Schluesseltext(name) +
+         QStringLiteral(": erwartet wird %1, gefunden %2.").arg(erwartet, Beschreibung(gefunden));
 }
 
 std::optional<QString> FormatPruefen(const QJsonObject& objekt) {
@@ -109,8 +111,9 @@ std::optional<QString> FormatPruefen(const QJsonObject& objekt) {
     return Schluesseltext("format") + QStringLiteral(" fehlt; das ist keine Lumora-Konstruktion.");
   }
   if (wert.toString() != erwartet) {
-    return Schluesseltext("format") + QStringLiteral(": erwartet wird %1, gefunden %2; das ist keine Lumora-Konstruktion.")
-                                          .arg(InAnfuehrung(erwartet), Beschreibung(wert));
+    return Schluesseltext("format") +
+           QStringLiteral(": erwartet wird %1, gefunden %2; das ist keine Lumora-Konstruktion.")
+               .arg(InAnfuehrung(erwartet), Beschreibung(wert));
   }
   return std::nullopt;
 }
@@ -124,7 +127,8 @@ std::optional<QString> VersionPruefen(const QJsonObject& objekt) {
   }
   if (version > Formatversion) {
     return Schluesseltext("version") +
-           QStringLiteral(": %1 ist neuer als dieses Programm (Version %2); die Datei braucht ein neueres Lumora.")
+           QStringLiteral(
+               ": %1 ist neuer als dieses Programm (Version %2); die Datei braucht ein neueres Lumora.")
                .arg(Zahltext(version))
                .arg(Formatversion);
   }
@@ -133,11 +137,13 @@ std::optional<QString> VersionPruefen(const QJsonObject& objekt) {
 
 std::optional<QString> PunktLesen(const char* name, const QJsonValue& wert, Koordinaten& punkt) {
   const QJsonArray paar = wert.toArray();
-  if (!wert.isArray() || paar.size() != 2) return Erwartet(name, QStringLiteral("ein Zahlenpaar [x, y]"), wert);
+  if (!wert.isArray() || paar.size() != 2)
+    return Erwartet(name, QStringLiteral("ein Zahlenpaar [x, y]"), wert);
   for (const qsizetype i : {0, 1}) {
     if (!paar[i].isDouble()) {
-      return Schluesseltext(name) + QStringLiteral(": %1 muss eine Zahl sein, gefunden %2.")
-                                        .arg(i == 0 ? QStringLiteral("x") : QStringLiteral("y"), Beschreibung(paar[i]));
+      return Schluesseltext(name) +
+             QStringLiteral(": %1 muss eine Zahl sein, gefunden %2.")
+                 .arg(i == 0 ? QStringLiteral("x") : QStringLiteral("y"), Beschreibung(paar[i]));
     }
   }
   punkt = {paar[0].toDouble(), paar[1].toDouble()};
@@ -148,38 +154,38 @@ std::optional<QString> PunktLesen(const char* name, const QJsonValue& wert, Koor
 // is WertPruefen's, except for integers, which are tested before they are
 // converted.
 std::optional<QString> WertLesen(const Schluessel& s, const QJsonValue& wert, Konstruktion& k) {
-  return std::visit(
-      Ueberladen{
-          [&](Koordinaten Konstruktion::*feld) { return PunktLesen(s.name, wert, k.*feld); },
-          [&](QString Konstruktion::*feld) -> std::optional<QString> {
-            if (!wert.isString()) return Erwartet(s.name, QStringLiteral("ein Text"), wert);
-            k.*feld = wert.toString();
-            return std::nullopt;
-          },
-          [&](int Konstruktion::*feld) -> std::optional<QString> {
-            if (!wert.isDouble() || !GanzeZahlIn(wert.toDouble(), s.min, s.max)) {
-              return GanzzahlFehler(s, Beschreibung(wert));
-            }
-            k.*feld = static_cast<int>(wert.toDouble());
-            return std::nullopt;
-          },
-          [&](bool Konstruktion::*feld) -> std::optional<QString> {
-            if (!wert.isBool()) return Erwartet(s.name, QStringLiteral("true oder false"), wert);
-            k.*feld = wert.toBool();
-            return std::nullopt;
-          },
-          [&](BewegterPunkt Konstruktion::*feld) -> std::optional<QString> {
-            const QString name = wert.toString();
-            for (std::size_t i = 0; i < Punktnamen.size(); ++i) {
-              if (wert.isString() && name == QLatin1StringView(Punktnamen[i])) {
-                k.*feld = static_cast<BewegterPunkt>(i);
-                return std::nullopt;
-              }
-            }
-            return Erwartet(s.name, QStringLiteral("„A“, „B“ oder „C“"), wert);
-          },
-      },
-      s.feld);
+  return std::visit(Ueberladen{
+                        [&](Koordinaten Konstruktion::*feld) { return PunktLesen(s.name, wert, k.*feld); },
+                        [&](QString Konstruktion::*feld) -> std::optional<QString> {
+                          if (!wert.isString()) return Erwartet(s.name, QStringLiteral("ein Text"), wert);
+                          k.*feld = wert.toString();
+                          return std::nullopt;
+                        },
+                        [&](int Konstruktion::*feld) -> std::optional<QString> {
+                          if (!wert.isDouble() || !GanzeZahlIn(wert.toDouble(), s.min, s.max)) {
+                            return GanzzahlFehler(s, Beschreibung(wert));
+                          }
+                          k.*feld = static_cast<int>(wert.toDouble());
+                          return std::nullopt;
+                        },
+                        [&](bool Konstruktion::*feld) -> std::optional<QString> {
+                          if (!wert.isBool())
+                            return Erwartet(s.name, QStringLiteral("true oder false"), wert);
+                          k.*feld = wert.toBool();
+                          return std::nullopt;
+                        },
+                        [&](BewegterPunkt Konstruktion::*feld) -> std::optional<QString> {
+                          const QString name = wert.toString();
+                          for (std::size_t i = 0; i < Punktnamen.size(); ++i) {
+                            if (wert.isString() && name == QLatin1StringView(Punktnamen[i])) {
+                              k.*feld = static_cast<BewegterPunkt>(i);
+                              return std::nullopt;
+                            }
+                          }
+                          return Erwartet(s.name, QStringLiteral("„A“, „B“ oder „C“"), wert);
+                        },
+                    },
+                    s.feld);
 }
 
 }  // namespace
@@ -228,7 +234,8 @@ Leseergebnis KonstruktionLaden(const QString& pfad) {
   // One byte more than allowed tells a file that is too large, also where
   // the size is not known in advance (a pipe, a device).
   const QByteArray daten = datei.read(HoechsteDateigroesse + 1);
-  if (datei.error() != QFileDevice::NoError) return fehler(QStringLiteral("Die Datei lässt sich nicht lesen."));
+  if (datei.error() != QFileDevice::NoError)
+    return fehler(QStringLiteral("Die Datei lässt sich nicht lesen."));
   if (daten.size() > HoechsteDateigroesse) return fehler(ZuGross());
 
   Leseergebnis ergebnis = KonstruktionLesen(daten);

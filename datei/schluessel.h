@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of a construction file as data, in the order the writer puts
 // them: the reader, the writer and the check walk this one table, so a key
 // is named, typed and bounded in one place. Not part of the layer's
@@ -15,9 +16,8 @@ namespace lumora::datei::intern {
 
 // Where a key's value lives in the construction; the member's type selects
 // how the value is read, written and checked.
-using Feld = std::variant<Koordinaten Konstruktion::*, QString Konstruktion::*,
-                          int Konstruktion::*, bool Konstruktion::*,
-                          BewegterPunkt Konstruktion::*>;
+using Feld = std::variant<Koordinaten Konstruktion::*, QString Konstruktion::*, int Konstruktion::*,
+                          bool Konstruktion::*, BewegterPunkt Konstruktion::*>;
 
 struct Schluessel {
   const char* name;

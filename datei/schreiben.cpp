@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a construction file: the keys in the table's order, grouped on a
 // few lines so that a teacher can read and edit the file. Each value is
 // encoded by Qt's JSON writer, which escapes texts and writes a double in
@@ -25,20 +26,19 @@ QByteArray Json(const QJsonValue& wert) {
 }
 
 QByteArray WertText(const Schluessel& s, const Konstruktion& k) {
-  return std::visit(
-      Ueberladen{
-          [&](Koordinaten Konstruktion::*feld) {
-            const Koordinaten& p = k.*feld;
-            return "[" + Json(p.x) + ", " + Json(p.y) + "]";
-          },
-          [&](QString Konstruktion::*feld) { return Json(k.*feld); },
-          [&](int Konstruktion::*feld) { return QByteArray::number(k.*feld); },
-          [&](bool Konstruktion::*feld) { return QByteArray(k.*feld ? "true" : "false"); },
-          [&](BewegterPunkt Konstruktion::*feld) {
-            return Json(QString::fromLatin1(Punktnamen.at(static_cast<std::size_t>(k.*feld))));
-          },
-      },
-      s.feld);
+  return std::visit(Ueberladen{
+                        [&](Koordinaten Konstruktion::*feld) {
+                          const Koordinaten& p = k.*feld;
+                          return "[" + Json(p.x) + ", " + Json(p.y) + "]";
+                        },
+                        [&](QString Konstruktion::*feld) { return Json(k.*feld); },
+                        [&](int Konstruktion::*feld) { return QByteArray::number(k.*feld); },
+                        [&](bool Konstruktion::*feld) { return QByteArray(k.*feld ? "true" : "false"); },
+                        [&](BewegterPunkt Konstruktion::*feld) {
+                          return Json(QString::fromLatin1(Punktnamen.at(static_cast<std::size_t>(k.*feld))));
+                        },
+                    },
+                    s.feld);
 }
 
 QString Ordnertext(const QString& pfad) { return InAnfuehrung(Einzeilig(QDir::toNativeSeparators(pfad))); }
@@ -48,7 +48,8 @@ QString OeffnenFehler(const QFileInfo& info) {
   const QFileInfo ordner(info.absolutePath());
   if (info.exists() && !info.isWritable()) return QStringLiteral("Die Datei ist schreibgeschützt.");
   if (!ordner.isWritable()) {
-    return QStringLiteral("Keine Berechtigung, im Ordner %1 zu schreiben.").arg(Ordnertext(ordner.filePath()));
+    return QStringLiteral("Keine Berechtigung, im Ordner %1 zu schreiben.")
+        .arg(Ordnertext(ordner.filePath()));
   }
   return QStringLiteral("Die Datei lässt sich nicht anlegen.");
 }
@@ -69,13 +70,16 @@ QByteArray KonstruktionAlsJson(const Konstruktion& k) {
 std::optional<QString> KonstruktionSpeichern(const Konstruktion& k, const QString& pfad) {
   const QFileInfo info(pfad);
   const QString name = Einzeilig(info.fileName().isEmpty() ? pfad : info.fileName());
-  const auto fehler = [&](const QString& grund) { return name + QStringLiteral(": Nicht gespeichert. ") + grund; };
+  const auto fehler = [&](const QString& grund) {
+    return name + QStringLiteral(": Nicht gespeichert. ") + grund;
+  };
 
   if (auto falsch = KonstruktionPruefen(k)) return fehler(*falsch);
   if (info.isDir()) return fehler(QStringLiteral("Das ist ein Ordner."));
   const QFileInfo ordner(info.absolutePath());
   if (!ordner.isDir()) {
-    return fehler((ordner.exists() ? QStringLiteral("%1 ist kein Ordner.") : QStringLiteral("Den Ordner %1 gibt es nicht."))
+    return fehler((ordner.exists() ? QStringLiteral("%1 ist kein Ordner.")
+                                   : QStringLiteral("Den Ordner %1 gibt es nicht."))
                       .arg(Ordnertext(ordner.filePath())));
   }
 
@@ -86,8 +90,9 @@ std::optional<QString> KonstruktionSpeichern(const Konstruktion& k, const QStrin
   if (!datei.open(QIODevice::WriteOnly)) return fehler(OeffnenFehler(info));
   const QByteArray json = KonstruktionAlsJson(k);
   if (datei.write(json) != json.size() || !datei.commit()) {
-    return fehler(QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?); "
-                                 "eine vorhandene Datei ist unverändert."));
+    return fehler(
+        QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?); "
+                       "eine vorhandene Datei ist unverändert."));
   }
   return std::nullopt;
 }

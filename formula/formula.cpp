@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader: prepares a formula text and evaluates it by recursive descent in
 // one pass, computing while it reads. Positions are 1-based as in the
 // language's definition; a position past the end reads as the end of the text.
@@ -93,8 +94,7 @@ bool IstZiffer(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IstZahlzeichen(unsigned char c) { return IstZiffer(c) || c == '.' || c == 0xE9; }
 
 bool IstNamensbuchstabe(unsigned char c) {
-  return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' ||
-         c == 'V' || c == 'W';
+  return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' || c == 'V' || c == 'W';
 }
 
 // Level of each byte in operator position: 1 to 3 for operators, 0 for a
@@ -339,8 +339,7 @@ bool GerundetesInt64(double v, std::int64_t& ergebnis) {
 double Rest(double a, double b) {
   std::int64_t dividend = 0;
   std::int64_t divisor = 0;
-  if (b == 0.0 || std::nearbyint(b) == 0.0 || !GerundetesInt64(a, dividend) ||
-      !GerundetesInt64(b, divisor)) {
+  if (b == 0.0 || std::nearbyint(b) == 0.0 || !GerundetesInt64(a, dividend) || !GerundetesInt64(b, divisor)) {
     FormelFehler = 2;
     return Grenzwert;
   }
@@ -448,16 +447,20 @@ double Verknuepfen(Lesezustand& z, double links) {
 }
 
 // The powers of ten that are exact doubles.
+// clang-format off
 constexpr std::array<double, 23> Zehnerpotenzen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// clang-format on
 
 // Every power of ten up to 10^19 is exact in extended precision (64-bit
 // mantissa), and so is every run of up to 19 digits.
 static_assert(std::numeric_limits<long double>::digits == 64);
+// clang-format off
 constexpr std::array<long double, 20> ZehnerpotenzenLang = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+// clang-format on
 
 // Does an extended value lie exactly halfway between two doubles? Only then
 // can rounding it on to a double differ from rounding the exact quotient.
@@ -511,8 +514,7 @@ double Zahl(Lesezustand& z) {
     if (!GenauHalbwegs(q)) return static_cast<double>(q);
   }
   double wert = 0.0;
-  const auto [rest, fehler] =
-      std::from_chars(anfang, gueltigesEnde, wert, std::chars_format::fixed);
+  const auto [rest, fehler] = std::from_chars(anfang, gueltigesEnde, wert, std::chars_format::fixed);
   (void)rest;
   if (fehler == std::errc::result_out_of_range) {
     // Too large for a double: the largest one; too small: zero.
@@ -730,7 +732,8 @@ double Funktionswert(std::string_view formel, double x) {
     grenzeErreicht = true;
     return 0.0;
   }
-  if (aktiveAuswertungen > 0 && !Verbuchen(SchritteJeZeichen * (static_cast<std::int64_t>(formel.size()) + 1))) {
+  if (aktiveAuswertungen > 0 &&
+      !Verbuchen(SchritteJeZeichen * (static_cast<std::int64_t>(formel.size()) + 1))) {
     return 0.0;
   }
   // Counts this evaluation as active, also when the preparation throws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula interpreter: evaluates a formula text over the variable X in a
 // single pass, without compiling or caching anything. Errors never stop an
 // evaluation; they are recorded in FormelFehler and the faulty piece gets a
@@ -18,9 +19,11 @@ inline constexpr double Grenzwert = 1e10;
 
 // K0 ... K6: √(2π), 1/π, π², √π, 1/e, e², √e with the decimals the language
 // has always used.
+// clang-format off
 inline constexpr std::array<double, 7> Konstanten = {
     2.506628274631, 0.3183098861837907, 9.869604401089358, 1.772453850906,
     0.367879441171, 7.38905609893,      1.6487212707};
+// clang-format on
 
 // Status of the last evaluation: 0 none, 1 syntax (or x below XMin),
 // 2 domain or guarded overflow, 3 x above XMax or INT/HEAVISIDE used,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 72 functions of the formula language: one rule per keyword, and the
 // table that ties each keyword to its code. Elementary functions are computed
 // here; the special functions call the kernels of specfun/ and turn a rejected
@@ -413,9 +414,7 @@ double DiGamma(double v) { return Dispatch(16, v); }
 double Ai(double v) { return specfun::Airy(v).ai; }
 double Bi(double v) { return specfun::Airy(v).bi; }
 
-specfun::JacobiWerte JacobiMitQ(double v) {
-  return specfun::Jacobi(v, 1.0 - ParameterQ * ParameterQ);
-}
+specfun::JacobiWerte JacobiMitQ(double v) { return specfun::Jacobi(v, 1.0 - ParameterQ * ParameterQ); }
 double Sn(double v) { return JacobiMitQ(v).sn; }
 double Cn(double v) { return JacobiMitQ(v).cn; }
 double Dn(double v) { return JacobiMitQ(v).dn; }

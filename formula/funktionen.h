@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function table of the formula language: the keyword text whose
 // positions are the function codes, and one entry per keyword with its code
 // and its rule. The reader (formula.cpp) only looks names up here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the construction reader. Every input must give
 // either a construction or one line of message, never both and never
 // neither; a construction must pass the check, and what the writer makes of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to Funktionswert at a few x values, also as the
 // formula of slot F1 (so self-calling slots are explored), and checks that
 // every result is finite and every status is one of the five codes.
@@ -18,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   formula::Formel1 = text;
   formula::Formel2 = "F1(X)+1";
   for (const double x : {1.5, -2.75, -1e300}) {
-    for (const std::string_view formel : {std::string_view(text), std::string_view("F1(X)"),
-                                          std::string_view("F2(X;2)")}) {
+    for (const std::string_view formel :
+         {std::string_view(text), std::string_view("F1(X)"), std::string_view("F2(X;2)")}) {
       const double wert = formula::Funktionswert(formel, x);
       if (!std::isfinite(wert) || wert > formula::Grenzwert || formula::FormelFehler > 4) {
         std::abort();

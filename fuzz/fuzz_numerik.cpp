@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary formula bytes with a, b and n taken from the input through
 // everything the function view computes: the three rules with their
 // parabolas, the integral, the error in percent and the curve pieces across

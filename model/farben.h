@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's colours, one home for the window and the picture. Plain
 // 32-bit values in Qt's QRgb layout (0xAARRGGBB, opaque), so the model stays
 // free of Qt while the canvas and QColor take them as they are.

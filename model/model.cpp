@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/model.h"
 
 #include <algorithm>
@@ -14,8 +15,7 @@ std::int32_t Punktanzahl = 0;
 std::int32_t Versatz = 0;
 std::int32_t Zeiger = 0;
 std::int32_t Schritt = 1;
-std::int32_t Regler1 = 0, Regler2 = 0, Regler3 = 0, Regler4 = 0, Regler6 = 0, Regler7 = 0,
-             Regler8 = 0;
+std::int32_t Regler1 = 0, Regler2 = 0, Regler3 = 0, Regler4 = 0, Regler6 = 0, Regler7 = 0, Regler8 = 0;
 double Faktor = 0.0;
 bool Koordinatensystem = false;
 bool Gitter = false;
@@ -64,8 +64,8 @@ std::int32_t Pixely(long double u, std::int32_t achsenzeile) {
 }
 
 std::int32_t Begrenzt(std::int64_t wert) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 void ModellZuruecksetzen() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared model of the window: the unit-level variables that the handlers
 // and the plot read and write, plus the two rounding helpers every drawing
 // uses. Plain variables on purpose: there is one window and one picture.

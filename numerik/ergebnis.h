@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A value of the numeric layer that may not be determinable: the number, or
 // the reason why there is none. The window shows "nicht bestimmbar" for every
 // reason; the reason and the place where a node failed serve the tests and
@@ -21,10 +22,10 @@ enum class Ursache : std::uint8_t {
 };
 
 struct Ergebnis {
-  std::optional<double> wert;       // empty: not determinable
+  std::optional<double> wert;  // empty: not determinable
   Ursache ursache = Ursache::Keine;
-  double stelle = 0.0;              // x of the failing node (Status, Grenzwert)
-  std::uint8_t status = 0;          // the interpreter's status there
+  double stelle = 0.0;      // x of the failing node (Status, Grenzwert)
+  std::uint8_t status = 0;  // the interpreter's status there
 
   bool Bestimmt() const { return wert.has_value(); }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerik/funktionsrechnung.h"
 
 #include <bit>
@@ -12,9 +13,7 @@ namespace {
 
 // Equal to the last bit: a NaN equals itself, so an invalid input is not
 // computed again and again.
-bool Gleich(double p, double q) {
-  return std::bit_cast<std::uint64_t>(p) == std::bit_cast<std::uint64_t>(q);
-}
+bool Gleich(double p, double q) { return std::bit_cast<std::uint64_t>(p) == std::bit_cast<std::uint64_t>(q); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the function view computes for f, a, b and n, kept between repaints.
 // A drag changes a or b many times a second and a repaint comes with each:
 // the rules (at most 101 nodes) are recomputed whenever an input changed, the

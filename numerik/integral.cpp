@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerik/integral.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
@@ -70,8 +71,7 @@ struct Rand {
 // judged afterwards.
 class Integrand {
  public:
-  Integrand(std::string_view formel, double lo, double hi, std::int64_t guthaben,
-            bool randfehlerErlaubt)
+  Integrand(std::string_view formel, double lo, double hi, std::int64_t guthaben, bool randfehlerErlaubt)
       : abtaster_(formel, guthaben),
         lo_(lo),
         hi_(hi),
@@ -160,8 +160,7 @@ Panel Panelwert(Integrand& f, double links, double rechts) {
 // both wrong; the halves are not mirrored alike, so their sum gives it away.
 std::array<Panel, 2> Halbieren(Integrand& f, const Panel& ganz) {
   const double mitte = std::midpoint(ganz.links, ganz.rechts);
-  std::array<Panel, 2> haelften = {Panelwert(f, ganz.links, mitte),
-                                   Panelwert(f, mitte, ganz.rechts)};
+  std::array<Panel, 2> haelften = {Panelwert(f, ganz.links, mitte), Panelwert(f, mitte, ganz.rechts)};
   const double abweichung =
       std::abs(haelften[0].naeherung.wert + haelften[1].naeherung.wert - ganz.naeherung.wert);
   for (Panel& h : haelften) {
@@ -227,8 +226,8 @@ Ergebnis TanhSinh(std::string_view formel, double lo, double hi, Naeherung& erge
   // Its node tables are built once and grow on demand.
   static quadratur::tanh_sinh<double> verfahren(TanhSinhStufen);
   Integrand f(formel, lo, hi, GuthabenTanhSinh, true);
-  ergebnis.wert = verfahren.integrate([&](double x) { return f(x); }, lo, hi, Toleranz,
-                                      &ergebnis.fehler, &ergebnis.betrag);
+  ergebnis.wert = verfahren.integrate([&](double x) { return f(x); }, lo, hi, Toleranz, &ergebnis.fehler,
+                                      &ergebnis.betrag);
   if (!ergebnis.Endlich()) {
     return Ergebnis::Unbestimmt(Ursache::Ueberlauf);
   }
@@ -237,8 +236,7 @@ Ergebnis TanhSinh(std::string_view formel, double lo, double hi, Naeherung& erge
   const double rand = f.Randanteil();
   const double boden = Rundungsboden * ergebnis.betrag;
   const double wert = std::abs(ergebnis.wert);
-  if (!(ergebnis.fehler <= Toleranz * wert + boden + rand) ||
-      !(rand <= Randtoleranz * wert + boden)) {
+  if (!(ergebnis.fehler <= Toleranz * wert + boden + rand) || !(rand <= Randtoleranz * wert + boden)) {
     return Ergebnis::Unbestimmt(Ursache::KeineKonvergenz);
   }
   return Ergebnis::Wert(ergebnis.wert);
@@ -246,8 +244,7 @@ Ergebnis TanhSinh(std::string_view formel, double lo, double hi, Naeherung& erge
 
 // Runs one quadrature; a node that ends it early gives its reason.
 template <typename Verfahren>
-Ergebnis Versuchen(Verfahren verfahren, std::string_view formel, double lo, double hi,
-                   Naeherung& naeherung) {
+Ergebnis Versuchen(Verfahren verfahren, std::string_view formel, double lo, double hi, Naeherung& naeherung) {
   try {
     return verfahren(formel, lo, hi, naeherung);
   } catch (const Abbruch& abbruch) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integral of a typed function f from a to b (signed: b < a gives the
 // negative), correct to at least 10 significant digits where f is smooth, or
 // "not determinable" with a reason. Never a number the quadrature could not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerik/kurve.h"
 
 #include <algorithm>
@@ -50,9 +51,7 @@ class Zeichner {
     return std::min(p.y, q.y) <= oben_ && std::max(p.y, q.y) >= unten_;
   }
 
-  bool Kurz(const Stuetzwert& p, const Stuetzwert& q) const {
-    return std::abs(q.y - p.y) <= hoehe_;
-  }
+  bool Kurz(const Stuetzwert& p, const Stuetzwert& q) const { return std::abs(q.y - p.y) <= hoehe_; }
 
   // May the line from p to q (both valid) be drawn?
   Pruefung Verbindbar(Stuetzwert p, Stuetzwert q) {
@@ -165,8 +164,8 @@ Kurve Kurvenstuecke(std::string_view formel, const Abtastgitter& gitter, const S
   Stueckliste liste;
   std::optional<Stuetzwert> vorher;
   for (int i = 0; i <= schritte; ++i) {
-    const double x = i == schritte ? gitter.x1
-                                   : std::lerp(gitter.x0, gitter.x1, static_cast<double>(i) / schritte);
+    const double x =
+        i == schritte ? gitter.x1 : std::lerp(gitter.x0, gitter.x1, static_cast<double>(i) / schritte);
     const std::optional<Stuetzwert> s = zeichner.Wert(x);
     if (!s) {
       break;

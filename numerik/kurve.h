@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph of a typed function f as polyline pieces for the plot: sampled on
 // a grid and broken wherever a line would lie: at nodes whose status is not 0
 // (outside the domain, at the interpreter's cap), across poles and across

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerik/regeln.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace lumora::numerik {
@@ -44,8 +45,7 @@ class Regelsumme {
   std::optional<Ergebnis> fehler_;
 };
 
-std::optional<Parabelstueck> Parabel(const Stuetzwert& l, const Stuetzwert& m,
-                                     const Stuetzwert& r) {
+std::optional<Parabelstueck> Parabel(const Stuetzwert& l, const Stuetzwert& m, const Stuetzwert& r) {
   const double w = (r.x - l.x) / 2.0;  // signed half width
   if (!l.Gueltig() || !m.Gueltig() || !r.Gueltig() || w == 0.0) {
     return std::nullopt;

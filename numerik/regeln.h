@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composite rules on n equal subintervals of [a, b]: Kepler's barrel rule
 // R = Σ h/6·(f(l) + 4·f(m) + f(r)), the trapezoid rule T = Σ h/2·(f(l) + f(r))
 // and the midpoint rule M = Σ h·f(m), with h = (b - a)/n. All three are signed:

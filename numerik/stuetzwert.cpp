@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerik/stuetzwert.h"
 
 #include <array>
@@ -34,8 +35,7 @@ bool Syntaxfehler(std::string_view formel) {
   return true;
 }
 
-Abtaster::Abtaster(std::string_view formel, std::int64_t guthaben)
-    : formel_(formel), rest_(guthaben) {}
+Abtaster::Abtaster(std::string_view formel, std::int64_t guthaben) : formel_(formel), rest_(guthaben) {}
 
 std::optional<Stuetzwert> Abtaster::operator()(double x) {
   if (rest_ <= 0) {
@@ -43,8 +43,7 @@ std::optional<Stuetzwert> Abtaster::operator()(double x) {
   }
   const Stuetzwert s = Auswerten(formel_, x);
   ++auswertungen_;
-  rest_ -= GrundkostenJeAuswertung +
-           KostenJeZeichen * static_cast<std::int64_t>(formel_.size()) +
+  rest_ -= GrundkostenJeAuswertung + KostenJeZeichen * static_cast<std::int64_t>(formel_.size()) +
            formula::Arbeitsaufwand();
   return s;
 }

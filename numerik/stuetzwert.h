@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values of a typed function f through the formula interpreter. The text is
 // Windows-1252 with a decimal comma, exactly as the interpreter reads it.
 // Every evaluation writes the interpreter's status FormelFehler (and a formula

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/bildexport.h"
 
 #include <QBuffer>
@@ -40,7 +41,8 @@ struct Endung {
   const char* text;
   Bildtyp typ;
 };
-constexpr std::array<Endung, 3> kEndungen{{{"png", Bildtyp::Png}, {"svg", Bildtyp::Svg}, {"pdf", Bildtyp::Pdf}}};
+constexpr std::array<Endung, 3> kEndungen{
+    {{"png", Bildtyp::Png}, {"svg", Bildtyp::Svg}, {"pdf", Bildtyp::Pdf}}};
 
 // Drawing writes Versatz and the construction points; a picture made beside
 // the window puts back what the window's last repaint left there.
@@ -125,7 +127,8 @@ QString Pfadtext(const QString& pfad) { return QStringLiteral("„%1“").arg(QD
 QString Typgrund(const QString& datei) {
   const QString endung = QFileInfo(datei).suffix();
   const QString erlaubt = QStringLiteral("möglich sind .png, .svg und .pdf");
-  if (endung.isEmpty()) return QStringLiteral("der Name hat keine Endung, die den Bildtyp nennt (%1)").arg(erlaubt);
+  if (endung.isEmpty())
+    return QStringLiteral("der Name hat keine Endung, die den Bildtyp nennt (%1)").arg(erlaubt);
   return QStringLiteral("unbekannter Bildtyp „.%1“ (%2)").arg(endung, erlaubt);
 }
 
@@ -136,7 +139,8 @@ QString Anlegegrund(const QString& datei) {
   if (info.isDir()) return QStringLiteral("das ist ein Ordner");
   if (!ordner.exists()) return QStringLiteral("den Ordner %1 gibt es nicht").arg(Pfadtext(ordner.filePath()));
   if (!ordner.isDir()) return QStringLiteral("%1 ist kein Ordner").arg(Pfadtext(ordner.filePath()));
-  if (!ordner.isWritable()) return QStringLiteral("keine Schreibberechtigung im Ordner %1").arg(Pfadtext(ordner.filePath()));
+  if (!ordner.isWritable())
+    return QStringLiteral("keine Schreibberechtigung im Ordner %1").arg(Pfadtext(ordner.filePath()));
   return QStringLiteral("die Datei lässt sich nicht anlegen");
 }
 
@@ -154,9 +158,15 @@ std::optional<QByteArray> Bilddaten(Bildtyp typ, const Flaeche& flaeche, qreal f
   puffer.open(QIODevice::WriteOnly);
   bool gezeichnet = false;
   switch (typ) {
-    case Bildtyp::Png: gezeichnet = PngSchreiben(puffer, flaeche, faktor); break;
-    case Bildtyp::Svg: gezeichnet = SvgSchreiben(puffer, flaeche); break;
-    case Bildtyp::Pdf: gezeichnet = PdfSchreiben(puffer, flaeche); break;
+    case Bildtyp::Png:
+      gezeichnet = PngSchreiben(puffer, flaeche, faktor);
+      break;
+    case Bildtyp::Svg:
+      gezeichnet = SvgSchreiben(puffer, flaeche);
+      break;
+    case Bildtyp::Pdf:
+      gezeichnet = PdfSchreiben(puffer, flaeche);
+      break;
   }
   puffer.close();
   if (!gezeichnet || daten.isEmpty()) return std::nullopt;
@@ -183,7 +193,8 @@ QImage Rasterbild(const Flaeche& flaeche, qreal faktor) {
   Zeichnen(puffer.Leinwand(), flaeche);
   // Set while the image is not shared, so no copy is made for it.
   QImage& bild = puffer.Bild();
-  const int punkteProMeter = static_cast<int>(std::lround(kLogischeDpi * bild.devicePixelRatio() * kZollProMeter));
+  const int punkteProMeter =
+      static_cast<int>(std::lround(kLogischeDpi * bild.devicePixelRatio() * kZollProMeter));
   bild.setDotsPerMeterX(punkteProMeter);
   bild.setDotsPerMeterY(punkteProMeter);
   return bild;

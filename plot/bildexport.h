@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot as a picture of its own, made from the model without the window:
 // into a raster image at a device ratio (for a PNG or the clipboard), an SVG,
 // a PDF or a printed page. Every picture is drawn by Darstellungx, the raster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot surface: clearing, the horizontal shift, grids, axes with their
 // arrowheads, letters and numbers, and the small primitives the construction
 // draws with. Pixel positions are paint-box pixels, y growing downward.

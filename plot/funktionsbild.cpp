@@ -86,7 +86,8 @@ class Sprungpunkte {
   }
 
  private:
-  static std::vector<numerik::Punkt> Abtasten(const std::string& formel, const numerik::Abtastgitter& gitter) {
+  static std::vector<numerik::Punkt> Abtasten(const std::string& formel,
+                                              const numerik::Abtastgitter& gitter) {
     std::vector<numerik::Punkt> punkte;
     numerik::Abtaster abtaster(formel, Punkteguthaben);
     const int schritte = std::clamp(gitter.schritte, 1, numerik::MaxKurvenschritte);
@@ -205,7 +206,8 @@ void Schraffur(Zeichenkontext& k, numerik::Abtaster& f) {
   const std::int64_t links = std::min(P(PA).x, P(PB).x);
   const std::int64_t rechts = std::max(P(PA).x, P(PB).x);
   // The first line of the run that lies on the screen (column x + Versatz >= 0).
-  const std::int64_t erster = std::max<std::int64_t>(1, (-m::Versatz - links + Schraffurschritt - 1) / Schraffurschritt);
+  const std::int64_t erster =
+      std::max<std::int64_t>(1, (-m::Versatz - links + Schraffurschritt - 1) / Schraffurschritt);
   for (std::int64_t x = links + Schraffurschritt * erster; x < rechts; x += Schraffurschritt) {
     const std::int64_t spalte = x + m::Versatz;
     if (spalte > k.Boxbreite) break;
@@ -276,10 +278,14 @@ QString Zelleninhalt(const std::array<Tabellenzeile, 3>& zeilen, int spalte, int
   if (zeile < 1 || zeile > static_cast<int>(zeilen.size())) return {};
   const Tabellenzeile& z = zeilen[static_cast<std::size_t>(zeile - 1)];
   switch (spalte) {
-    case 0: return QString(QChar::fromLatin1(z.buchstabe));
-    case 1: return std::isfinite(z.wert.x) ? Bildschirmtext(Zahltext(z.wert.x, 1, 5)) : QString();
-    case 2: return Zeigbar(z.wert) ? Bildschirmtext(Zahltext(z.wert.y, 1, 6)) : QString();
-    default: return {};
+    case 0:
+      return QString(QChar::fromLatin1(z.buchstabe));
+    case 1:
+      return std::isfinite(z.wert.x) ? Bildschirmtext(Zahltext(z.wert.x, 1, 5)) : QString();
+    case 2:
+      return Zeigbar(z.wert) ? Bildschirmtext(Zahltext(z.wert.y, 1, 6)) : QString();
+    default:
+      return {};
   }
 }
 
@@ -314,7 +320,8 @@ void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung&
 
 std::optional<Bildstrecke> Sichtstrecke(long double x1, long double y1, long double x2, long double y2,
                                         const QRect& feld) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return std::nullopt;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    return std::nullopt;
   // Liang and Barsky: the line is P1 + t·(P2 - P1) for t from 0 to 1, and
   // each edge cuts off the part beyond it. Besides t, s = 1 - t is formed
   // from the ends' own distances to the edge: next to a pole one end lies
@@ -374,7 +381,8 @@ std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
 }
 
 QString Funktionskopfzeile(const std::string& formel, bool fehlerhaft) {
-  return (fehlerhaft ? QStringLiteral("Formel fehlerhaft: ") : QStringLiteral("f(X) = ")) + Bildschirmtext(formel);
+  return (fehlerhaft ? QStringLiteral("Formel fehlerhaft: ") : QStringLiteral("f(X) = ")) +
+         Bildschirmtext(formel);
 }
 
 numerik::Funktionsrechnung& Funktionsberechnung() { return Gespeichert().rechnung; }
@@ -391,9 +399,8 @@ void Funktionsbild(Zeichenkontext& k) {
   // A, B and C on the curve; C at the exact middle of a and b.
   numerik::Abtaster f(formel, Bildguthaben);
   const numerik::Zerlegung& regeln = rechnung.Regeln();
-  const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
-                                             {'B', Wert(f, regeln, b)},
-                                             {'C', Wert(f, regeln, std::midpoint(a, b))}}};
+  const std::array<Tabellenzeile, 3> punkte{
+      {{'A', Wert(f, regeln, a)}, {'B', Wert(f, regeln, b)}, {'C', Wert(f, regeln, std::midpoint(a, b))}}};
   for (std::size_t i = 0; i < punkte.size(); ++i) P(static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
 
@@ -419,7 +426,8 @@ void Funktionsbild(Zeichenkontext& k) {
     const model::Punkt& p = P(static_cast<int>(i) + PA);
     const int x = p.x + m::Versatz;
     Marke(k, x, p.y, 4, Rot);
-    k.canvas.TextOut(x + Buchstabenabstand, p.y + Buchstabenabstand, QString(QChar::fromLatin1(punkte[i].buchstabe)));
+    k.canvas.TextOut(x + Buchstabenabstand, p.y + Buchstabenabstand,
+                     QString(QChar::fromLatin1(punkte[i].buchstabe)));
   }
   k.canvas.SetzeStiftfarbe(Schwarz);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/keplerbild.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 using model::SlotA, model::SlotB, model::SlotM, model::SlotD, model::SlotE, model::SlotF, model::SlotG;
 using model::farben::Gelb, model::farben::Rot, model::farben::Schwarz;
 
-constexpr int Mindestabstand = 5;   // A and B must be further apart than this for a parabola
+constexpr int Mindestabstand = 5;  // A and B must be further apart than this for a parabola
 constexpr int Schraffurschritt = 10;
 constexpr int Buchstabenabstand = 4;
 constexpr int Tabellenspalten = 9;
@@ -31,10 +32,12 @@ struct Tabellenplatz {
   int punkt;
   char buchstabe;
 };
+// clang-format off
 constexpr std::array<Tabellenplatz, 7> Tabellenplaetze{{
     {1, 0, SlotA, 'A'}, {2, 0, SlotB, 'B'}, {3, 0, SlotM, 'C'}, {4, 0, SlotD, 'D'}, {5, 0, SlotE, 'E'},
     {1, 3, SlotF, 'F'}, {2, 3, SlotG, 'G'},
 }};
+// clang-format on
 
 struct Gelbmarke {
   int punkt;
@@ -71,10 +74,14 @@ QString Zelleninhalt(const Zeichenkontext& k, int spalte, int zeile) {
     if (platz.zeile != zeile) continue;
     const model::Punkt& p = P(platz.punkt);
     switch (spalte - platz.spalte) {
-      case 0: return QString(QChar::fromLatin1(platz.buchstabe));
-      case 1: return Xtext(k, p);
-      case 2: return Ytext(k, p);
-      default: break;
+      case 0:
+        return QString(QChar::fromLatin1(platz.buchstabe));
+      case 1:
+        return Xtext(k, p);
+      case 2:
+        return Ytext(k, p);
+      default:
+        break;
     }
   }
   return {};
@@ -151,7 +158,8 @@ std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte) {
   zeilen[0] = QStringLiteral("Fassregel A = ") + Bildschirmtext(Zahltext(werte.R, 1, 4));
   zeilen[1] = QStringLiteral("Flächeninhalt A = ") + Bildschirmtext(Zahltext(werte.Q, 1, 4));
   if (werte.Fehler) {
-    zeilen[2] = QStringLiteral("Fehler = ") + Bildschirmtext(Zahltext(*werte.Fehler, 1, 4)) + QStringLiteral(" %");
+    zeilen[2] =
+        QStringLiteral("Fehler = ") + Bildschirmtext(Zahltext(*werte.Fehler, 1, 4)) + QStringLiteral(" %");
   }
   return zeilen;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's picture: the construction that explains Kepler's barrel rule
 // (chord AB, the parallel DE through M, the verticals to the x axis), the
 // parabola through A, M and B with its shaded area, the value table and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one repaint works with: the sizes the window hands over and the
 // per-repaint drawing context that Darstellungx fills for the routines below it.
 #pragma once
@@ -24,8 +25,8 @@ struct Punkttext {
 struct Bildtexte {
   // The formula line and the result lines; there whenever the picture has a
   // parabola, whether or not the results switch lets the picture write them.
-  QString Formel;                      // "Y = ..."
-  std::array<QString, 3> Ergebnisse;   // the third is empty without an error value
+  QString Formel;                     // "Y = ..."
+  std::array<QString, 3> Ergebnisse;  // the third is empty without an error value
   // The user points (A, B, C) as the value table writes them.
   std::vector<Punkttext> Punkte;
   // The result lines the picture wrote, each empty where none was written.
@@ -34,12 +35,12 @@ struct Bildtexte {
 
 // What the window hands to a repaint.
 struct Flaeche {
-  int Flaechenbreite = 0;   // P12 width
-  int Flaechenhoehe = 0;    // P12 height
-  int Boxbreite = 0;        // PaintBox1 width
-  int Boxhoehe = 0;         // PaintBox1 height (less than P12 while the table shows)
-  bool ZahlenGewuenscht = false;     // CB1 checked
-  bool ErgebnisseGewuenscht = false; // CB2 checked
+  int Flaechenbreite = 0;                  // P12 width
+  int Flaechenhoehe = 0;                   // P12 height
+  int Boxbreite = 0;                       // PaintBox1 width
+  int Boxhoehe = 0;                        // PaintBox1 height (less than P12 while the table shows)
+  bool ZahlenGewuenscht = false;           // CB1 checked
+  bool ErgebnisseGewuenscht = false;       // CB2 checked
   toolkit::StringGrid* Tabelle = nullptr;  // SG1; nullptr where no table exists
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/parabel.h"
 
 #include <QString>
@@ -18,9 +19,9 @@ namespace {
 
 using model::farben::Blau, model::farben::Rot, model::farben::Schwarz;
 
-constexpr int Textrand = 10;          // top left corner of the "Y = " line and the message
-constexpr int Kurvenschritt = 2;      // the curve is sampled every second column
-constexpr int Kurvenueberstand = 100; // rows this far outside the box are reached by a move
+constexpr int Textrand = 10;           // top left corner of the "Y = " line and the message
+constexpr int Kurvenschritt = 2;       // the curve is sampled every second column
+constexpr int Kurvenueberstand = 100;  // rows this far outside the box are reached by a move
 
 // Points beyond the coefficient table cannot be expanded; the module uses three.
 int Punktzahl() { return std::clamp(model::Punktanzahl, 0, MaxPunkte); }
@@ -96,14 +97,12 @@ Koeffiziententabelle Lagrangekoeffizienten(std::span<const double> X, std::span<
 }
 
 double Vierstellig(double c) {
-  return c >= 0 ? std::trunc(c * 10000.0 + 0.5) / 10000.0
-                : std::trunc(c * 10000.0 - 0.5) / 10000.0;
+  return c >= 0 ? std::trunc(c * 10000.0 + 0.5) / 10000.0 : std::trunc(c * 10000.0 - 0.5) / 10000.0;
 }
 
 void Aufraeumen(std::string& text) {
   if (!text.empty() && text.front() == '+') text.erase(0, 1);
-  for (auto blank = text.find(' ');
-       blank != std::string::npos && text.size() < 100 && text.size() > 1;
+  for (auto blank = text.find(' '); blank != std::string::npos && text.size() < 100 && text.size() > 1;
        blank = text.find(' ')) {
     text.erase(blank, 1);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial through the user's points: its coefficients by the Lagrange
 // form, the two formula texts (one for drawing, one for showing) and the blue
 // curve. The texts are Windows-1252 bytes, as the interpreter reads them.
@@ -43,9 +44,9 @@ struct Parabelergebnis {
 
 // The three texts and tables of one computation, without any drawing.
 struct Parabelrechnung {
-  bool GleicheArgumente = false;          // two x equal: nothing computed
-  Koeffiziententabelle Genau{};           // full-precision coefficients
-  Koeffiziententabelle Koeffizienten{};   // rounded to 4 decimals
+  bool GleicheArgumente = false;         // two x equal: nothing computed
+  Koeffiziententabelle Genau{};          // full-precision coefficients
+  Koeffiziententabelle Koeffizienten{};  // rounded to 4 decimals
   std::string Rechenformel;
   std::string Parabelformel;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zahltext: the number format of the plot and the value table.
 //
 // The digits are those of the value rounded to 18 significant decimal digits
@@ -49,7 +50,8 @@ Ziffern Signifikant(double betrag) {
 
 // Fixed-point digits of |wert| with the given decimals, rounded half up.
 std::string Festkomma(double betrag, int dezimalen) {
-  if (betrag == 0.0) return dezimalen > 0 ? "0." + std::string(static_cast<std::size_t>(dezimalen), '0') : "0";
+  if (betrag == 0.0)
+    return dezimalen > 0 ? "0." + std::string(static_cast<std::size_t>(dezimalen), '0') : "0";
   const Ziffern z = Signifikant(betrag);
   // Digit at the power p of ten.
   auto ziffer = [&](int p) {
@@ -90,14 +92,16 @@ std::string Zahltext(double wert, int breite, int dezimalen) {
     text = Festkomma(std::fabs(wert), dezimalen);
     if (std::signbit(wert) && wert != 0.0) text.insert(0, 1, '-');
   }
-  if (static_cast<int>(text.size()) < breite) text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
+  if (static_cast<int>(text.size()) < breite)
+    text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
   if (dezimalen != 0 && !std::isnan(wert) && !std::isinf(wert)) {
     while (text.size() > 1 && text.back() == '0') text.pop_back();
     if (text.size() > 1 && text.back() == '.') text.pop_back();
   }
   // A value that rounds to zero keeps no sign.
   const auto erstes = text.find_first_not_of(' ');
-  if (erstes != std::string::npos && text.compare(erstes, std::string::npos, "-0") == 0) text.replace(erstes, 2, "0");
+  if (erstes != std::string::npos && text.compare(erstes, std::string::npos, "-0") == 0)
+    text.replace(erstes, 2, "0");
   for (char& c : text)
     if (c == '.') c = ',';
   return text;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what Lumora puts on a desktop: validates the desktop entry, the
 # AppStream metainfo and the MIME type, checks the committed icon PNGs and the
 # manual pages,

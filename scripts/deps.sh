@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Lumora needs, but only those still missing.
 # Usage: scripts/deps.sh run|test
 set -euo pipefail

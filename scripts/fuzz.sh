@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes every libFuzzer target of a build with the sanitizers on, each for
 # SECONDS. Target lumora-fuzz-NAME is built from fuzz/fuzz_NAME.cpp and
 # starts from the seeds in fuzz/corpus-NAME (the formula's are in

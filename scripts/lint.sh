@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Static checks of our own C++: the layout of every source and header of our
 # folders (.clang-format), then clang-tidy (checks in .clang-tidy) and cppcheck
 # over every source file of BUILD_DIR/compile_commands.json that lies in one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program icon's PNG sizes from its SVG into the hicolor layout
 # under data/icons. The PNGs are committed, so a build needs no SVG renderer;
 # run this again after changing the SVG.

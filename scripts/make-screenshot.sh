@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshot that the AppStream metainfo shows: the real window at
 # its start state in a private Xvfb, saved as
 # data/screenshots/lumora-fassregel.png. Run it again when the window changes.

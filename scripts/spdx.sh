@@ -51,14 +51,14 @@ kind_of() {
   local f=$1 name
   name=$(basename "$f")
   case $f in
-    LICENSE|debian/changelog|debian/copyright|debian/source/format|fuzz/corpus/*) echo skip; return ;;
+    LICENSE|debian/changelog|debian/copyright|debian/source/format|fuzz/corpus/*|fuzz/corpus-*/*) echo skip; return ;;
   esac
   if [ -s "$f" ] && ! grep -qI '' "$f"; then echo skip; return; fi  # binary
   name=${name%.in}  # a template has the syntax of what it becomes
   case $name in
     *.json|*.fassregel|*.png|*.jpg|*.pdf) echo skip ;;
     *.cpp|*.cc|*.h|*.hpp) echo cpp ;;
-    CMakeLists.txt|*.cmake|*.sh|*.py|*.desktop|*.supp|*.yml|*.yaml|.gitignore|.clang-tidy|*.lintian-overrides) echo hash ;;
+    CMakeLists.txt|*.cmake|*.sh|*.py|*.desktop|*.supp|*.yml|*.yaml|.gitignore|.clang-tidy|.clang-format|*.dict|*.lintian-overrides) echo hash ;;
     control|rules|watch) [[ $f == debian/* ]] && echo hash || echo "" ;;
     *.[1-9]) echo roff ;;
     *.xml|*.svg|*.qrc|*.ui) echo xml ;;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private virtual X display for the scripts and the end-to-end tests.
 # Xvfb picks a free display number itself and reports it on a file
 # descriptor (-displayfd) once it accepts clients, so two runs never share a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 #include <cmath>
 
@@ -11,25 +12,39 @@ namespace {
 // Rational and asymptotic approximations of Hart's type (as in Numerical
 // Recipes' bessj0/bessj1), highest power first. The constants π/4, 3π/4 and
 // 2/π are the ten-digit values the approximations were fitted with.
+// clang-format off
 constexpr std::array<double, 6> kJ0P = {
     -184.9052456, 77392.33017, -11214424.18, 651619640.7, -13362590354.0, 57568490574.0};
-constexpr std::array<double, 6> kJ0Q = {
-    1.0, 267.8532712, 59272.64853, 9494680.718, 1029532985.0, 57568490411.0};
-constexpr std::array<double, 5> kJ0p = {
-    0.0000002093887211, -0.000002073370639, 0.00002734510407, -0.001098628627, 1.0};
-constexpr std::array<double, 5> kJ0q = {
-    -0.0000000934945152, 0.0000007621095161, -0.000006911147651, 0.0001430488765,
-    -0.01562499995};
+// clang-format off
+// clang-format on
+constexpr std::array<double, 6> kJ0Q = {1.0,         267.8532712,  59272.64853,
+                                        9494680.718, 1029532985.0, 57568490411.0};
+// clang-format off
+// clang-format on
+constexpr std::array<double, 5> kJ0p = {0.0000002093887211, -0.000002073370639, 0.00002734510407,
+                                        -0.001098628627, 1.0};
+// clang-format off
+// clang-format on
+constexpr std::array<double, 5> kJ0q = {-0.0000000934945152, 0.0000007621095161, -0.000006911147651,
+                                        0.0001430488765, -0.01562499995};
+// clang-format on
 
+// clang-format off
 constexpr std::array<double, 6> kJ1P = {
     -30.16036606, 15704.4826, -2972611.439, 242396853.1, -7895059235.0, 72362614232.0};
-constexpr std::array<double, 6> kJ1Q = {
-    1.0, 376.9991397, 99447.43394, 18583304.74, 2300535178.0, 144725228442.0};
-constexpr std::array<double, 5> kJ1p = {
-    -0.000000240337019, 0.000002457520174, -0.00003516396496, 0.00183105, 1.0};
-constexpr std::array<double, 5> kJ1q = {
-    0.000000105787412, -0.00000088228987, 0.000008449199096, -0.0002002690873,
-    0.04687499995};
+// clang-format off
+// clang-format on
+constexpr std::array<double, 6> kJ1Q = {1.0,         376.9991397,  99447.43394,
+                                        18583304.74, 2300535178.0, 144725228442.0};
+// clang-format off
+// clang-format on
+constexpr std::array<double, 5> kJ1p = {-0.000000240337019, 0.000002457520174, -0.00003516396496, 0.00183105,
+                                        1.0};
+// clang-format off
+// clang-format on
+constexpr std::array<double, 5> kJ1q = {0.000000105787412, -0.00000088228987, 0.000008449199096,
+                                        -0.0002002690873, 0.04687499995};
+// clang-format on
 
 constexpr double kViertelPi = 0.785398164;
 constexpr double kDreiviertelPi = 2.356194491;

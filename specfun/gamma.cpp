@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -10,24 +11,30 @@ namespace lumora::specfun {
 namespace {
 
 // Γ(1 + t) on 0 <= t <= 1 (Abramowitz-Stegun 6.1.36), highest power first.
+// clang-format off
 constexpr std::array<double, 9> kGammaPolynom = {
     0.035868343, -0.193527818, 0.482199394, -0.756704078, 0.918206857,
     -0.897056937, 0.988205891,  -0.577191652, 1.0};
+// clang-format on
 
 // Below this the upward reduction's product has underflowed to a signed zero
 // long before the loop ends (from about -185 on), so its |x| steps are skipped.
 constexpr double kGammaNullGrenze = -250.0;
 
 // Lanczos-type series terms of LnGamma, in the order they are added.
+// clang-format off
 constexpr std::array<double, 6> kLnGammaReihe = {
     76.18009173, -86.50532033, 24.01409822, -1.231739516, 0.00120858003, -0.00000536382};
+// clang-format on
 constexpr double kWurzelZweiPi = 2.50662827465;
 
 // Asymptotic series of ψ in w = 1/y²: B2k / 2k for k = 8 down to 1.
+// clang-format off
 constexpr std::array<double, 8> kDigammaReihe = {
     -0.44325980392156862745, 0.083333333333333333336, -0.021092796092796092796,
     0.0075757575757575757578, -0.0041666666666666666664, 0.0039682539682539682539,
     -0.0083333333333333333329, 0.083333333333333333329};
+// clang-format on
 constexpr double kEulerGamma = 0.57721566490153286;
 
 // ψ for x > 0: small-argument pole form, recurrence up to 20, asymptotic series.

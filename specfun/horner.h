@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polynomial evaluation shared by the kernels. Every coefficient array in
 // specfun/ lists the highest power first and the constant term last.
 #pragma once

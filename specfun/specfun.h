@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric kernels behind the special functions of the formula language.
 // Pure functions over doubles: no state, no globals. A kernel that rejects its
 // argument returns std::nullopt (value 0 in the interpreter); the function

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory check of the real program: runs lumora-fassregel in valgrind's
 # memcheck inside a private Xvfb, waits until the window has drawn, drags the
 # point B upward with xdotool, closes the window the way a window manager

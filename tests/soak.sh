@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak run of the real program: for a while (ten minutes by default) it is
 # driven in a private virtual X display with random drags of the points,
 # clicks on the controls and the plot, typed table entries and the simulation

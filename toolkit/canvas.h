@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The off-screen bitmap and its canvas: one set of drawing calls for three
 // kinds of target. The plot relies on these pixel rules, in logical pixels:
 // a line sets every pixel of its Bresenham path except the end point;

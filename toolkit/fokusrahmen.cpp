@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/fokusrahmen.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@ Fokusrahmen::Fokusrahmen(QWidget* ziel) : QFocusFrame(ziel), ziel_(ziel) {
   setGeometry(ziel->rect());
   ziel->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* vorher, QWidget* jetzt) {
-    const auto betrifft = [this](const QWidget* w) { return w != nullptr && (w == ziel_ || ziel_->isAncestorOf(w)); };
+    const auto betrifft = [this](const QWidget* w) {
+      return w != nullptr && (w == ziel_ || ziel_->isAncestorOf(w));
+    };
     if (betrifft(vorher) || betrifft(jetzt)) update();
   });
   raise();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the keyboard focus of a widget that draws none itself (a spin edit
 // whose field takes no typing, a borderless read-only memo): the style's focus
 // rectangle over the widget's edge, drawn as the style draws it for check

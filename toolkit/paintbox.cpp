@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/paintbox.h"
 
 #include <QAccessible>
@@ -65,8 +66,10 @@ void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
     // The part of the box the picture does not reach stays white (measured in
     // logical pixels, as a picture drawn at a device ratio covers them).
     const QSize groesse = bild_->deviceIndependentSize().toSize();
-    if (groesse.width() < width()) maler.fillRect(groesse.width(), 0, width() - groesse.width(), height(), Qt::white);
-    if (groesse.height() < height()) maler.fillRect(0, groesse.height(), width(), height() - groesse.height(), Qt::white);
+    if (groesse.width() < width())
+      maler.fillRect(groesse.width(), 0, width() - groesse.width(), height(), Qt::white);
+    if (groesse.height() < height())
+      maler.fillRect(0, groesse.height(), width(), height() - groesse.height(), Qt::white);
   } else {
     maler.fillRect(rect(), Qt::white);
   }
@@ -133,7 +136,8 @@ void PaintBox::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void PaintBox::keyReleaseEvent(QKeyEvent* ereignis) {
-  if (BeimTastenloslassen) BeimTastenloslassen(ereignis->key(), ereignis->modifiers(), ereignis->isAutoRepeat());
+  if (BeimTastenloslassen)
+    BeimTastenloslassen(ereignis->key(), ereignis->modifiers(), ereignis->isAutoRepeat());
   QWidget::keyReleaseEvent(ereignis);
 }
 

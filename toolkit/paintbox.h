@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint box: a surface that shows a picture drawn elsewhere and reports
 // mouse down, move and up, the keys pressed while it has the keyboard focus,
 // and the need to paint. While a button is held the box keeps receiving moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/panel.h"
 
 #include <QAccessible>
@@ -40,9 +41,8 @@ void Panel::Ausrichten(QWidget* kind, Ausrichtung ausrichtung) {
 
 void Panel::Anordnen() {
   QRect rest = contentsRect();
-  constexpr std::array<Ausrichtung, 5> kReihenfolge = {Ausrichtung::Oben, Ausrichtung::Unten,
-                                                       Ausrichtung::Links, Ausrichtung::Rechts,
-                                                       Ausrichtung::Fuellen};
+  constexpr std::array<Ausrichtung, 5> kReihenfolge = {
+      Ausrichtung::Oben, Ausrichtung::Unten, Ausrichtung::Links, Ausrichtung::Rechts, Ausrichtung::Fuellen};
   for (Ausrichtung gruppe : kReihenfolge) {
     for (const Eintrag& e : ausgerichtet_) {
       QWidget* kind = e.kind.data();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panels with edge alignment: children aligned top, bottom, left, right or
 // filling the rest take their room from the panel in that order of groups,
 // and within a group in the order they were aligned; a hidden child takes no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster targets. At ratio 1 lines, rectangles and polygon fills go
 // straight into the image's pixels (the plot's repaint is mostly these);
 // ellipses go through one QPainter with antialiasing off, texts through it
@@ -109,7 +110,8 @@ QPainter& Raster::Maler() {
     if (verhaeltnis_ == 1) {
       maler_ = std::make_unique<QPainter>(bild_);
     } else {
-      geraet_ = QImage(bild_->bits(), bild_->width(), bild_->height(), bild_->bytesPerLine(), bild_->format());
+      geraet_ =
+          QImage(bild_->bits(), bild_->width(), bild_->height(), bild_->bytesPerLine(), bild_->format());
       maler_ = std::make_unique<QPainter>(&geraet_);
     }
     maler_->setRenderHint(QPainter::Antialiasing, false);
@@ -416,7 +418,8 @@ void Raster::Text(int x, int y, const QString& text, int breite, int hoehe) {
   if (bild_->isNull()) return;
   QPainter& maler = Maler();
   if (verhaeltnis_ == 1) {
-    if (stand_.pinselart == Pinselart::Voll) maler.fillRect(QRect(x, y, breite, hoehe), QColor(stand_.pinselfarbe));
+    if (stand_.pinselart == Pinselart::Voll)
+      maler.fillRect(QRect(x, y, breite, hoehe), QColor(stand_.pinselfarbe));
     maler.setFont(stand_.schrift);
     maler.setPen(QColor(stand_.schriftfarbe));
     maler.drawStaticText(QPoint(x, y), Textlayout(text));
@@ -427,7 +430,8 @@ void Raster::Text(int x, int y, const QString& text, int breite, int hoehe) {
   const int links = E(x);
   const int oben = E(y);
   if (stand_.pinselart == Pinselart::Voll) {
-    maler.fillRect(QRect(links, oben, E(x + breite) - links, E(y + hoehe) - oben), QColor(stand_.pinselfarbe));
+    maler.fillRect(QRect(links, oben, E(x + breite) - links, E(y + hoehe) - oben),
+                   QColor(stand_.pinselfarbe));
   }
   maler.setTransform(QTransform(verhaeltnis_, 0, 0, verhaeltnis_, links, oben));
   maler.setFont(stand_.schrift);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts as the window definition asks for them: a family name and a height in
 // pixels at 96 dpi. Families missing on the machine (Verdana on Debian) are
 // replaced by DejaVu Sans, whose metrics come closest.

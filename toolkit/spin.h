@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin button (an up and a down half, each with its click event, repeating
 // while held) and the spin edit built on it (a number between a minimum and a
 // maximum with a change event; here typing can be switched off). A spin edit

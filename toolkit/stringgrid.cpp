@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/stringgrid.h"
 
 #include <QApplication>
@@ -20,8 +21,7 @@ class Zellenmaler : public QStyledItemDelegate {
  public:
   explicit Zellenmaler(StringGrid* tabelle) : QStyledItemDelegate(tabelle), tabelle_(tabelle) {}
 
-  void paint(QPainter* maler, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (!tabelle_->BeimZeichnen || option.rect.isEmpty()) {
       QStyledItemDelegate::paint(maler, option, index);
       return;
@@ -189,9 +189,9 @@ void StringGrid::keyPressEvent(QKeyEvent* ereignis) {
     QRect bereich;
     for (const QTableWidgetSelectionRange& r : selectedRanges())
       bereich |= QRect(QPoint(r.leftColumn(), r.topRow()), QPoint(r.rightColumn(), r.bottomRow()));
-    if (bereich.isEmpty() && currentIndex().isValid())
-      bereich = QRect(currentColumn(), currentRow(), 1, 1);
-    if (!bereich.isEmpty()) BeimKopieren(bereich.left(), bereich.top() + 1, bereich.right(), bereich.bottom() + 1);
+    if (bereich.isEmpty() && currentIndex().isValid()) bereich = QRect(currentColumn(), currentRow(), 1, 1);
+    if (!bereich.isEmpty())
+      BeimKopieren(bereich.left(), bereich.top() + 1, bereich.right(), bereich.bottom() + 1);
     ereignis->accept();
     return;
   }
@@ -238,8 +238,10 @@ QModelIndex StringGrid::Nachbarzelle(bool vor) {
   const QModelIndex weiter = moveCursor(vor ? MoveNext : MovePrevious, Qt::NoModifier);
   if (!hier.isValid() || !weiter.isValid()) return weiter;
   // Qt's cursor wraps from the last cell to the first and back.
-  const bool dahinter = weiter.row() > hier.row() || (weiter.row() == hier.row() && weiter.column() > hier.column());
-  const bool davor = weiter.row() < hier.row() || (weiter.row() == hier.row() && weiter.column() < hier.column());
+  const bool dahinter =
+      weiter.row() > hier.row() || (weiter.row() == hier.row() && weiter.column() > hier.column());
+  const bool davor =
+      weiter.row() < hier.row() || (weiter.row() == hier.row() && weiter.column() < hier.column());
   return (vor ? dahinter : davor) ? weiter : QModelIndex();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A string grid: cells addressed (column, row) from 0, row 0 a fixed header
 // row, in-place editing, Tab between cells (past the last cell, and with
 // Shift+Tab before the first, Tab leaves the grid), a cell-drawing event and a click
@@ -38,8 +39,7 @@ class StringGrid : public QTableWidget {
 
   // Cell drawing: called after the grid's own drawing of the cell, with a
   // canvas in the grid's coordinates and the cell's rectangle.
-  std::function<void(int spalte, int zeile, QRect rechteck, bool ausgewaehlt, Canvas& leinwand)>
-      BeimZeichnen;
+  std::function<void(int spalte, int zeile, QRect rechteck, bool ausgewaehlt, Canvas& leinwand)> BeimZeichnen;
   // The user moved into a cell (mouse, arrow keys or Tab); moves made by the
   // program (first current cell, new row count) raise nothing.
   std::function<void()> BeimKlick;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A millisecond timer whose interval 0 means stopped (a QTimer with interval
 // 0 would fire at every pass of the event loop instead).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector target: the same calls on a painter whose user coordinates are
 // logical pixels, for an SVG generator, a PDF writer or a printer. A pixel of
 // the raster is the unit square at its coordinates, so a stroke runs through
@@ -64,7 +65,8 @@ QPen Vektor::Linienstift(Qt::PenCapStyle ende, Qt::PenJoinStyle ecke) const {
   QPen stift(QBrush(QColor(stand_.stiftfarbe)), breite, Qt::SolidLine, ende, ecke);
   // Three pixels on, three off, as the raster counts them (the pattern is
   // given in pen widths).
-  if (stand_.stiftart == Stiftart::Gepunktet) stift.setDashPattern({kPunktlaenge / breite, kPunktlaenge / breite});
+  if (stand_.stiftart == Stiftart::Gepunktet)
+    stift.setDashPattern({kPunktlaenge / breite, kPunktlaenge / breite});
   return stift;
 }
 
@@ -122,15 +124,15 @@ void Vektor::Rechteck(int x1, int y1, int x2, int y2) {
   maler_->setBrush(Qt::NoBrush);
   const QRectF umriss(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
   const std::array<bool, 4> innen{y1 >= 0 && y1 < flaeche_.height(), x2 - 1 >= 0 && x2 - 1 < flaeche_.width(),
-                                  y2 - 1 >= 0 && y2 - 1 < flaeche_.height(), x1 >= 0 && x1 < flaeche_.width()};
+                                  y2 - 1 >= 0 && y2 - 1 < flaeche_.height(),
+                                  x1 >= 0 && x1 < flaeche_.width()};
   if (std::all_of(innen.begin(), innen.end(), [](bool b) { return b; })) {
     maler_->drawRect(umriss);
     return;
   }
-  const std::array<QLineF, 4> seiten{QLineF(umriss.topLeft(), umriss.topRight()),
-                                     QLineF(umriss.topRight(), umriss.bottomRight()),
-                                     QLineF(umriss.bottomRight(), umriss.bottomLeft()),
-                                     QLineF(umriss.bottomLeft(), umriss.topLeft())};
+  const std::array<QLineF, 4> seiten{
+      QLineF(umriss.topLeft(), umriss.topRight()), QLineF(umriss.topRight(), umriss.bottomRight()),
+      QLineF(umriss.bottomRight(), umriss.bottomLeft()), QLineF(umriss.bottomLeft(), umriss.topLeft())};
   for (std::size_t i = 0; i < seiten.size(); ++i) {
     if (innen[i]) maler_->drawLine(seiten[i]);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a paint box puts a picture drawn at a device ratio of its own and
 // which picture pixel lies under the mouse. A picture of logical size s drawn
 // at ratio R holds Geraetekante(s, R) device pixels; the box shows them pixel

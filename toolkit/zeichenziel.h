@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the canvas: what a target does with a call whose coordinates are
 // already shifted by the canvas's origin. Canvas checks and orders the
 // arguments (x1 < x2, y1 < y2 for the rectangle and the ellipse, a polygon

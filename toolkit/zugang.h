@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers (over AT-SPI on Linux) are told about our own widgets.
 // Qt describes its own widgets itself; for ours it would only see anonymous
 // containers. So a panel lists just the children it shows (never a hidden or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/cp1252.h"
 
 #include <array>
@@ -10,11 +11,13 @@ namespace {
 
 // The code points of the bytes 0x80 ... 0x9F; 0 where Windows-1252 leaves the
 // byte undefined. Every other byte is the code point of the same number.
+// clang-format off
 constexpr std::array<char32_t, 32> Sonderzeichen = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// clang-format on
 
 bool Cp1252Byte(char32_t zeichen, unsigned char& byte) {
   if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {

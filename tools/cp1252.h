@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of the UTF-8 text that arrives on the command line and on
 // standard input into the Windows-1252 bytes of the formula language.
 #pragma once

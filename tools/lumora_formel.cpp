@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-formel: evaluates formula texts of the Lumora formula language from
 // the command line or from lines on standard input, one interpreter state for
 // the whole run.
@@ -124,18 +125,22 @@ std::optional<std::string> Umgewandelt(const std::string& text, std::string& feh
 
 std::string* Formelplatz(int nummer) {
   switch (nummer) {
-    case 1: return &formula::Formel1;
-    case 2: return &formula::Formel2;
-    case 3: return &formula::Formel3;
-    case 4: return &formula::Formel4;
-    case 5: return &formula::Formel5;
-    default: return nullptr;
+    case 1:
+      return &formula::Formel1;
+    case 2:
+      return &formula::Formel2;
+    case 3:
+      return &formula::Formel3;
+    case 4:
+      return &formula::Formel4;
+    case 5:
+      return &formula::Formel5;
+    default:
+      return nullptr;
   }
 }
 
-void Ausgeben(double wert) {
-  std::printf("%.17g %d\n", wert, static_cast<int>(formula::FormelFehler));
-}
+void Ausgeben(double wert) { std::printf("%.17g %d\n", wert, static_cast<int>(formula::FormelFehler)); }
 
 // ------------------------------------------------------------ standard input
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Funktionswert against muparser, side by side: per call at a varying x, ours
 // prepares and reads the text every time; muparser gets the same expression
 // set and evaluated on every call (SetExpr, then Eval), which is what a user of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the function view computes on a drag step, side by side with a floor:
 // the full recomputation for a new a (the rules for n = 1 and the integral),
 // and the curve pieces across the plot, which a new formula needs. The floor
@@ -97,8 +98,7 @@ class Reporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   for (const char* formel : Formeln) {
-    benchmark::RegisterBenchmark((std::string("Neuberechnung/") + formel).c_str(), Neuberechnung,
-                                 formel)
+    benchmark::RegisterBenchmark((std::string("Neuberechnung/") + formel).c_str(), Neuberechnung, formel)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("Kurve/") + formel).c_str(), Kurve, formel)
         ->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full repaint of the plot against a floor, side by side. The repaint is
 // what Darstellung does at the start positions: Darstellungx into Puffer
 // (axes with numbers, construction, parabola, shading, markers, the formula
@@ -94,7 +95,8 @@ void Kopieren(QImage& schirm, const QImage& bild) {
     maler.drawImage(0, 0, bild);
     return;
   }
-  maler.setWorldTransform(QTransform::fromScale(1 / schirm.devicePixelRatio(), 1 / schirm.devicePixelRatio()));
+  maler.setWorldTransform(
+      QTransform::fromScale(1 / schirm.devicePixelRatio(), 1 / schirm.devicePixelRatio()));
   maler.drawImage(bild.rect(), bild, bild.rect());
 }
 
@@ -221,8 +223,9 @@ int main(int argc, char** argv) {
     if (!ours || !boden || *boden <= 0) continue;
     std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, *ours, *boden, *ours / *boden);
   }
-  std::printf("\nDrag step in the function view (new a: rules, integral, repaint) / parabola view's repaint,"
-              " 826x661, goal <= 3:\n");
+  std::printf(
+      "\nDrag step in the function view (new a: rules, integral, repaint) / parabola view's repaint,"
+      " 826x661, goal <= 3:\n");
   const auto parabel = reporter.Zeit(std::string("Neuzeichnen/") + Groessen[0].name);
   for (const char* formel : Funktionen) {
     const auto ziehen = reporter.Zeit(std::string("Ziehschritt/") + formel);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as screen readers see it, read through Qt's accessibility
 // interfaces on the real window: the names of the controls and of the value
 // table's cells, the plot as a picture whose description tells it in words,
@@ -38,9 +39,11 @@ TEST(Bildbeschreibung, PointsThenTheResultLinesThatWereWritten) {
   lumora::plot::Bildtexte texte;
   texte.Punkte = {{"A", "-3,64", "6"}, {"B", "3,62", "7,32"}, {"C", "0", "3,68"}};
   EXPECT_EQ(Bildbeschreibung(texte), QStringLiteral("A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68)"));
-  texte.Ergebniszeilen = {QStringLiteral("Fassregel A = 1"), QStringLiteral("Flächeninhalt A = 2"), QString()};
-  EXPECT_EQ(Bildbeschreibung(texte),
-            QStringLiteral("A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 1; Flächeninhalt A = 2"));
+  texte.Ergebniszeilen = {QStringLiteral("Fassregel A = 1"), QStringLiteral("Flächeninhalt A = 2"),
+                          QString()};
+  EXPECT_EQ(
+      Bildbeschreibung(texte),
+      QStringLiteral("A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 1; Flächeninhalt A = 2"));
   // A text with a per cent sign is taken as it is.
   texte.Ergebniszeilen[2] = QStringLiteral("Fehler = -200 %");
   EXPECT_TRUE(Bildbeschreibung(texte).endsWith(QStringLiteral("; Fehler = -200 %")));
@@ -119,8 +122,9 @@ TEST_F(Zugang, TheDescriptionFollowsAKeyMoveAndIsAnnouncedOnce) {
   const QString nachher = Beschreibung();
   EXPECT_TRUE(nachher.startsWith(QStringLiteral("A (-3,64 | 6,02), B (3,62 | 7,32), C (-0,02 | 3,68); ")))
       << nachher.toStdString();
-  EXPECT_EQ(nachher.toStdString(), "A (-3,64 | 6,02), B (3,62 | 7,32), C (-0,02 | 3,68); "
-                                   "Fassregel A = 33,9526; Flächeninhalt A = 33,962; Fehler = -0,0277 %");
+  EXPECT_EQ(nachher.toStdString(),
+            "A (-3,64 | 6,02), B (3,62 | 7,32), C (-0,02 | 3,68); "
+            "Fassregel A = 33,9526; Flächeninhalt A = 33,962; Fehler = -0,0277 %");
   ASSERT_EQ(gemeldet.count(), 1);
   EXPECT_EQ(gemeldet.at(0).at(0).toString(), nachher);
   // The same numbers as the value table.
@@ -137,10 +141,10 @@ TEST_F(Zugang, WithoutTheResultLinesOnlyThePoints) {
 TEST_F(Zugang, EveryShowingControlHasAName) {
   // What a screen reader offers the user to work with, and the picture.
   const std::set<QAccessible::Role> steuerelemente = {
-      QAccessible::PushButton, QAccessible::CheckBox,   QAccessible::RadioButton, QAccessible::SpinBox,
-      QAccessible::EditableText, QAccessible::ComboBox, QAccessible::Slider,      QAccessible::List,
-      QAccessible::ListItem,   QAccessible::Table,      QAccessible::Cell,        QAccessible::Graphic,
-      QAccessible::ButtonMenu, QAccessible::StaticText};
+      QAccessible::PushButton,   QAccessible::CheckBox,  QAccessible::RadioButton, QAccessible::SpinBox,
+      QAccessible::EditableText, QAccessible::ComboBox,  QAccessible::Slider,      QAccessible::List,
+      QAccessible::ListItem,     QAccessible::Table,     QAccessible::Cell,        QAccessible::Graphic,
+      QAccessible::ButtonMenu,   QAccessible::StaticText};
   for (bool tabelle : {false, true}) {
     f->CB7->setChecked(tabelle);
     QCoreApplication::processEvents();
@@ -211,9 +215,9 @@ TEST_F(Zugang, TableCellsAreNamedByPointAndColumn) {
     const char* text;
   };
   const Fall faelle[] = {
-      {0, 0, "A Punkt", "A"},  {0, 1, "A x", "-3,64"}, {0, 2, "A y", "6"},
-      {1, 2, "B y", "7,32"},   {2, 1, "C x", "0"},      {4, 2, "E y", "4,34"},
-      {0, 4, "F x", "-3,64"},  {1, 5, "G y", "0"},      {3, 4, "Zeile 4, Spalte 5", ""},
+      {0, 0, "A Punkt", "A"},          {0, 1, "A x", "-3,64"}, {0, 2, "A y", "6"},
+      {1, 2, "B y", "7,32"},           {2, 1, "C x", "0"},     {4, 2, "E y", "4,34"},
+      {0, 4, "F x", "-3,64"},          {1, 5, "G y", "0"},     {3, 4, "Zeile 4, Spalte 5", ""},
       {0, 7, "Zeile 1, Spalte 8", ""},
   };
   for (const Fall& fall : faelle) {
@@ -247,7 +251,8 @@ TEST_F(Zugang, CutOffControlsAreSwitchedOffAndLeftOut) {
   // P19 and P13 are lower than their contents: the check boxes below
   // "Ergebnisse" and the radio buttons below "C bewegen" cannot be seen; the
   // axes button lies right of the window's client area.
-  for (QWidget* w : std::initializer_list<QWidget*>{f->CB3, f->CB4, f->CB5, f->CB6, f->R4, f->R5, f->R6, f->r7, f->S14}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f->CB3, f->CB4, f->CB5, f->CB6, f->R4, f->R5, f->R6, f->r7, f->S14}) {
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(Erreichbar(w)) << w->objectName().toStdString();
   }
@@ -281,14 +286,16 @@ TEST_F(Zugang, TabVisitsTheShownControlsEachWithVisibleFocus) {
     ASSERT_EQ(fokus, soll) << "expected " << soll->objectName().toStdString();
     // Around the control something shows the focus that did not show before.
     const QImage jetzt = f->grab().toImage();
-    const QRect bereich = QRect(fokus->mapTo(f.get(), QPoint(0, 0)), fokus->size()).adjusted(-3, -3, 3, 3) & f->rect();
+    const QRect bereich =
+        QRect(fokus->mapTo(f.get(), QPoint(0, 0)), fokus->size()).adjusted(-3, -3, 3, 3) & f->rect();
     EXPECT_NE(jetzt.copy(bereich), vorher.copy(bereich)) << fokus->objectName().toStdString();
   }
   // With the table shown, its cells and its button are Tab stops too.
   f->CB7->setChecked(true);
   QCoreApplication::processEvents();
   const QImage mitTabelle = f->grab().toImage();
-  for (QWidget* soll : std::initializer_list<QWidget*>{f->Rx1, f->rx2, f->D2, f->r1, f->CB1, f->CB2, f->M2, f->SG1}) {
+  for (QWidget* soll :
+       std::initializer_list<QWidget*>{f->Rx1, f->rx2, f->D2, f->r1, f->CB1, f->CB2, f->M2, f->SG1}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), soll) << soll->objectName().toStdString();
@@ -326,7 +333,8 @@ TEST_F(Zugang, DuringTheSimulationFewAnnouncementsAndTheLastPictureAtTheEnd) {
   EXPECT_LE(gemeldet.count(), gelaufen / Barrierefreiheit::kMeldeabstandMs + 2);
   // The last announcement is the picture the simulation stopped at.
   EXPECT_EQ(gemeldet.last().at(0).toString(), Beschreibung());
-  EXPECT_TRUE(Beschreibung().startsWith(QStringLiteral("A (-3,64 | ") + f->SG1->Zelle(2, 1) + QStringLiteral("),")));
+  EXPECT_TRUE(
+      Beschreibung().startsWith(QStringLiteral("A (-3,64 | ") + f->SG1->Zelle(2, 1) + QStringLiteral("),")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exported picture is the window's plot: pixel for pixel what the
 // window's Darstellung leaves in Puffer, at start, after a drag and with the
 // switches changed; and exporting does not disturb the window.

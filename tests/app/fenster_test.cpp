@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the definition and the shipped module script leave it, the
 // script reader and its directives, and the first pictures in Puffer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLocale>
 #include <QTest>
 #include <memory>
@@ -26,6 +27,7 @@ struct ZahlFall {
 };
 
 TEST(Zahlwert, ReadsDecimalAndHexadecimalNumbersElseZero) {
+  // clang-format off
   const ZahlFall faelle[] = {
       {"762", 762},          {"  39", 39},          {"+5", 5},           {"-12", -12},
       {"0", 0},              {"007", 7},            {"$1F", 31},         {"x1f", 31},
@@ -38,7 +40,9 @@ TEST(Zahlwert, ReadsDecimalAndHexadecimalNumbersElseZero) {
       {"abc", 0},            {"$", 0},              {"0x", 0},           {"--1", 0},
       {"- 1", 0},            {"$G", 0},             {"1e3", 0},          {"Punkt", 0},
   };
-  for (const auto& f : faelle) EXPECT_EQ(Zahlwert(QString::fromLatin1(f.text)), f.wert) << '"' << f.text << '"';
+  // clang-format on
+  for (const auto& f : faelle)
+    EXPECT_EQ(Zahlwert(QString::fromLatin1(f.text)), f.wert) << '"' << f.text << '"';
 }
 
 class Fenster : public ::testing::Test {
@@ -96,9 +100,11 @@ TEST_F(Fenster, ShippedScriptLeavesThisColumnVisible) {
   EXPECT_EQ(f->P13->geometry(), QRect(0, 114, 175, 57));
   EXPECT_EQ(f->P19->geometry(), QRect(0, 171, 175, 39));
   EXPECT_EQ(f->P30->geometry(), QRect(0, 210, 175, 451));
-  for (QWidget* w : std::initializer_list<QWidget*>{f->P22, f->P15, f->P28, f->P13, f->P19, f->P30}) EXPECT_TRUE(Sichtbar(w)) << w->objectName().toStdString();
-  for (QWidget* w : std::initializer_list<QWidget*>{f->P23, f->P24, f->P21, f->P20, f->P25, f->P27, f->P29, f->P18, f->P9,
-                     f->S10, f->S16, f->SpeedButton1, f->ListBox1, f->I5})
+  for (QWidget* w : std::initializer_list<QWidget*>{f->P22, f->P15, f->P28, f->P13, f->P19, f->P30})
+    EXPECT_TRUE(Sichtbar(w)) << w->objectName().toStdString();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f->P23, f->P24, f->P21, f->P20, f->P25, f->P27, f->P29, f->P18, f->P9,
+                                       f->S10, f->S16, f->SpeedButton1, f->ListBox1, f->I5})
     EXPECT_FALSE(Sichtbar(w)) << w->objectName().toStdString();
   EXPECT_TRUE(Sichtbar(f->S14));
   EXPECT_EQ(f->S14->geometry(), QRect(1001, 2, 24, 24));
@@ -248,6 +254,7 @@ TEST_F(Fenster, PaintBoxShowsPuffer) {
 }
 
 TEST_F(Fenster, EveryDirectiveOfTheReader) {
+  // clang-format off
   Skript({"[", "Modul", "[26", "1111111111111",
           "#4", "2", "100", "-5", "10", "40", "Winkel b",
           "#15", "360", "0", "45", "90", "Drehung",
@@ -265,6 +272,7 @@ TEST_F(Fenster, EveryDirectiveOfTheReader) {
           "keine Direktive",
           "#H", "$10",
           "[", "Text", "", "[#]"});
+  // clang-format on
   EXPECT_EQ(f->P20->height(), 96);
   EXPECT_TRUE(Sichtbar(f->TB6));
   EXPECT_EQ(f->TB4->minimum(), -5);
@@ -335,8 +343,10 @@ TEST_F(Fenster, OneDirectiveAloneChecksAndUnchecks) {
     QCheckBox* TFInter::*kasten;
     bool erwartet;
   };
-  const Fall faelle[] = {{"#C1a", &TFInter::CB1, false}, {"#C2a", &TFInter::CB2, false},
-                         {"#C4a", &TFInter::CB4, true},  {"#C5", &TFInter::CB5, true},
+  const Fall faelle[] = {{"#C1a", &TFInter::CB1, false},
+                         {"#C2a", &TFInter::CB2, false},
+                         {"#C4a", &TFInter::CB4, true},
+                         {"#C5", &TFInter::CB5, true},
                          {"#C4b", &TFInter::CB4, false}};
   for (const auto& fall : faelle) {
     Skript({"[", "Modul", "[26", "1", "#C1", "#C2", "#C4a", QString::fromLatin1(fall.direktive), "[", "[#]"});
@@ -346,8 +356,8 @@ TEST_F(Fenster, OneDirectiveAloneChecksAndUnchecks) {
 
 TEST_F(Fenster, ScriptEndingEarlyIsReadToItsEnd) {
   Skript({"[", "Zweiter Titel", "Erster Titel", "", "[26", "0000010", "#6", "Ergebnis", "#C2"});
-  EXPECT_EQ(f->Titelliste(),
-            (QStringList{QStringLiteral(" "), QStringLiteral("Erster Titel"), QStringLiteral("Zweiter Titel")}));
+  EXPECT_EQ(f->Titelliste(), (QStringList{QStringLiteral(" "), QStringLiteral("Erster Titel"),
+                                          QStringLiteral("Zweiter Titel")}));
   EXPECT_EQ(f->P14->Beschriftung(), QStringLiteral(" "));
   EXPECT_EQ(f->CB2->text(), QStringLiteral("Ergebnis"));
   EXPECT_TRUE(Sichtbar(f->P28));

@@ -26,8 +26,8 @@
 #include "model/funktionsansicht.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
-#include "plot/parabel.h"
 #include "plot/funktionsbild.h"
+#include "plot/parabel.h"
 #include "toolkit/canvas.h"
 
 namespace m = lumora::model;
@@ -80,7 +80,7 @@ TEST_F(Funktionsschritte, OnlyAAndBAnswerThePressBWhereBothAre) {
   EXPECT_EQ(lumora::app::FunktionsTreffer(152, 100), 2);
   EXPECT_FALSE(lumora::app::FunktionsTreffer(250, 200).has_value());  // M
   EXPECT_FALSE(lumora::app::FunktionsTreffer(381, 331).has_value());
-  EXPECT_FALSE(lumora::app::FunktionsTreffer(50, 0).has_value());     // the empty slots 10 to 12
+  EXPECT_FALSE(lumora::app::FunktionsTreffer(50, 0).has_value());  // the empty slots 10 to 12
 }
 
 TEST_F(Funktionsschritte, ADragMovesOnlyTheGrabbedPointsX) {
@@ -111,14 +111,12 @@ TEST_F(Funktionsschritte, SimulationMovesAlongXAndTurnsAtTheEndsOfTheAxis) {
   };
   // Screen column of x: 381 + 50 x; the axis runs from column 10 to 806.
   const Fall faelle[] = {
-      {1, -2.0, true, 1, -1.98, true},
-      {2, 2.0, false, 5, 1.9, false},
-      {1, 8.0, true, 10, 8.2, true},      // column 791 -> 801
-      {1, 8.4, true, 10, 8.6, false},     // 801 -> 811, at or right of 806: turns
-      {1, 8.4, false, 10, 8.2, false},
-      {2, -7.2, false, 10, -7.4, false},  // column 21 -> 11
-      {2, -7.4, false, 10, -7.6, true},   // 11 -> 1, left of 10: turns
-      {1, 0.0, true, 0, 0.0, true},       // step 0: stands still
+      {1, -2.0, true, 1, -1.98, true},  {2, 2.0, false, 5, 1.9, false},
+      {1, 8.0, true, 10, 8.2, true},   // column 791 -> 801
+      {1, 8.4, true, 10, 8.6, false},  // 801 -> 811, at or right of 806: turns
+      {1, 8.4, false, 10, 8.2, false},  {2, -7.2, false, 10, -7.4, false},  // column 21 -> 11
+      {2, -7.4, false, 10, -7.6, true},                                     // 11 -> 1, left of 10: turns
+      {1, 0.0, true, 0, 0.0, true},                                         // step 0: stands still
   };
   for (const Fall& f : faelle) {
     double& stelle = f.k == 1 ? m::StelleA : m::StelleB;
@@ -172,7 +170,8 @@ TEST_F(Funktionsschritte, TableKeepsAnExactXUntilItsCellIsChanged) {
   for (int y = zelle.top(); y <= zelle.bottom(); ++y)
     for (int x = zelle.left(); x <= zelle.right(); ++x)
       if ((bild.pixel(x, y) & 0xFFFFFFu) != (soll.pixel(x, y) & 0xFFFFFFu))
-        return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" differs at " << x << ',' << y;
+        return ::testing::AssertionFailure()
+               << '"' << text.toStdString() << "\" differs at " << x << ',' << y;
   return ::testing::AssertionSuccess();
 }
 
@@ -538,7 +537,8 @@ TEST_F(Funktionsansicht, StateAsAValueForFilesAndUndo) {
   EXPECT_TRUE(schritte.isEmpty());  // setting is no user step
   // Out of range: held to the bounds.
   f->Funktionsteil().Setzen({QStringLiteral("X"), -1e300, std::nan(""), 99});
-  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X"), -m::Stellengrenze, 0, 50}));
+  EXPECT_EQ(f->Funktionsteil().Lesen(),
+            (Funktionseinstellung{QStringLiteral("X"), -m::Stellengrenze, 0, 50}));
   f->Funktionsteil().AnsichtWaehlen(26);
   EXPECT_FALSE(f->Funktionsteil().Lesen().has_value());
   EXPECT_EQ(f->Co3->currentIndex(), 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interaction steps on the shared model, without a window: hit tests,
 // the drag step, the simulation tick, reading typed coordinates and the
 // clipboard text of the value table.
@@ -45,10 +46,12 @@ TEST_F(TrefferTest, HitSquareIsNineByNineAroundTheScreenPosition) {
     int dx, dy;
     std::optional<int> slot;
   };
+  // clang-format off
   const Fall faelle[] = {
       {0, 0, 1},    {4, 4, 1},    {-4, -4, 1},           {4, -4, 1},
       {5, 0, {}},   {-5, 0, {}},  {0, 5, {}},            {0, -5, {}},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(TrefferBeiDruck(199 + f.dx, 231 + f.dy), f.slot) << f.dx << "," << f.dy;
     EXPECT_EQ(PunktUnterMaus(199 + f.dx, 231 + f.dy), f.slot.has_value()) << f.dx << "," << f.dy;
@@ -183,6 +186,7 @@ TEST_F(SimulationsTest, OneTickMovesAndTurns) {
     int neuY;
     bool neueRichtung;
   };
+  // clang-format off
   const Fall faelle[] = {
       {1, true, 231, 232, true},     // first start: down by 1
       {10, true, 525, 535, false},   // passes the axis: turns
@@ -195,6 +199,7 @@ TEST_F(SimulationsTest, OneTickMovesAndTurns) {
       {1, false, 601, 600, true},
       {20, false, -100000, -100020, true},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     m::Schritt = f.schritt;
     m::Richtung = f.richtung;
@@ -239,6 +244,7 @@ TEST_F(SimulationsTest, SlotOutsideTheTableIsIgnored) {
 
 TEST(DezimalwertTest, ReadsTheLongestValidBeginning) {
   const double inf = std::numeric_limits<double>::infinity();
+  // clang-format off
   const std::pair<const char*, double> faelle[] = {
       {"", 0},           {"1,5", 1.5},     {"1.5", 1.5},       {"  -2,25", -2.25},
       {"+3", 3},         {"-0", 0},        {"1e2", 100},       {"1E-2", 0.01},
@@ -250,6 +256,7 @@ TEST(DezimalwertTest, ReadsTheLongestValidBeginning) {
       {"1e-999", 0},     {"0e99999999999999", 0},             {"0,000e-99999", 0},
       {"123456789012345678901234567890", 1.2345678901234568e29},
   };
+  // clang-format on
   for (const auto& [text, wert] : faelle) {
     EXPECT_EQ(Dezimalwert(QString::fromUtf8(text)), wert) << '"' << text << '"';
   }
@@ -341,11 +348,13 @@ TEST_F(TabellenTest, SumsUseExtendedPrecision) {
 // ---- clipboard text ---------------------------------------------------------
 
 TEST(TabellentextTest, RowsWithTabsAndDecimalCommas) {
+  // clang-format off
   const std::map<std::pair<int, int>, QString> zellen = {
       {{0, 0}, "Punkt"}, {{1, 0}, "x"},     {{2, 0}, "y"},
       {{0, 1}, "A"},     {{1, 1}, "-3,64"}, {{2, 1}, "1.5"},
       {{0, 2}, "B\tC"},  {{1, 2}, "1.5 "},  {{2, 2}, "a\nb"},
   };
+  // clang-format on
   const auto zelle = [&](int spalte, int zeile) {
     const auto it = zellen.find({spalte, zeile});
     return it == zellen.end() ? QString() : it->second;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving points with the keyboard: the key step on the shared model, then the
 // arrow keys on the real window's plot (focus, chosen point, drag rules, the
 // focus frame that never reaches Puffer) and the runs of key presses that the
@@ -7,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QSignalSpy>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -23,7 +24,9 @@
 namespace lumora::model {
 // Points compare and print by their coordinates in these tests.
 static bool operator==(const Punkt& a, const Punkt& b) { return a.x == b.x && a.y == b.y; }
-[[maybe_unused]] static void PrintTo(const Punkt& p, std::ostream* aus) { *aus << '(' << p.x << ", " << p.y << ')'; }
+[[maybe_unused]] static void PrintTo(const Punkt& p, std::ostream* aus) {
+  *aus << '(' << p.x << ", " << p.y << ')';
+}
 }  // namespace lumora::model
 
 namespace {
@@ -91,12 +94,39 @@ TEST_F(Tastenschritte, FollowTheDragRules) {
       {"A left, M to the middle", 1, {-1, 0}, Tastenachsen::Beide, {}, {148, 231}, {512, 165}, {330, 347}},
       {"A up by ten", 1, {0, -10}, Tastenachsen::Beide, {}, {149, 221}, {512, 165}, {330, 347}},
       {"B right", 2, {10, 0}, Tastenachsen::Beide, {}, {149, 231}, {522, 165}, {335, 347}},
-      {"M sideways stays in the middle", 3, {10, 0}, Tastenachsen::Beide, {}, {149, 231}, {512, 165}, {330, 347}},
+      {"M sideways stays in the middle",
+       3,
+       {10, 0},
+       Tastenachsen::Beide,
+       {},
+       {149, 231},
+       {512, 165},
+       {330, 347}},
       {"M up", 3, {0, -1}, Tastenachsen::Beide, {}, {149, 231}, {512, 165}, {330, 346}},
-      {"M down past the axis stops on it", 3, {0, 190}, Tastenachsen::Beide, {}, {149, 231}, {512, 165}, {330, 531}},
-      {"A down past the axis stops on it", 1, {0, 301}, Tastenachsen::Beide, {}, {149, 531}, {512, 165}, {330, 347}},
-      {"a typed B below the axis comes up as in a drag", 1, {0, -1}, Tastenachsen::Beide, m::Punkt{512, 581},
-       {149, 230}, {512, 531}, {330, 347}},
+      {"M down past the axis stops on it",
+       3,
+       {0, 190},
+       Tastenachsen::Beide,
+       {},
+       {149, 231},
+       {512, 165},
+       {330, 531}},
+      {"A down past the axis stops on it",
+       1,
+       {0, 301},
+       Tastenachsen::Beide,
+       {},
+       {149, 531},
+       {512, 165},
+       {330, 347}},
+      {"a typed B below the axis comes up as in a drag",
+       1,
+       {0, -1},
+       Tastenachsen::Beide,
+       m::Punkt{512, 581},
+       {149, 230},
+       {512, 531},
+       {330, 347}},
   };
   for (const Fall& f : faelle) {
     SetUp();
@@ -144,7 +174,9 @@ class Tastatur : public ::testing::Test {
   QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y) & 0xFFFFFFu; }
   QImage Bildschirm() const { return f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   QImage PufferBild() const { return f->Puffer()->Bild().convertToFormat(QImage::Format_RGB32); }
-  QRgb Hervorhebung() const { return f->PaintBox1->palette().color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFFu; }
+  QRgb Hervorhebung() const {
+    return f->PaintBox1->palette().color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFFu;
+  }
 
   std::unique_ptr<TFInter> f;
   Tastensteuerung* steuerung = nullptr;
@@ -171,11 +203,30 @@ TEST_F(Tastatur, ArrowKeysMoveTheChosenPointUnderTheDragRules) {
       {"B twice ten right", &TFInter::R2, {{Qt::Key_Right, Qt::ShiftModifier, 2}}, 2, {532, 165}, {340, 347}},
       {"B three down", &TFInter::R2, {{Qt::Key_Down, Qt::NoModifier, 3}}, 2, {512, 168}, {330, 347}},
       {"C moves M up", &TFInter::R3, {{Qt::Key_Up, Qt::NoModifier, 1}}, 3, {330, 346}, {330, 346}},
-      {"C sideways only centres M", &TFInter::R3, {{Qt::Key_Left, Qt::ShiftModifier, 4}}, 3, {330, 347}, {330, 347}},
-      {"A stops on the x axis row", &TFInter::r1, {{Qt::Key_Down, Qt::ShiftModifier, 31}}, 1, {149, 531}, {330, 347}},
-      {"and rises from it again", &TFInter::r1,
-       {{Qt::Key_Down, Qt::ShiftModifier, 31}, {Qt::Key_Up, Qt::NoModifier, 2}}, 1, {149, 529}, {330, 347}},
-      {"M stops on the x axis row", &TFInter::R3, {{Qt::Key_Down, Qt::ShiftModifier, 19}}, 3, {330, 531}, {330, 531}},
+      {"C sideways only centres M",
+       &TFInter::R3,
+       {{Qt::Key_Left, Qt::ShiftModifier, 4}},
+       3,
+       {330, 347},
+       {330, 347}},
+      {"A stops on the x axis row",
+       &TFInter::r1,
+       {{Qt::Key_Down, Qt::ShiftModifier, 31}},
+       1,
+       {149, 531},
+       {330, 347}},
+      {"and rises from it again",
+       &TFInter::r1,
+       {{Qt::Key_Down, Qt::ShiftModifier, 31}, {Qt::Key_Up, Qt::NoModifier, 2}},
+       1,
+       {149, 529},
+       {330, 347}},
+      {"M stops on the x axis row",
+       &TFInter::R3,
+       {{Qt::Key_Down, Qt::ShiftModifier, 19}},
+       3,
+       {330, 531},
+       {330, 531}},
       {"B on the keypad", &TFInter::R2, {{Qt::Key_Left, Qt::KeypadModifier, 2}}, 2, {510, 165}, {329, 347}},
   };
   for (const Fall& fall : faelle) {

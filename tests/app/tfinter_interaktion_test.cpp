@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interaction handlers on the real window, driven by real Qt mouse and
 // key events: dragging the points, the check boxes and the axes button, the
 // simulation, and typing into and copying the value table.
@@ -17,7 +18,9 @@
 namespace lumora::model {
 // Points compare and print by their coordinates in these tests.
 static bool operator==(const Punkt& a, const Punkt& b) { return a.x == b.x && a.y == b.y; }
-[[maybe_unused]] static void PrintTo(const Punkt& p, std::ostream* aus) { *aus << '(' << p.x << ", " << p.y << ')'; }
+[[maybe_unused]] static void PrintTo(const Punkt& p, std::ostream* aus) {
+  *aus << '(' << p.x << ", " << p.y << ')';
+}
 }  // namespace lumora::model
 
 namespace m = lumora::model;
@@ -521,20 +524,20 @@ TEST_F(Tabelle, CellEditorIsWhiteLikeTheDataCells) {
       weiss += (bild.pixel(x, y) & 0xFFFFFFu) == kWeiss;
       ++flaeche;
     }
-  EXPECT_EQ(weiss, flaeche) << "ground " << std::hex << (bild.pixel(bild.width() - 4, bild.height() / 2) & 0xFFFFFFu);
+  EXPECT_EQ(weiss, flaeche) << "ground " << std::hex
+                            << (bild.pixel(bild.width() - 4, bild.height() / 2) & 0xFFFFFFu);
   Taste(Qt::Key_Escape);
 }
 
 TEST_F(Tabelle, CopyButtonPutsTheWholeTableOnTheClipboard) {
   QApplication::clipboard()->clear();
   QTest::mouseClick(f->D3, Qt::LeftButton);
-  EXPECT_EQ(QApplication::clipboard()->text(),
-            QStringLiteral("Punkt\tx\ty\tPunkt\tx\ty\t \t \t \n"
-                           "A\t-3,64\t6\tF\t-3,64\t0\t\t\t\n"
-                           "B\t3,62\t7,32\tG\t3,62\t0\t\t\t\n"
-                           "C\t0\t3,68\t\t\t\t\t\t\n"
-                           "D\t-3,64\t3,02\t\t\t\t\t\t\n"
-                           "E\t3,62\t4,34\t\t\t\t\t\t\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Punkt\tx\ty\tPunkt\tx\ty\t \t \t \n"
+                                                              "A\t-3,64\t6\tF\t-3,64\t0\t\t\t\n"
+                                                              "B\t3,62\t7,32\tG\t3,62\t0\t\t\t\n"
+                                                              "C\t0\t3,68\t\t\t\t\t\t\n"
+                                                              "D\t-3,64\t3,02\t\t\t\t\t\t\n"
+                                                              "E\t3,62\t4,34\t\t\t\t\t\t\n"));
 }
 
 TEST_F(Tabelle, CtrlCCopiesTheSelectedCells) {

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of construction files: sound files give their values, every bad
 // one gives a German line that names the fault and its place, and nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cctype>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include "datei/konstruktion.h"
 
@@ -84,9 +85,9 @@ TEST(Lesen, UnknownKeysAreIgnored) {
 }
 
 TEST(Lesen, ValuesAtTheEdgesOfTheirRangesAreAccepted) {
-  const d::Leseergebnis r = d::KonstruktionLesen(
-      "\xEF\xBB\xBF" +  // a byte order mark, as some editors write it
-      MitKopf(R"("A": [-1000000, 1000000], "B": [1e-300, -0.0], "teilintervalle": 50.0,
+  const d::Leseergebnis r =
+      d::KonstruktionLesen("\xEF\xBB\xBF" +  // a byte order mark, as some editors write it
+                           MitKopf(R"("A": [-1000000, 1000000], "B": [1e-300, -0.0], "teilintervalle": 50.0,
                  "verzoegerung": 1, "schrittweite": 20, "funktion": "0,5·X^2+É")"));
   ASSERT_TRUE(r.konstruktion) << Text(r.fehler);
   EXPECT_EQ(r.konstruktion->A, (d::Koordinaten{-1e6, 1e6}));
@@ -113,12 +114,15 @@ const Fall Faelle[] = {
     // Not JSON at all, or not ours.
     {"empty", "", "Die Datei ist leer."},
     {"blanks only", " \n\t ", "Die Datei ist leer."},
-    {"truncated in a text", Gueltig.left(77), "Kein gültiges JSON in Zeile 1, Spalte 78: ein Text ist nicht abgeschlossen"},
+    {"truncated in a text", Gueltig.left(77),
+     "Kein gültiges JSON in Zeile 1, Spalte 78: ein Text ist nicht abgeschlossen"},
     {"truncated after a number", R"({"format": "lumora-fassregel", "version": 1)",
      "Kein gültiges JSON in Zeile 1, Spalte 44: die Datei endet mitten in einer Zahl."},
     {"truncated after a comma", Gueltig.left(Gueltig.indexOf(',') + 1), "Kein gültiges JSON in Zeile 1"},
-    {"column counts characters", "{\n  \"ü\": ?}", "Kein gültiges JSON in Zeile 2, Spalte 8: ungültiger Wert"},
-    {"binary junk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Kein gültiges JSON in Zeile 1, Spalte 1: ungültiger Wert"},
+    {"column counts characters", "{\n  \"ü\": ?}",
+     "Kein gültiges JSON in Zeile 2, Spalte 8: ungültiger Wert"},
+    {"binary junk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+     "Kein gültiges JSON in Zeile 1, Spalte 1: ungültiger Wert"},
     {"junk after the object", Gueltig + " x", "nach dem Ende des Objekts folgen weitere Zeichen"},
     {"invalid UTF-8", MitKopf("\"funktion\": \"SIN(X)\xC3\x28\""), "ungültiges UTF-8 in einem Text"},
     {"UTF-16", QByteArray("\xFF\xFE{\0}\0", 6), "Kein gültiges JSON"},
@@ -132,59 +136,79 @@ const Fall Faelle[] = {
     {"format wrong", R"({"format": "lumora-fassregle", "version": 1})",
      "Schlüssel „format“: erwartet wird „lumora-fassregel“, gefunden der Text „lumora-fassregle“; "
      "das ist keine Lumora-Konstruktion."},
-    {"format a number", R"({"format": 1, "version": 1})", "Schlüssel „format“: erwartet wird „lumora-fassregel“, gefunden die Zahl 1;"},
+    {"format a number", R"({"format": 1, "version": 1})",
+     "Schlüssel „format“: erwartet wird „lumora-fassregel“, gefunden die Zahl 1;"},
     {"version missing", R"({"format": "lumora-fassregel"})", "Schlüssel „version“ fehlt."},
     {"version as text", R"({"format": "lumora-fassregel", "version": "1"})",
      "Schlüssel „version“: erwartet wird eine ganze Zahl ab 1, gefunden der Text „1“."},
-    {"version 0", R"({"format": "lumora-fassregel", "version": 0})", "erwartet wird eine ganze Zahl ab 1, gefunden die Zahl 0."},
+    {"version 0", R"({"format": "lumora-fassregel", "version": 0})",
+     "erwartet wird eine ganze Zahl ab 1, gefunden die Zahl 0."},
     {"version 1.5", R"({"format": "lumora-fassregel", "version": 1.5})", "gefunden die Zahl 1,5."},
     {"newer version", R"({"format": "lumora-fassregel", "version": 2})",
-     "Schlüssel „version“: 2 ist neuer als dieses Programm (Version 1); die Datei braucht ein neueres Lumora."},
-    {"far newer version", R"({"format": "lumora-fassregel", "version": 1e300})", "1e+300 ist neuer als dieses Programm"},
+     "Schlüssel „version“: 2 ist neuer als dieses Programm (Version 1); die Datei braucht ein neueres "
+     "Lumora."},
+    {"far newer version", R"({"format": "lumora-fassregel", "version": 1e300})",
+     "1e+300 ist neuer als dieses Programm"},
 
     // Points.
-    {"point a number", MitKopf(R"("A": 1)"), "Schlüssel „A“: erwartet wird ein Zahlenpaar [x, y], gefunden die Zahl 1."},
-    {"point too short", MitKopf(R"("B": [1])"), "Schlüssel „B“: erwartet wird ein Zahlenpaar [x, y], gefunden eine Liste mit einem Eintrag."},
+    {"point a number", MitKopf(R"("A": 1)"),
+     "Schlüssel „A“: erwartet wird ein Zahlenpaar [x, y], gefunden die Zahl 1."},
+    {"point too short", MitKopf(R"("B": [1])"),
+     "Schlüssel „B“: erwartet wird ein Zahlenpaar [x, y], gefunden eine Liste mit einem Eintrag."},
     {"point too long", MitKopf(R"("C": [1, 2, 3])"), "gefunden eine Liste mit 3 Einträgen."},
     {"point empty", MitKopf(R"("C": [])"), "gefunden eine leere Liste."},
     {"point an object", MitKopf(R"("A": {"x": 1, "y": 2})"), "gefunden ein Objekt."},
     {"x a bool", MitKopf(R"("A": [true, 1])"), "Schlüssel „A“: x muss eine Zahl sein, gefunden true."},
     {"y null", MitKopf(R"("A": [1, null])"), "Schlüssel „A“: y muss eine Zahl sein, gefunden null."},
-    {"NaN bare", MitKopf(R"("A": [NaN, 1])"), "ungültige Zahl (NaN, Infinity und zu große Zahlen gibt es in JSON nicht)."},
+    {"NaN bare", MitKopf(R"("A": [NaN, 1])"),
+     "ungültige Zahl (NaN, Infinity und zu große Zahlen gibt es in JSON nicht)."},
     {"Infinity bare", MitKopf(R"("A": [1, -Infinity])"), "ungültige Zahl"},
-    {"NaN as text", MitKopf(R"("A": ["NaN", 1])"), "Schlüssel „A“: x muss eine Zahl sein, gefunden der Text „NaN“."},
+    {"NaN as text", MitKopf(R"("A": ["NaN", 1])"),
+     "Schlüssel „A“: x muss eine Zahl sein, gefunden der Text „NaN“."},
     {"beyond a double", MitKopf(R"("B": [1e400, 1])"), "ungültige Zahl"},
-    {"huge x", MitKopf(R"("B": [1e300, 1])"), "Schlüssel „B“: x = 1e+300 liegt nicht zwischen -1000000 und 1000000."},
+    {"huge x", MitKopf(R"("B": [1e300, 1])"),
+     "Schlüssel „B“: x = 1e+300 liegt nicht zwischen -1000000 und 1000000."},
     {"y just out", MitKopf(R"("C": [0, -1000000.5])"), "Schlüssel „C“: y = -1000000,5 liegt nicht zwischen"},
 
     // The function text.
-    {"function a number", MitKopf(R"("funktion": 5)"), "Schlüssel „funktion“: erwartet wird ein Text, gefunden die Zahl 5."},
-    {"function null", MitKopf(R"("funktion": null)"), "Schlüssel „funktion“: erwartet wird ein Text, gefunden null."},
+    {"function a number", MitKopf(R"("funktion": 5)"),
+     "Schlüssel „funktion“: erwartet wird ein Text, gefunden die Zahl 5."},
+    {"function null", MitKopf(R"("funktion": null)"),
+     "Schlüssel „funktion“: erwartet wird ein Text, gefunden null."},
     {"function too long", MitKopf(R"("funktion": ")" + QByteArray(d::FunktionHoechstlaenge + 1, 'X') + "\""),
      "Schlüssel „funktion“: Der Text ist mit 32768 Zeichen zu lang (höchstens 32767)."},
 
     // Integers and their ranges.
-    {"n 0", MitKopf(R"("teilintervalle": 0)"), "Schlüssel „teilintervalle“: erwartet wird eine ganze Zahl von 1 bis 50, gefunden die Zahl 0."},
+    {"n 0", MitKopf(R"("teilintervalle": 0)"),
+     "Schlüssel „teilintervalle“: erwartet wird eine ganze Zahl von 1 bis 50, gefunden die Zahl 0."},
     {"n 51", MitKopf(R"("teilintervalle": 51)"), "von 1 bis 50, gefunden die Zahl 51."},
     {"n fraction", MitKopf(R"("teilintervalle": 2.5)"), "gefunden die Zahl 2,5."},
     {"n huge", MitKopf(R"("teilintervalle": 1e300)"), "gefunden die Zahl 1e+300."},
     {"n beyond int64", MitKopf(R"("teilintervalle": 99999999999999999999)"), "gefunden die Zahl 1e+20."},
     {"n as text", MitKopf(R"("teilintervalle": "3")"), "gefunden der Text „3“."},
-    {"delay 0", MitKopf(R"("verzoegerung": 0)"), "Schlüssel „verzoegerung“: erwartet wird eine ganze Zahl von 1 bis 50"},
-    {"step 21", MitKopf(R"("schrittweite": 21)"), "Schlüssel „schrittweite“: erwartet wird eine ganze Zahl von 0 bis 20"},
+    {"delay 0", MitKopf(R"("verzoegerung": 0)"),
+     "Schlüssel „verzoegerung“: erwartet wird eine ganze Zahl von 1 bis 50"},
+    {"step 21", MitKopf(R"("schrittweite": 21)"),
+     "Schlüssel „schrittweite“: erwartet wird eine ganze Zahl von 0 bis 20"},
     {"step negative", MitKopf(R"("schrittweite": -1)"), "gefunden die Zahl -1."},
 
     // Switches and the moving point.
-    {"switch a number", MitKopf(R"("tabelle": 1)"), "Schlüssel „tabelle“: erwartet wird true oder false, gefunden die Zahl 1."},
-    {"switch as text", MitKopf(R"("ergebnisse": "true")"), "Schlüssel „ergebnisse“: erwartet wird true oder false, gefunden der Text „true“."},
-    {"point D", MitKopf(R"("bewegter_punkt": "D")"), "Schlüssel „bewegter_punkt“: erwartet wird „A“, „B“ oder „C“, gefunden der Text „D“."},
+    {"switch a number", MitKopf(R"("tabelle": 1)"),
+     "Schlüssel „tabelle“: erwartet wird true oder false, gefunden die Zahl 1."},
+    {"switch as text", MitKopf(R"("ergebnisse": "true")"),
+     "Schlüssel „ergebnisse“: erwartet wird true oder false, gefunden der Text „true“."},
+    {"point D", MitKopf(R"("bewegter_punkt": "D")"),
+     "Schlüssel „bewegter_punkt“: erwartet wird „A“, „B“ oder „C“, gefunden der Text „D“."},
     {"point lower case", MitKopf(R"("bewegter_punkt": "a")"), "gefunden der Text „a“."},
     {"point as number", MitKopf(R"("bewegter_punkt": 1)"), "gefunden die Zahl 1."},
 
     // What was found is quoted short and on one line.
-    {"long text quoted short", MitKopf(R"("bewegter_punkt": "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")"),
+    {"long text quoted short",
+     MitKopf(R"("bewegter_punkt": "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")"),
      "gefunden der Text „AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA…“."},
-    {"line break quoted", MitKopf(R"("bewegter_punkt": "A\nB")"), "gefunden der Text „A\xEF\xBF\xBD" "B“."},
+    {"line break quoted", MitKopf(R"("bewegter_punkt": "A\nB")"),
+     "gefunden der Text „A\xEF\xBF\xBD"
+     "B“."},
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
@@ -242,11 +266,14 @@ TEST_F(Laden, NamesTheFileInEveryMessage) {
       {Pfad("ordner.fassregel"), "ordner.fassregel: Das ist ein Ordner, keine Datei."},
       {Schreibe("neu.fassregel", R"({"format": "lumora-fassregel", "version": 2})"),
        "neu.fassregel: Schlüssel „version“: 2 ist neuer als dieses Programm (Version 1)"},
-      {Schreibe("kurz.fassregel", Gueltig.left(30)), "kurz.fassregel: Kein gültiges JSON in Zeile 1, Spalte 31"},
+      {Schreibe("kurz.fassregel", Gueltig.left(30)),
+       "kurz.fassregel: Kein gültiges JSON in Zeile 1, Spalte 31"},
       {Schreibe("leer.fassregel", ""), "leer.fassregel: Die Datei ist leer."},
       {Schreibe("gross.fassregel", QByteArray(d::HoechsteDateigroesse + 1, ' ')),
        "gross.fassregel: Die Datei ist zu groß (höchstens 1 MiB)."},
-      {Schreibe("zeile\nbruch.fassregel", ""), "zeile\xEF\xBF\xBD" "bruch.fassregel: Die Datei ist leer."},
+      {Schreibe("zeile\nbruch.fassregel", ""),
+       "zeile\xEF\xBF\xBD"
+       "bruch.fassregel: Die Datei ist leer."},
   };
   for (const auto& f : faelle) {
     const d::Leseergebnis r = d::KonstruktionLaden(f.pfad);

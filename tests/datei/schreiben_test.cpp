@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer and the atomic save: what is written reads back exactly, and a
 // save that fails leaves an existing file as it was and no debris beside it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +13,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <unistd.h>
 
 #include "datei/konstruktion.h"
 
@@ -85,7 +86,8 @@ d::Konstruktion Grenzwerte() {
 
 d::Konstruktion SeltsameTexte() {
   d::Konstruktion k;
-  k.funktion = QStringLiteral("„Zitat“ \"x\" \\ \t\n\x01 ·É😀") + QChar(0xD800) + QString(2000, QLatin1Char('X'));
+  k.funktion =
+      QStringLiteral("„Zitat“ \"x\" \\ \t\n\x01 ·É😀") + QChar(0xD800) + QString(2000, QLatin1Char('X'));
   return k;
 }
 
@@ -101,8 +103,8 @@ void ErwarteBitgleich(const d::Koordinaten& a, const d::Koordinaten& b) {
 }
 
 TEST(Rundreise, WhatIsWrittenReadsBackExactly) {
-  for (const d::Konstruktion& k :
-       {d::Konstruktion{}, Funktionsansicht(), KrummeZahlen(), Grenzwerte(), SeltsameTexte(), LaengsterText()}) {
+  for (const d::Konstruktion& k : {d::Konstruktion{}, Funktionsansicht(), KrummeZahlen(), Grenzwerte(),
+                                   SeltsameTexte(), LaengsterText()}) {
     ASSERT_FALSE(d::KonstruktionPruefen(k));
     const QByteArray json = d::KonstruktionAlsJson(k);
     const d::Leseergebnis r = d::KonstruktionLesen(json);
@@ -135,14 +137,19 @@ TEST(Pruefen, NamesTheFirstValueOutOfRange) {
   } faelle[] = {
       {[](d::Konstruktion& k, double n, double) { k.A.x = n; },
        "Schlüssel „A“: x = NaN liegt nicht zwischen -1000000 und 1000000."},
-      {[](d::Konstruktion& k, double, double i) { k.C.y = -i; }, "Schlüssel „C“: y = -unendlich liegt nicht zwischen"},
+      {[](d::Konstruktion& k, double, double i) { k.C.y = -i; },
+       "Schlüssel „C“: y = -unendlich liegt nicht zwischen"},
       {[](d::Konstruktion& k, double, double) { k.B.x = std::nextafter(d::Koordinatengrenze, 2e6); },
        "Schlüssel „B“: x = 1000000,0000000001 liegt nicht"},
       {[](d::Konstruktion& k, double, double) { k.teilintervalle = 51; },
        "Schlüssel „teilintervalle“: erwartet wird eine ganze Zahl von 1 bis 50, gefunden die Zahl 51."},
-      {[](d::Konstruktion& k, double, double) { k.verzoegerung = 0; }, "Schlüssel „verzoegerung“: erwartet wird"},
-      {[](d::Konstruktion& k, double, double) { k.schrittweite = -1; }, "Schlüssel „schrittweite“: erwartet wird"},
-      {[](d::Konstruktion& k, double, double) { k.funktion = QString(d::FunktionHoechstlaenge + 1, QLatin1Char('X')); },
+      {[](d::Konstruktion& k, double, double) { k.verzoegerung = 0; },
+       "Schlüssel „verzoegerung“: erwartet wird"},
+      {[](d::Konstruktion& k, double, double) { k.schrittweite = -1; },
+       "Schlüssel „schrittweite“: erwartet wird"},
+      {[](d::Konstruktion& k, double, double) {
+         k.funktion = QString(d::FunktionHoechstlaenge + 1, QLatin1Char('X'));
+       },
        "Schlüssel „funktion“: Der Text ist mit 32768 Zeichen zu lang (höchstens 32767)."},
       {[](d::Konstruktion& k, double, double) { k.bewegter_punkt = static_cast<d::BewegterPunkt>(7); },
        "Schlüssel „bewegter_punkt“: Kein Punkt A, B oder C."},
@@ -168,7 +175,8 @@ class Speichern : public testing::Test {
   }
   void TearDown() override {
     // Folders a test made read-only must be removable again.
-    QFile::setPermissions(ordner_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(ordner_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
   QStringList Eintraege() const {
     return QDir(ordner_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -197,8 +205,9 @@ TEST_F(Speichern, RefusesAValueOutOfRangeAndKeepsTheOldFile) {
   k.A.x = std::numeric_limits<double>::quiet_NaN();
   const auto fehler = d::KonstruktionSpeichern(k, alt_);
   ASSERT_TRUE(fehler);
-  EXPECT_EQ(Text(*fehler),
-            "alt.fassregel: Nicht gespeichert. Schlüssel „A“: x = NaN liegt nicht zwischen -1000000 und 1000000.");
+  EXPECT_EQ(
+      Text(*fehler),
+      "alt.fassregel: Nicht gespeichert. Schlüssel „A“: x = NaN liegt nicht zwischen -1000000 und 1000000.");
   ErwarteAltUnveraendert();
 }
 
@@ -209,11 +218,12 @@ TEST_F(Speichern, SaysWhyThePathCannotBeWritten) {
     std::string meldung;
   } faelle[] = {
       {ordner_.filePath(QStringLiteral("fehlt/neu.fassregel")),
-       "neu.fassregel: Nicht gespeichert. Den Ordner „" + ordner_.filePath(QStringLiteral("fehlt")).toStdString() +
-           "“ gibt es nicht."},
+       "neu.fassregel: Nicht gespeichert. Den Ordner „" +
+           ordner_.filePath(QStringLiteral("fehlt")).toStdString() + "“ gibt es nicht."},
       {ordner_.filePath(QStringLiteral("alt.fassregel/neu.fassregel")),
        "neu.fassregel: Nicht gespeichert. „" + alt_.toStdString() + "“ ist kein Ordner."},
-      {ordner_.filePath(QStringLiteral("ordner.fassregel")), "ordner.fassregel: Nicht gespeichert. Das ist ein Ordner."},
+      {ordner_.filePath(QStringLiteral("ordner.fassregel")),
+       "ordner.fassregel: Nicht gespeichert. Das ist ein Ordner."},
   };
   for (const auto& f : faelle) {
     const auto fehler = d::KonstruktionSpeichern(d::Konstruktion{}, f.pfad);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "anzeige.h"
 
 #include <QElapsedTimer>
@@ -11,7 +12,8 @@ namespace {
 constexpr int kWartezeitMs = 15000;
 
 bool FenstermanagerDa() {
-  const auto ausgabe = Befehl(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+  const auto ausgabe =
+      Befehl(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
   return ausgabe && ausgabe->contains("window id");
 }
 
@@ -23,8 +25,9 @@ EigeneAnzeige::EigeneAnzeige(QSize bildschirm, bool fenstermanager)
   // here its standard output, once it takes clients.
   const QString groesse = QStringLiteral("%1x%2x24").arg(bildschirm.width()).arg(bildschirm.height());
   xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
-  xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                       QStringLiteral("0"), groesse, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  xvfb_.start(QStringLiteral("Xvfb"),
+              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+               QStringLiteral("0"), groesse, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   QElapsedTimer uhr;
   uhr.start();
   QByteArray nummer;

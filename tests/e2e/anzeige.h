@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X display for end-to-end tests that need a screen of their own:
 // a size other than the shared one, a window manager (full screen and
 // maximise need one), or both. While it lives it is the display of this

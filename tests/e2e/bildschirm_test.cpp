@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on screens of its own: at a scale of 2, in the
 // presentation mode on a 2560 x 1440 screen under Openbox, and its frame under
 // Openbox (a drag on the corner keeps the size, maximise and restore work).
@@ -32,14 +33,16 @@ std::string Aufbewahren(const QImage& bild, const char* name) {
   return "picture kept in " + pfad.toStdString();
 }
 
-bool Xdotool(const QStringList& argumente) { return Befehl(QStringLiteral("xdotool"), argumente).has_value(); }
+bool Xdotool(const QStringList& argumente) {
+  return Befehl(QStringLiteral("xdotool"), argumente).has_value();
+}
 
 // Mouse on the whole screen (root coordinates).
 bool Maus(const QStringList& argumente) { return Xdotool(argumente); }
 bool Doppelklick(QPoint p) {
   return Maus({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}) &&
-         Maus({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-               QStringLiteral("80"), QStringLiteral("1")});
+         Maus({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+               QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
 }
 bool ZiehenAufDemSchirm(QPoint von, QPoint nach) {
   if (!Maus({QStringLiteral("mousemove"), QString::number(von.x()), QString::number(von.y())}) ||
@@ -261,7 +264,8 @@ TEST_F(EigenerBildschirm, TheFrameKeepsItsSizeWhenDraggedAndStillMaximisesAndRes
   EXPECT_EQ(Fenstergroesse(fenster), QSize(1001, 690));
   const QImage nachZug = Bildschirmfoto(fenster);
   EXPECT_EQ(nachZug.size(), QSize(1001, 690));
-  EXPECT_TRUE(RoteScheibe(nachZug, QPoint(249, 181 + kPlotOben), 1)) << "no reset: " << Aufbewahren(nachZug, "rahmen-zug");
+  EXPECT_TRUE(RoteScheibe(nachZug, QPoint(249, 181 + kPlotOben), 1))
+      << "no reset: " << Aufbewahren(nachZug, "rahmen-zug");
   // The left edge neither.
   ASSERT_TRUE(ZiehenAufDemSchirm(*ecke + QPoint(-1, 300), *ecke + QPoint(-120, 300)));
   Pause(500);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "e2e.h"
 
 #include <QCoreApplication>
@@ -79,14 +80,15 @@ std::optional<QString> Programm::Fenster(int wartezeitMs) {
     }
   }
   if (suche.exitStatus() != QProcess::NormalExit || suche.exitCode() != 0) return std::nullopt;
-  const QString id = QString::fromLatin1(suche.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
+  const QString id =
+      QString::fromLatin1(suche.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
   if (id.trimmed().isEmpty()) return std::nullopt;
   return id.trimmed();
 }
 
 QImage Bildschirmfoto(const QString& fenster) {
-  const auto png = Befehl(QStringLiteral("import"),
-                          {QStringLiteral("-silent"), QStringLiteral("-window"), fenster, QStringLiteral("png:-")});
+  const auto png = Befehl(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"),
+                                                     fenster, QStringLiteral("png:-")});
   QImage bild;
   if (png) bild.loadFromData(*png, "PNG");
   return bild.convertToFormat(QImage::Format_RGB32);
@@ -118,7 +120,9 @@ std::optional<QSize> Fenstergroesse(const QString& fenster) {
 }
 
 namespace {
-bool Xdotool(const QStringList& argumente) { return Befehl(QStringLiteral("xdotool"), argumente).has_value(); }
+bool Xdotool(const QStringList& argumente) {
+  return Befehl(QStringLiteral("xdotool"), argumente).has_value();
+}
 
 // Buttons and keys go through the XTEST extension as real input: xdotool's
 // "--window" would send synthetic events, which Qt does not take as input.
@@ -184,9 +188,7 @@ void LaufendesFenster::Starten(const std::function<bool(const QImage&)>& bereit)
   const auto id = Hochfahren(programm, grund);
   ASSERT_TRUE(id.has_value()) << grund;
   fenster = *id;
-  bild = BildWenn(fenster, [&bereit](const QImage& b) {
-    return b.size() == kFenstergroesse && bereit(b);
-  });
+  bild = BildWenn(fenster, [&bereit](const QImage& b) { return b.size() == kFenstergroesse && bereit(b); });
   ASSERT_FALSE(bild.isNull());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end support: start the real lumora-fassregel in the X display that
 // the test run provides, find its window, take screenshots into a QImage and
 // drive it with xdotool. Coordinates are pixels of the window's client area.
@@ -7,9 +8,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QProcess>
 #include <QRgb>
 #include <QSize>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <functional>

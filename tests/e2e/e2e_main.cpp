@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of the end-to-end tests: QProcess wants an application object.
 #include <gtest/gtest.h>
 

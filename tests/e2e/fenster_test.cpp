@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window under X: its size, the white plot below the title bar, the
 // axes on their rows and columns, the arrowheads and the control column.
 #include <gtest/gtest.h>

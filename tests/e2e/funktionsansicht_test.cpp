@@ -18,8 +18,8 @@ namespace {
 // The plot starts under the 27-pixel title bar; at the defined size the y
 // axis stands on plot column 381, the x axis on row 531, 50 pixels per unit.
 constexpr int kPlotOben = 27;
-constexpr QPoint kTyp(154, 13);        // the chooser Co3 in the title bar
-constexpr QPoint kFormel(932, 46);     // E1 in the column, once shown
+constexpr QPoint kTyp(154, 13);     // the chooser Co3 in the title bar
+constexpr QPoint kFormel(932, 46);  // E1 in the column, once shown
 constexpr QRgb kSchwarz = qRgb(0, 0, 0);
 constexpr QRgb kRot = qRgb(255, 0, 0);
 constexpr QRgb kBlau = qRgb(0, 0, 255);
@@ -27,7 +27,8 @@ constexpr QRgb kGruen = qRgb(0, 128, 0);
 constexpr QRgb kWeiss = qRgb(255, 255, 255);
 
 QPoint Plot(double x, double y) {
-  return {static_cast<int>(std::lround(381 + 50 * x)), static_cast<int>(std::lround(531 - 50 * y)) + kPlotOben};
+  return {static_cast<int>(std::lround(381 + 50 * x)),
+          static_cast<int>(std::lround(531 - 50 * y)) + kPlotOben};
 }
 
 // A pixel of this colour within one pixel of p.
@@ -75,8 +76,8 @@ class Funktionsansicht : public LaufendesFenster {
 TEST_F(Funktionsansicht, ChosenInTheTitleBarAndFollowingATypedFormula) {
   // The rule's parabola through e^-2, 1 and e^2 dips below the x axis at -1,
   // where e^x does not: green there means the function view is drawn.
-  const QPoint regelparabel = Plot(-1, 1 - (std::exp(2.0) - std::exp(-2.0)) / 4 +
-                                           (std::exp(2.0) - 2 + std::exp(-2.0)) / 8);
+  const QPoint regelparabel =
+      Plot(-1, 1 - (std::exp(2.0) - std::exp(-2.0)) / 4 + (std::exp(2.0) - 2 + std::exp(-2.0)) / 8);
   ASSERT_FALSE(Nahe(bild, kGruen, regelparabel));
   ASSERT_TRUE(Klicken(fenster, kTyp.x(), kTyp.y()));
   Pause(300);
@@ -100,11 +101,12 @@ TEST_F(Funktionsansicht, ChosenInTheTitleBarAndFollowingATypedFormula) {
   });
   ASSERT_TRUE(RoteMarke(sinus, a)) << Aufbewahren(sinus, "sinus");
   EXPECT_TRUE(Nahe(sinus, kBlau, Plot(pi / 2, 3)));
-  EXPECT_TRUE(Nahe(sinus, kBlau, Plot(-3 * pi / 2 , 3)));
+  EXPECT_TRUE(Nahe(sinus, kBlau, Plot(-3 * pi / 2, 3)));
   EXPECT_TRUE(RoteMarke(sinus, Plot(2, std::sin(2.0) + 2)));
   EXPECT_FALSE(Nahe(sinus, kBlau, Plot(1, std::exp(1.0))));
   // The red top line now names the new f, longer than "f(X) = EXP(X)".
-  EXPECT_GT(Rotanteil(sinus, QRect(10, kPlotOben + 10, 160, 14)), Rotanteil(funktion, QRect(10, kPlotOben + 10, 160, 14)));
+  EXPECT_GT(Rotanteil(sinus, QRect(10, kPlotOben + 10, 160, 14)),
+            Rotanteil(funktion, QRect(10, kPlotOben + 10, 160, 14)));
   EXPECT_TRUE(programm.Laeuft());
 }
 

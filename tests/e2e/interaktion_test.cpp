@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's work in the real window under X, read back from screenshots:
 // dragging A (its marker, M following to the middle, the shading), the
 // simulation changing the picture until it is stopped, and a coordinate typed
@@ -68,9 +69,8 @@ TEST_F(Lernende, DraggingAMovesItsMarkerAndMFollowsWithTheShading) {
   // M keeps its height and moves to the middle of A and B (model x).
   const int mx = ((ziel.x() - kVersatz) + (kB.x() - kVersatz)) / 2 + kVersatz;
   const QPoint mNeu(mx, kM.y());
-  const QImage bild = BildWenn(fenster, [&](const QImage& b) {
-    return RoteMarke(b, ziel) && RoteMarke(b, mNeu);
-  });
+  const QImage bild =
+      BildWenn(fenster, [&](const QImage& b) { return RoteMarke(b, ziel) && RoteMarke(b, mNeu); });
   ASSERT_TRUE(RoteMarke(bild, ziel)) << Aufbewahren(bild, "ziehen");
   EXPECT_FALSE(RoteMarke(bild, kA));
   EXPECT_TRUE(RoteMarke(bild, mNeu));
@@ -109,9 +109,8 @@ TEST_F(Lernende, SimulationChangesThePictureUntilStopped) {
 
 TEST_F(Lernende, TypedCoordinateInTheTableMovesThePoint) {
   ASSERT_TRUE(Klicken(fenster, kTabelleAnzeigen.x(), kTabelleAnzeigen.y()));
-  const QImage tabelle = BildWenn(fenster, [](const QImage& b) {
-    return b.pixel(5, kPlotOben + 600) == kGrau;
-  });
+  const QImage tabelle =
+      BildWenn(fenster, [](const QImage& b) { return b.pixel(5, kPlotOben + 600) == kGrau; });
   ASSERT_EQ(tabelle.pixel(5, kPlotOben + 600), kGrau) << "table not shown";
   // The plot keeps its scale: A still at its place.
   EXPECT_TRUE(RoteMarke(tabelle, kA));

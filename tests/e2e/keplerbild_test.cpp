@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Kepler construction in the real window: markers, parabola, shading and
 // the formula and result lines at start, and the black sides once M is
 // dragged above the chord's middle.
@@ -23,7 +24,9 @@ int Zaehle(const QImage& bild, QRect bereich, const std::function<bool(QRgb)>& a
 class KeplerbildImFenster : public LaufendesFenster {
  protected:
   // Ready once the marker of M is on the screen.
-  void SetUp() override { Starten([](const QImage& b) { return Plot(b, kM) == kRot; }); }
+  void SetUp() override {
+    Starten([](const QImage& b) { return Plot(b, kM) == kRot; });
+  }
 };
 
 TEST_F(KeplerbildImFenster, StartbildMitMarkenKurveUndSchraffur) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the program under test: one start, and a start that fails is
 // a failure. A second start would hide a program that fails now and then.
 #include <gtest/gtest.h>
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("[ \"$(wc -l < \"$(dirname \"$0\")/starts\")\" -gt 1 ] && exec '%1'\nexit 1")
                       .arg(QStringLiteral(LUMORA_FASSREGEL_PROGRAMM))},
         Fehlstart{"ShowsNoWindowTheFirstTime",
-                  QStringLiteral("[ \"$(wc -l < \"$(dirname \"$0\")/starts\")\" -gt 1 ] && exec '%1'\nexec sleep 30")
+                  QStringLiteral(
+                      "[ \"$(wc -l < \"$(dirname \"$0\")/starts\")\" -gt 1 ] && exec '%1'\nexec sleep 30")
                       .arg(QStringLiteral(LUMORA_FASSREGEL_PROGRAMM))}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real window as a screen reader reads it, over AT-SPI.
 
 Runs in a private D-Bus session of its own (it starts itself again under

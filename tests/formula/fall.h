@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the interpreter tests: a case row and a fixture that starts
 // every test from the interpreter's initial state.
 #pragma once

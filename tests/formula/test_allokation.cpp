@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An evaluation of an ordinary formula allocates nothing: the prepared text
 // and the save stack live on the call stack. Counts every operator new of
 // this program (hence its own executable, and none in the sanitizer build).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluation: the entry's range check and cap, every operator with its guards,
 // the status steering later arithmetic, and the bounds that keep every input
 // finite and quick.
@@ -34,6 +35,7 @@ TEST_F(Auswertung, BereichspruefungUndLeererText) {
 // Only values above Grenzwert are capped; non-finite values never leave.
 TEST_F(Auswertung, Ergebniskappung) {
   const double inf = std::numeric_limits<double>::infinity();
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"SINH(30)", 0, G, 4},
       {"-SINH(30)", 0, -std::sinh(30.0), 0, 1e-15},
@@ -44,12 +46,14 @@ TEST_F(Auswertung, Ergebniskappung) {
       {"X", -inf, G, 2},
       {"X*0+1", 5, 1, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
 }
 
 TEST_F(Auswertung, Operatoren) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       // + - # & < >
       {"2+3", 0, 5, 0},
@@ -93,6 +97,7 @@ TEST_F(Auswertung, Operatoren) {
       {"200000.5~200000", 0, 504.6274505780135, 0, 1e-12},
       {"999999999.5~999999999", 0, 0, 1},  // more factors than an evaluation may take
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
@@ -294,7 +299,10 @@ TEST_F(Auswertung, LangeTexte) {
 
 // Bytes that belong to no class: NUL, control and high characters.
 TEST_F(Auswertung, FremdeBytes) {
-  Pruefe({std::string("1+\0" "2", 4), 0, 1, 1});
+  Pruefe({std::string("1+\0"
+                      "2",
+                      4),
+          0, 1, 1});
   Pruefe({std::string("2\0", 2), 0, 2, 0});
   Pruefe({"2\xFF+1", 0, 2, 1});
   Pruefe({"\x80", 0, 0, 1});

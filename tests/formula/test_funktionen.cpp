@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function table: every keyword through the parser, then each family with
 // the values and statuses its rules give.
 #include <cmath>
@@ -121,6 +122,7 @@ TEST_F(Funktionen, Elementar) {
 }
 
 TEST_F(Funktionen, Trigonometrisch) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"SIN(PI/6)", 0, 0.5, 0},
       {"COS(PI)", 0, -1, 0},
@@ -167,6 +169,7 @@ TEST_F(Funktionen, Trigonometrisch) {
       {"ARCSINW(0.5)", 0, pi / 6, 0},
       {"ARCSINW(2)", 0, 0, 2},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula language: preparation of the text, numbers, constants, names,
 // grammar, brackets and the syntax errors with the values they leave.
 #include <charconv>
@@ -40,6 +41,7 @@ TEST_F(Sprache, Vorbereitung) {
 }
 
 TEST_F(Sprache, Zahlen) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"5.", 0, 5, 0},
       {".5", 0, 0.5, 0},
@@ -53,6 +55,7 @@ TEST_F(Sprache, Zahlen) {
       {"\xE9", 0, 0, 1},
       {"123456789012345678", 0, 1e10, 4},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
@@ -61,18 +64,21 @@ TEST_F(Sprache, Zahlen) {
 // Long digit runs take a shorter road than the general reader; both must give
 // the correctly rounded double, halfway cases (ties to even) included.
 TEST_F(Sprache, LangeZahlenSindKorrektGerundet) {
+  // clang-format off
   std::vector<std::string> texte = {
       "9007199254740993",      // 2^53 + 1: halfway, ties to the even 2^53
       "9007199254740995",      // halfway, ties up to 2^53 + 4
       "0.22634615384615384615", "0.1862637362637362637", "1234567890123456789",
       "9999999999999999999",   "0.0000000000000000001",  "123456789.0123456789"};
+  // clang-format on
   std::uint64_t zustand = 88172645463325252u;  // xorshift: reproducible digits
   for (int n = 0; n < 20000; ++n) {
     zustand ^= zustand << 13;
     zustand ^= zustand >> 7;
     zustand ^= zustand << 17;
     const int stellen = 16 + static_cast<int>(zustand % 4);  // 16 to 19 digits
-    std::string t = (std::to_string(zustand) + std::to_string(zustand >> 11)).substr(0, static_cast<std::size_t>(stellen));
+    std::string t = (std::to_string(zustand) + std::to_string(zustand >> 11))
+                        .substr(0, static_cast<std::size_t>(stellen));
     const auto punkt = static_cast<std::size_t>((zustand >> 32) % (t.size() + 1));
     t.insert(punkt, ".");
     texte.push_back(t);
@@ -101,6 +107,7 @@ TEST_F(Sprache, KonstantenUndParameter) {
   ParameterP = 2.5;
   ParameterQ = -4;
   ParameterR = 7;
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"PI", 0, pi, 0},
       {"PHI", 0, 1.618033988749895, 0},
@@ -126,6 +133,7 @@ TEST_F(Sprache, KonstantenUndParameter) {
       {"R*X", 3, 21, 0},
       {"X", -1.25, -1.25, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
@@ -133,6 +141,7 @@ TEST_F(Sprache, KonstantenUndParameter) {
 
 // What cannot start a factor, or cannot stand in operator position.
 TEST_F(Sprache, Syntaxfehler) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"", 0, 0, 1},
       {"2+U", 0, 2, 1},
@@ -148,12 +157,14 @@ TEST_F(Sprache, Syntaxfehler) {
       {"X*", 3, 3, 0},
       {"(2+3)X", 0, 5, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
 }
 
 TEST_F(Sprache, VorrangUndVorzeichen) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"-2^2", 0, -4, 0},
       {"2^3^2", 0, 64, 0},
@@ -176,12 +187,14 @@ TEST_F(Sprache, VorrangUndVorzeichen) {
       {"0,5*X^2-1,25*X+3", 2, 2.5, 0},
       {"0,5" "\xB7X^2-1,25\xB7X+3", -1, 4.75, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
 }
 
 TEST_F(Sprache, Klammern) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"[2.5]", 0, 2, 0},
       {"[-2.5]", 0, -3, 0},
@@ -198,6 +211,7 @@ TEST_F(Sprache, Klammern) {
       {"2]*5", 0, 2, 0},
       {"((((1))))", 0, 1, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
@@ -206,6 +220,7 @@ TEST_F(Sprache, Klammern) {
 // Names are found by substring in the keyword text; the code must start a
 // keyword.
 TEST_F(Sprache, Funktionsnamen) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"S(3)", 0, 9, 0},
       {"SQ(3)", 0, 9, 0},
@@ -229,6 +244,7 @@ TEST_F(Sprache, Funktionsnamen) {
       {"LOG(8;1+1)", 0, 0, 2},
       {"LOG(8;(1+1))", 0, 3, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }

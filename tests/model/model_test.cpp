@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/model.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ struct RundungsFall {
 
 TEST(Gerundet, ClampsAndRoundsHalfToEven) {
   const long double inf = std::numeric_limits<long double>::infinity();
+  // clang-format off
   const RundungsFall faelle[] = {
       {-100000.4L, -100000}, {100000.6L, 100000}, {2.5L, 2},          {3.5L, 4},
       {-2.5L, -2},           {0.5L, 0},           {-0.5L, 0},         {1.5L, 2},
@@ -23,12 +25,11 @@ TEST(Gerundet, ClampsAndRoundsHalfToEven) {
       {330.5L, 330},         {1e30L, 100000},     {-1e30L, -100000},  {inf, 100000},
       {-inf, -100000},       {-100000.0L, -100000}, {0.49999999L, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) EXPECT_EQ(m::Gerundet(f.x), f.erwartet) << static_cast<double>(f.x);
 }
 
-TEST(Gerundet, NanGivesZero) {
-  EXPECT_EQ(m::Gerundet(std::numeric_limits<long double>::quiet_NaN()), 0);
-}
+TEST(Gerundet, NanGivesZero) { EXPECT_EQ(m::Gerundet(std::numeric_limits<long double>::quiet_NaN()), 0); }
 
 class Designrahmen : public ::testing::Test {
  protected:
@@ -72,11 +73,13 @@ struct EinheitenFall {
 };
 
 TEST(Einheiten, FiftyPixelsPerUnitAroundTheAxes) {
+  // clang-format off
   const EinheitenFall faelle[] = {
       {331, 331, 0, 0},       {149, 331, -3.64, 3.64},  {512, 331, 3.62, -3.62},
       {231, 531, -6, 6},      {-48001, 331, -966.64, 966.64},
       {100000, -100000, 4000, -4000},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_DOUBLE_EQ(m::Einheitenx(f.pixel, f.nullpunkt), f.x) << f.pixel;
     EXPECT_DOUBLE_EQ(m::Einheiteny(f.pixel, f.nullpunkt), f.y) << f.pixel;
@@ -121,7 +124,8 @@ TEST(Modell, ResetRestoresEveryInitialValue) {
   EXPECT_EQ(m::Schritt, 1);
   EXPECT_EQ(m::Regler8, 0);
   EXPECT_EQ(m::Faktor, 0.0);
-  EXPECT_FALSE(m::Koordinatensystem || m::Gitter || m::Millimeter || m::Ziehen || m::Simulationslauf || m::Sperre);
+  EXPECT_FALSE(m::Koordinatensystem || m::Gitter || m::Millimeter || m::Ziehen || m::Simulationslauf ||
+               m::Sperre);
   EXPECT_TRUE(m::Richtung);
   EXPECT_TRUE(m::LetztesModul.empty());
 }

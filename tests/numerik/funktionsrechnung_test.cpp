@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cache of the function view: the integral only when f, a or b change,
 // the rules when anything changes, nothing for the same inputs.
 #include <cmath>
@@ -106,8 +107,7 @@ TEST_F(Zwischenspeicher, GleichDerDirektenRechnung) {
   rechnung.Rechnen("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0, 7);
   const Ergebnis direkt = Integral("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0);
   EXPECT_EQ(rechnung.Integralwert().wert, direkt.wert);
-  EXPECT_EQ(rechnung.Regeln().fassregel.wert,
-            Zerlegen("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0, 7).fassregel.wert);
+  EXPECT_EQ(rechnung.Regeln().fassregel.wert, Zerlegen("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0, 7).fassregel.wert);
 }
 
 }  // namespace

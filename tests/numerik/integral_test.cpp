@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integral against closed forms, its sign, and the cases that must give
 // no number at all.
 #include <algorithm>
@@ -42,8 +43,7 @@ TEST_F(Integralwerte, GlatteFunktionen) {
   const Fall faelle[] = {
       {"5", -1.0, 3.0, 20.0, 1e-12, "constant"},
       {"X^3-2*X+1,5", -1.0, 2.0, 15.0 / 4.0 - 3.0 + 4.5, 1e-12, "x⁴/4 - x² + 1,5x"},
-      {"0,25*X^3+X^2", 0.5, 4.75, 0.0625 * (std::pow(4.75, 4) - 0.0625) +
-                                       (std::pow(4.75, 3) - 0.125) / 3.0,
+      {"0,25*X^3+X^2", 0.5, 4.75, 0.0625 * (std::pow(4.75, 4) - 0.0625) + (std::pow(4.75, 3) - 0.125) / 3.0,
        1e-12, "x⁴/16 + x³/3"},
       {"SIN(X)", 0.0, Pi, 2.0, 1e-12, "1 - cos π"},
       {"SIN(X)", 0.0, 1.0, 1.0 - std::cos(1.0), 1e-12, "1 - cos 1"},
@@ -109,9 +109,8 @@ TEST_F(Integralwerte, RueckwaertsIstNegativ) {
 // sums, so no error in percent is shown for it.
 TEST_F(Integralwerte, NullIstNull) {
   for (const auto& [formel, a, b] :
-       {std::tuple{"SIN(X)", 0.0, 2.0 * Pi}, std::tuple{"X", -1.0, 1.0},
-        std::tuple{"X^3", -2.5, 2.5}, std::tuple{"SIN(100*X)", -4.0, 4.0},
-        std::tuple{"EHOCH(X)", 1.5, 1.5}}) {
+       {std::tuple{"SIN(X)", 0.0, 2.0 * Pi}, std::tuple{"X", -1.0, 1.0}, std::tuple{"X^3", -2.5, 2.5},
+        std::tuple{"SIN(100*X)", -4.0, 4.0}, std::tuple{"EHOCH(X)", 1.5, 1.5}}) {
     SCOPED_TRACE(formel);
     const Ergebnis e = Integral(formel, a, b);
     ASSERT_TRUE(e.Bestimmt());
@@ -152,7 +151,11 @@ TEST_F(Integralwerte, NichtBestimmbar) {
       {"1/X", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "ln diverges at 0"},
       {"1/X^2", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "pole at an end"},
       {"TAN(X)", 0.0, Pi / 2.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "tan at π/2"},
-      {"X^(-0,9)", 0.0, 1.0, {Ursache::Status, Ursache::KeineKonvergenz}, "integrable, but the power guard cuts 17% off"},
+      {"X^(-0,9)",
+       0.0,
+       1.0,
+       {Ursache::Status, Ursache::KeineKonvergenz},
+       "integrable, but the power guard cuts 17% off"},
       {"LN(X)", -1.0, 1.0, {Ursache::Status}, "outside the domain"},
       {"WURZEL(X^2-0,0001)", -1.0, 2.0, {Ursache::Status}, "a gap inside"},
       {"2X+1", 0.0, 1.0, {Ursache::Status}, "syntax fault"},
@@ -167,8 +170,8 @@ TEST_F(Integralwerte, NichtBestimmbar) {
       {"1000000000", -1e300, 1e300, {Ursache::Ueberlauf}, "an integral beyond the double range"},
   };
   for (const Unbestimmbar& f : faelle) {
-    SCOPED_TRACE(testing::Message() << "'" << f.formel.substr(0, 30) << "' from " << f.a
-                                    << " to " << f.b << ": " << f.warum);
+    SCOPED_TRACE(testing::Message() << "'" << f.formel.substr(0, 30) << "' from " << f.a << " to " << f.b
+                                    << ": " << f.warum);
     const Ergebnis e = Integral(f.formel, f.a, f.b);
     EXPECT_FALSE(e.Bestimmt());
     EXPECT_NE(std::find(f.ursachen.begin(), f.ursachen.end(), e.ursache), f.ursachen.end())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve pieces: one piece for smooth functions however steep, breaks at
 // poles, jumps and gaps, the border of the domain reached.
 #include <algorithm>
@@ -30,9 +31,9 @@ std::size_t Punktzahl(const Kurve& k) {
 // Smooth (also very steep, or with a vertical tangent) functions stay in one
 // piece that runs through every sample from x0 to x1.
 TEST_F(Kurven, GlatteFunktionenBleibenGanz) {
-  for (const char* formel : {"SIN(X)+2", "X^2", "EHOCH(X)", "EHOCH(3*X)-4", "0-EHOCH(0-X)",
-                             "ARCTAN(1000*X)", "ARCTAN(1000000*X)", "WURZEL3(X)",
-                             "10*SIN(20*X)", "GAMMA(X+5)*BESSJ0(X)", "ABS(X-0,3)"}) {
+  for (const char* formel :
+       {"SIN(X)+2", "X^2", "EHOCH(X)", "EHOCH(3*X)-4", "0-EHOCH(0-X)", "ARCTAN(1000*X)", "ARCTAN(1000000*X)",
+        "WURZEL3(X)", "10*SIN(20*X)", "GAMMA(X+5)*BESSJ0(X)", "ABS(X-0,3)"}) {
     SCOPED_TRACE(formel);
     const Kurve k = Kurvenstuecke(formel, Gitter, Band);
     EXPECT_TRUE(k.vollstaendig);
@@ -41,8 +42,7 @@ TEST_F(Kurven, GlatteFunktionenBleibenGanz) {
     EXPECT_EQ(s.size(), 414u);
     EXPECT_EQ(s.front().x, Gitter.x0);
     EXPECT_EQ(s.back().x, Gitter.x1);
-    EXPECT_TRUE(std::is_sorted(s.begin(), s.end(),
-                               [](const Punkt& p, const Punkt& q) { return p.x < q.x; }));
+    EXPECT_TRUE(std::is_sorted(s.begin(), s.end(), [](const Punkt& p, const Punkt& q) { return p.x < q.x; }));
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the numeric layer's tests: a fixture that starts from the
 // interpreter's initial state, and names for the reasons in messages.
 #pragma once
@@ -13,13 +14,20 @@ namespace lumora::numerik {
 
 inline std::ostream& operator<<(std::ostream& os, Ursache u) {
   switch (u) {
-    case Ursache::Keine: return os << "Keine";
-    case Ursache::Status: return os << "Status";
-    case Ursache::Grenzwert: return os << "Grenzwert";
-    case Ursache::KeineKonvergenz: return os << "KeineKonvergenz";
-    case Ursache::Aufwand: return os << "Aufwand";
-    case Ursache::Ueberlauf: return os << "Ueberlauf";
-    case Ursache::Eingabe: return os << "Eingabe";
+    case Ursache::Keine:
+      return os << "Keine";
+    case Ursache::Status:
+      return os << "Status";
+    case Ursache::Grenzwert:
+      return os << "Grenzwert";
+    case Ursache::KeineKonvergenz:
+      return os << "KeineKonvergenz";
+    case Ursache::Aufwand:
+      return os << "Aufwand";
+    case Ursache::Ueberlauf:
+      return os << "Ueberlauf";
+    case Ursache::Eingabe:
+      return os << "Eingabe";
   }
   return os << "?";
 }

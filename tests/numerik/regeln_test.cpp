@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composite rules against closed forms, their signs, the nodes that make
 // them not determinable, the order of convergence and the parabolas.
 #include <cmath>
@@ -57,8 +58,14 @@ Regelfall Kubisch(double a, double b, int n) {
   const double integral = F(b) - F(a);
   const double h = (b - a) / n;
   const double sprung = d(b) - d(a);
-  return {"X^3-2*X+1,5", a, b, n, integral, integral + h * h / 12.0 * sprung,
-          integral - h * h / 24.0 * sprung, "Euler-Maclaurin, exact for cubics"};
+  return {"X^3-2*X+1,5",
+          a,
+          b,
+          n,
+          integral,
+          integral + h * h / 12.0 * sprung,
+          integral - h * h / 24.0 * sprung,
+          "Euler-Maclaurin, exact for cubics"};
 }
 
 // ∫ 0,5x² - 1,25x + 3 over [1, 5].
@@ -71,9 +78,8 @@ TEST_F(Regeln, GeschlosseneFormen) {
       {"2*X+1", -1.0, 2.0, 3, 6.0, 6.0, 6.0, "linear: all three exact"},
       {"X^2", 0.0, 3.0, 1, 9.0, 13.5, 6.75, "T - I = (b-a)h²/6, M - I = -(b-a)h²/12"},
       {"X^2", 0.0, 3.0, 3, 9.0, 9.5, 8.75, "as above with h = 1"},
-      {"0,5*X^2-1,25*X+3", 1.0, 5.0, 2, Parabelintegral,
-       Parabelintegral + 0.5 * 4.0 * 4.0 / 6.0, Parabelintegral - 0.5 * 4.0 * 4.0 / 12.0,
-       "decimal commas; T and M as for X^2, halved"},
+      {"0,5*X^2-1,25*X+3", 1.0, 5.0, 2, Parabelintegral, Parabelintegral + 0.5 * 4.0 * 4.0 / 6.0,
+       Parabelintegral - 0.5 * 4.0 * 4.0 / 12.0, "decimal commas; T and M as for X^2, halved"},
       Kubisch(-1.0, 2.0, 1),
       Kubisch(-1.0, 2.0, 7),
       Kubisch(0.5, 4.25, 50),
@@ -177,8 +183,8 @@ TEST_F(Regeln, NichtBestimmbar) {
       {"WURZEL(X)", -0.5, 0.5, 1, false, false, true, -0.5, 2, "root left of 0"},
   };
   for (const Ausfall& f : faelle) {
-    SCOPED_TRACE(testing::Message() << "'" << f.formel << "' on [" << f.a << ", " << f.b
-                                    << "], n = " << f.n << ": " << f.warum);
+    SCOPED_TRACE(testing::Message() << "'" << f.formel << "' on [" << f.a << ", " << f.b << "], n = " << f.n
+                                    << ": " << f.warum);
     const Zerlegung z = Zerlegen(f.formel, f.a, f.b, f.n);
     EXPECT_EQ(z.fassregel.Bestimmt(), f.fassregel);
     EXPECT_EQ(z.trapezregel.Bestimmt(), f.trapezregel);
@@ -193,8 +199,7 @@ TEST_F(Regeln, NichtBestimmbar) {
 TEST_F(Regeln, UngueltigeGrenzen) {
   const double unendlich = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const auto& [a, b] : {std::pair{0.0, unendlich}, std::pair{nan, 1.0},
-                             std::pair{-1e308, 1e308}}) {
+  for (const auto& [a, b] : {std::pair{0.0, unendlich}, std::pair{nan, 1.0}, std::pair{-1e308, 1e308}}) {
     const Zerlegung z = Zerlegen("X", a, b, 3);
     EXPECT_EQ(z.fassregel.ursache, Ursache::Eingabe);
     EXPECT_EQ(z.trapezregel.ursache, Ursache::Eingabe);
@@ -238,19 +243,17 @@ TEST_F(Regeln, Konvergenzordnung) {
     double b;
     double integral;
   };
-  const Fall faelle[] = {{"SIN(X)", 0.0, Pi, 2.0},
-                         {"EHOCH(X)", 0.0, 1.0, E - 1.0},
-                         {"1/(1+X^2)", 0.0, 2.0, std::atan(2.0)}};
+  const Fall faelle[] = {
+      {"SIN(X)", 0.0, Pi, 2.0}, {"EHOCH(X)", 0.0, 1.0, E - 1.0}, {"1/(1+X^2)", 0.0, 2.0, std::atan(2.0)}};
   for (const Fall& f : faelle) {
     for (const int n : {8, 16, 25}) {
       SCOPED_TRACE(testing::Message() << f.formel << ", n = " << n << " and " << 2 * n);
       const Zerlegung grob = Zerlegen(f.formel, f.a, f.b, n);
       const Zerlegung fein = Zerlegen(f.formel, f.a, f.b, 2 * n);
       const double r = (*grob.fassregel.wert - f.integral) / (*fein.fassregel.wert - f.integral);
-      const double t =
-          (*grob.trapezregel.wert - f.integral) / (*fein.trapezregel.wert - f.integral);
-      const double m = (*grob.mittelpunktregel.wert - f.integral) /
-                       (*fein.mittelpunktregel.wert - f.integral);
+      const double t = (*grob.trapezregel.wert - f.integral) / (*fein.trapezregel.wert - f.integral);
+      const double m =
+          (*grob.mittelpunktregel.wert - f.integral) / (*fein.mittelpunktregel.wert - f.integral);
       EXPECT_NEAR(r, 16.0, 0.5);
       EXPECT_NEAR(t, 4.0, 0.05);
       EXPECT_NEAR(m, 4.0, 0.05);

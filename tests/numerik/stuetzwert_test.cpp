@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Node values, the syntax fault check and the work bound of the sampler.
 #include "numerik/stuetzwert.h"
 #include "numerik_test.h"

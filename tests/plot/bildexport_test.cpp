@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture without the window: the raster the window draws, the files of
 // each type with their texts and lines, the printed page, and the errors that
 // must leave every file as it was.
@@ -12,10 +13,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <limits>
 #include <optional>
-#include <sys/resource.h>
 
 #include "formula/formula.h"
 #include "model/model.h"
@@ -34,7 +35,8 @@ QString Programmausgabe(const QString& programm, const QStringList& argumente) {
   QProcess prozess;
   prozess.start(programm, argumente);
   EXPECT_TRUE(prozess.waitForFinished(30000)) << qPrintable(programm);
-  EXPECT_EQ(prozess.exitCode(), 0) << qPrintable(programm) << ": " << prozess.readAllStandardError().constData();
+  EXPECT_EQ(prozess.exitCode(), 0) << qPrintable(programm) << ": "
+                                   << prozess.readAllStandardError().constData();
   return QString::fromUtf8(prozess.readAllStandardOutput());
 }
 
@@ -67,7 +69,9 @@ class Bildexport : public ::testing::Test {
   }
 
   QString Pfad(const QString& name) const { return ordner.filePath(name); }
-  QStringList Dateien() const { return QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+  QStringList Dateien() const {
+    return QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
 
   // What the window's Darstellung does with Puffer, with the table beside it.
   QImage WieDasFenster(const Flaeche& flaeche, Bildtexte* texte = nullptr) {
@@ -169,7 +173,8 @@ TEST_F(Bildexport, PdfIsOnePageOfThePicturesSizeWithExtractableText) {
   const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {Pfad("bild.pdf")});
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
   // 826 x 661 pixels at 96 dpi are 619.5 x 495.75 points; pages have whole points.
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+620 x 496 pts")))) << qPrintable(info);
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+620 x 496 pts"))))
+      << qPrintable(info);
 }
 
 TEST_F(Bildexport, TypeComesFromTheExtensionInAnyCase) {
@@ -211,7 +216,8 @@ TEST_F(Bildexport, RefusalsSayWhatAndWhereAndTouchNothing) {
   for (const Fall& f : faelle) {
     const std::optional<QString> meldung = Exportieren(f.datei, Bildflaeche(true, true), f.faktor);
     ASSERT_TRUE(meldung.has_value()) << qPrintable(f.datei);
-    EXPECT_TRUE(meldung->startsWith(QStringLiteral("Bild „%1“ nicht geschrieben: ").arg(QDir::toNativeSeparators(f.datei))))
+    EXPECT_TRUE(meldung->startsWith(
+        QStringLiteral("Bild „%1“ nicht geschrieben: ").arg(QDir::toNativeSeparators(f.datei))))
         << qPrintable(*meldung);
     EXPECT_TRUE(meldung->contains(f.grund)) << qPrintable(*meldung);
     EXPECT_FALSE(meldung->contains(u'\n'));
@@ -225,7 +231,8 @@ TEST_F(Bildexport, RefusalsSayWhatAndWhereAndTouchNothing) {
 // A write that fails half way (here a file size limit, as a full disk would)
 // leaves the old file whole and no part of the new one behind.
 TEST_F(Bildexport, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
-  for (const QString& name : {QStringLiteral("alt.png"), QStringLiteral("alt.svg"), QStringLiteral("alt.pdf")}) {
+  for (const QString& name :
+       {QStringLiteral("alt.png"), QStringLiteral("alt.svg"), QStringLiteral("alt.pdf")}) {
     Schreiben(Pfad(name), "alt");
     const QStringList vorher = Dateien();
     rlimit grenze{};
@@ -237,7 +244,8 @@ TEST_F(Bildexport, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
     setrlimit(RLIMIT_FSIZE, &grenze);
     std::signal(SIGXFSZ, vorigesSignal);
     ASSERT_TRUE(meldung.has_value()) << qPrintable(name);
-    EXPECT_TRUE(meldung->contains(QStringLiteral("beim Schreiben ist ein Fehler aufgetreten"))) << qPrintable(*meldung);
+    EXPECT_TRUE(meldung->contains(QStringLiteral("beim Schreiben ist ein Fehler aufgetreten")))
+        << qPrintable(*meldung);
     EXPECT_EQ(Inhalt(Pfad(name)), QStringLiteral("alt"));
     EXPECT_EQ(Dateien(), vorher);
   }
@@ -257,7 +265,8 @@ TEST_F(Bildexport, PrintedPageHasThePictureAndItsLinesAsText) {
     ASSERT_EQ(Drucken(drucker, Bildflaeche(true, ergebnisse)), std::nullopt);
     const QString text = Programmausgabe(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("-7"))) << "the picture's axis numbers";
-    for (const QString& zeile : {texte.Formel, texte.Ergebnisse[0], texte.Ergebnisse[1], texte.Ergebnisse[2]}) {
+    for (const QString& zeile :
+         {texte.Formel, texte.Ergebnisse[0], texte.Ergebnisse[1], texte.Ergebnisse[2]}) {
       // Once below the picture, not a second time in its corner.
       EXPECT_EQ(text.count(zeile), ergebnisse ? 1 : 0) << qPrintable(zeile) << "\n" << qPrintable(text);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot surface: number format, shift, arrowheads, axes with letters and
 // numbers, and the grids, read back from the pixels of the bitmap.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct ZahltextFall {
 };
 
 TEST(Zahltext, FormatsWithCommaAndWithoutTrailingZeros) {
+  // clang-format off
   const ZahltextFall faelle[] = {
       {2.5, 1, 4, "2,5"},
       {3, 1, 4, "3"},
@@ -46,6 +48,7 @@ TEST(Zahltext, FormatsWithCommaAndWithoutTrailingZeros) {
       {123456789.123456789, 2, 20, "123456789,123456791"},
       {1e20, 1, 2, "100000000000000000000"},
   };
+  // clang-format on
   for (const auto& f : faelle)
     EXPECT_EQ(Zahltext(f.wert, f.breite, f.dezimalen), f.text) << f.wert << " " << f.dezimalen;
 }
@@ -153,7 +156,8 @@ TEST_F(Flaeche826, AxesWithArrowheadsAtTheirPixels) {
 // pixel centres, as for lines.
 bool ImDreieck(QPoint a, QPoint b, QPoint c, int x, int y) {
   const auto seite = [x, y](QPoint p, QPoint q) {
-    return static_cast<long long>(q.x() - p.x()) * (y - p.y()) - static_cast<long long>(q.y() - p.y()) * (x - p.x());
+    return static_cast<long long>(q.x() - p.x()) * (y - p.y()) -
+           static_cast<long long>(q.y() - p.y()) * (x - p.x());
   };
   const long long s1 = seite(a, b), s2 = seite(b, c), s3 = seite(c, a);
   return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
@@ -204,10 +208,10 @@ TEST_F(Flaeche826, EveryRunWritesItsFirstNumberOnATinySurface) {
   bild.SetzeGroesse(120, 120);
   Zeichenkontext k{bild.Leinwand(), 120, 120, 120, 120, 30, 40, 60, true, true, nullptr};
   Achsenzahlen(k);
-  EXPECT_GT(Dunkel(90, 62, 12, 14), 3);   // "1" at (90, 62)
+  EXPECT_GT(Dunkel(90, 62, 12, 14), 3);                          // "1" at (90, 62)
   EXPECT_GT(Dunkel(0, 62, 1, 14) + Dunkel(-10, 62, 16, 14), 0);  // "-1" at (-10, 62), clipped
-  EXPECT_GT(Dunkel(22, 10, 12, 14), 3);   // "1" at (22, 10)
-  EXPECT_GT(Dunkel(16, 110, 16, 10), 3);  // "-1" at (16, 110)
+  EXPECT_GT(Dunkel(22, 10, 12, 14), 3);                          // "1" at (22, 10)
+  EXPECT_GT(Dunkel(16, 110, 16, 10), 3);                         // "-1" at (16, 110)
 }
 
 TEST_F(Flaeche826, CoarseGridIsDottedSilverOnWholeUnits) {

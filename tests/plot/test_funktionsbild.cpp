@@ -110,7 +110,8 @@ TEST(Funktionsergebniszeilen, ValuesThroughZahltextAndNothingMadeUp) {
   EXPECT_EQ(z[3], QStringLiteral("Trapezregel A = 0"));
   EXPECT_EQ(z[4], QStringLiteral("Mittelpunktregel A = nicht bestimmbar"));
 
-  z = Funktionsergebniszeilen(Regeln(wert(1), wert(1), wert(1)), Ergebnis::Unbestimmt(Ursache::KeineKonvergenz));
+  z = Funktionsergebniszeilen(Regeln(wert(1), wert(1), wert(1)),
+                              Ergebnis::Unbestimmt(Ursache::KeineKonvergenz));
   EXPECT_EQ(z[1], QStringLiteral("Integral = nicht bestimmbar"));
   EXPECT_TRUE(z[2].isEmpty());
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Kepler construction as it lands in Puffer, its result values and the
 // value table, at the start positions of the defined window size.
 #include <gtest/gtest.h>
@@ -109,9 +110,9 @@ TEST_F(KeplerbildPixel, StartlageMarken) {
 
 TEST_F(KeplerbildPixel, StartlageSehneParalleleUndSenkrechteRot) {
   Zeichnen();
-  EXPECT_GT(Anzahl(Rot, QRect(380, 196, 1, 5)), 0);   // chord A-B
+  EXPECT_GT(Anzahl(Rot, QRect(380, 196, 1, 5)), 0);  // chord A-B
   EXPECT_EQ(Anzahl(Rot, QRect(380, 100, 1, 90)), 0);
-  EXPECT_GT(Anzahl(Rot, QRect(290, 361, 1, 5)), 0);   // D-E through M
+  EXPECT_GT(Anzahl(Rot, QRect(290, 361, 1, 5)), 0);                       // D-E through M
   for (int y : {260, 300, 450, 500}) EXPECT_EQ(Pixel(199, y), Rot) << y;  // A-F
   for (int y : {200, 250, 420, 500}) EXPECT_EQ(Pixel(562, y), Rot) << y;  // B-G
   // M below the chord's middle: no black sides above A and B.
@@ -143,10 +144,10 @@ TEST_F(KeplerbildPixel, SchraffurInnerhalbUndNichtAusserhalb) {
   for (int y : {530, 500, 450, 400}) EXPECT_EQ(Pixel(379, y), Gelb) << y;
   EXPECT_EQ(Pixel(559, 500), Gelb);
   EXPECT_EQ(Pixel(209, 500), Gelb);
-  EXPECT_EQ(Pixel(380, 450), Weiss);  // between two lines
-  EXPECT_EQ(Pixel(379, 300), Weiss);  // above the parabola
-  EXPECT_EQ(Pixel(189, 500), Weiss);  // left of A
-  EXPECT_EQ(Pixel(569, 500), Weiss);  // right of B
+  EXPECT_EQ(Pixel(380, 450), Weiss);    // between two lines
+  EXPECT_EQ(Pixel(379, 300), Weiss);    // above the parabola
+  EXPECT_EQ(Pixel(189, 500), Weiss);    // left of A
+  EXPECT_EQ(Pixel(569, 500), Weiss);    // right of B
   EXPECT_EQ(Pixel(379, 531), Schwarz);  // the axis itself is not shaded
   // The line stops just below the display parabola: at stored x 429 it is at
   // row 531 - 50 * 4.9145 = 285.3, so 285 is the end point, not drawn.
@@ -178,7 +179,7 @@ TEST_F(KeplerbildPixel, ZuNaheBeieinanderKeineParabel) {
   Setze({149, 231}, {154, 231}, {151, 347});
   Zeichnen();
   EXPECT_EQ(Anzahl(Blau), 0);
-  EXPECT_EQ(Anzahl(Gelb, QRect(208, 0, 40, Hoehe)), 0);  // no shading beyond the markers
+  EXPECT_EQ(Anzahl(Gelb, QRect(208, 0, 40, Hoehe)), 0);      // no shading beyond the markers
   EXPECT_EQ(Anzahl(Weiss, QRect(0, 0, 300, 75)), 300 * 75);  // no "Y = " and no results
   // The construction is still there.
   EXPECT_EQ(Pixel(199, 400), Rot);
@@ -223,9 +224,9 @@ TEST_F(KeplerbildPixel, OhneFlaecheKeineFehlerzeile) {
 TEST_F(KeplerbildPixel, OhneKoordinatensystemGrundlinieFG) {
   m::Koordinatensystem = false;
   Zeichnen();
-  EXPECT_EQ(Pixel(300, 531), Schwarz);  // F-G
-  EXPECT_EQ(Pixel(100, 531), Weiss);    // no x axis
-  EXPECT_EQ(Pixel(381, 100), Weiss);    // no y axis
+  EXPECT_EQ(Pixel(300, 531), Schwarz);                      // F-G
+  EXPECT_EQ(Pixel(100, 531), Weiss);                        // no x axis
+  EXPECT_EQ(Pixel(381, 100), Weiss);                        // no y axis
   EXPECT_EQ(Anzahl(Schwarz, QRect(600, 531, 220, 30)), 0);  // no "x", no numbers
 }
 
@@ -249,7 +250,8 @@ TEST_F(KeplerbildPixel, WertetabelleNachDemNeuzeichnen) {
   for (int zeile = 1; zeile <= 5; ++zeile) {
     for (int spalte = 0; spalte < 9; ++spalte) {
       EXPECT_EQ(tabelle.Zelle(spalte, zeile),
-                QString::fromLatin1(erwartet[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)]))
+                QString::fromLatin1(
+                    erwartet[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)]))
           << spalte << "," << zeile;
     }
   }
@@ -265,11 +267,19 @@ TEST_F(KeplerbildPixel, BildtexteWieGeschrieben) {
     std::array<const char*, 3> zeilen;
   };
   const Fall faelle[] = {
-      {"start", {149, 231}, {512, 165}, {331, 347}, true,
+      {"start",
+       {149, 231},
+       {512, 165},
+       {331, 347},
+       true,
        {"Fassregel A = 33,9284", "Flächeninhalt A = 33,9197", "Fehler = 0,0256 %"}},
       {"results switched off", {149, 231}, {512, 165}, {331, 347}, false, {"", "", ""}},
       {"A and B too close for a parabola", {149, 231}, {154, 165}, {151, 347}, true, {"", "", ""}},
-      {"no area, no error line", {149, 531}, {512, 531}, {330, 531}, true,
+      {"no area, no error line",
+       {149, 531},
+       {512, 531},
+       {330, 531},
+       true,
        {"Fassregel A = 0", "Flächeninhalt A = 0", ""}},
   };
   for (const Fall& f : faelle) {
@@ -328,6 +338,7 @@ struct Ergebnisfall {
 
 // Reference values from an independent double-precision calculation of the
 // same formulas (rounded coefficients, R and Q in the stated order).
+// clang-format off
 const Ergebnisfall Ergebnisfaelle[] = {
     {"Startlage", {149, 231}, {512, 165}, {331, 347}, 33.9284, 33.9197154912, true, 0.0256031298441987,
      {"Fassregel A = 33,9284", "Flächeninhalt A = 33,9197", "Fehler = 0,0256 %"}},
@@ -340,6 +351,7 @@ const Ergebnisfall Ergebnisfaelle[] = {
     {"AufDerXAchse", {149, 531}, {512, 531}, {330, 531}, 0, 0, false, 0,
      {"Fassregel A = 0", "Flächeninhalt A = 0", ""}},
 };
+// clang-format on
 
 class Ergebnisse : public ::testing::TestWithParam<Ergebnisfall> {};
 

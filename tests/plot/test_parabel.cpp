@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parabola's arithmetic and its two formula texts, byte for byte.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ struct Textfall {
 
 // Expected texts come from an independent decimal rendering of the same
 // subset-order expansion (the last digits of the drawing text depend on it).
+// clang-format off
 const std::vector<Textfall> Textfaelle = {
     {"Beispiel", {-2, 0, 2}, {7.5, 3, 2.5}, "0,5*X^2-1,25*X+3", "0,5" + Punkt + "X^2-1,25" + Punkt + "X+3",
      {0.5, -1.25, 3}},
@@ -47,6 +49,7 @@ const std::vector<Textfall> Textfaelle = {
     {"NullGedrucktFaelltWeg", {-966.64, 966.64, 0}, {0.1, 0.1, 0.02},
      "0,00000008561708986703*X^2+0,0200000000000000039", "0,02", {0, 0, 0.02}},
 };
+// clang-format on
 
 class Formeltexte : public ::testing::TestWithParam<Textfall> {};
 
@@ -132,9 +135,9 @@ TEST(Parabelberechnung, GewichteDurchDieDifferenzen) {
   const std::vector<double> X{-2, 0, 2};
   const std::vector<double> Y{7.5, 3, 2.5};
   const Koeffiziententabelle w = Gewichte(X, Y);
-  EXPECT_EQ(w[0], 0.9375);   // 7.5 / (-2) / (-4)
-  EXPECT_EQ(w[1], -0.75);    // 3 / 2 / (-2)
-  EXPECT_EQ(w[2], 0.3125);   // 2.5 / 4 / 2
+  EXPECT_EQ(w[0], 0.9375);  // 7.5 / (-2) / (-4)
+  EXPECT_EQ(w[1], -0.75);   // 3 / 2 / (-2)
+  EXPECT_EQ(w[2], 0.3125);  // 2.5 / 4 / 2
 }
 
 struct Rundungsfall {
@@ -143,10 +146,12 @@ struct Rundungsfall {
 };
 
 TEST(Vierstellig, HalbeVonNullWeg) {
+  // clang-format off
   const Rundungsfall faelle[] = {
       {1.23456, 1.2346},  {-1.23456, -1.2346}, {0.00004, 0},   {-0.00004, 0},  {9.99996, 10},
       {-9.99996, -10},    {0.5, 0.5},          {0.03125, 0.0313}, {-0.03125, -0.0313}, {1e300, 1e300},
   };
+  // clang-format on
   for (const auto& f : faelle) EXPECT_DOUBLE_EQ(Vierstellig(f.wert), f.gerundet) << f.wert;
 }
 
@@ -185,6 +190,7 @@ struct Aufraeumfall {
 TEST(Aufraeumen, PlusVornUndLeerzeichen) {
   const std::string lang99 = " 1" + std::string(94, '0') + " +2";  // 99 characters, two blanks
   const std::string lang100 = lang99 + "0";
+  // clang-format off
   const Aufraeumfall faelle[] = {
       {"+ 3", "3"},
       {" -3+ 2*X", "-3+2*X"},
@@ -194,6 +200,7 @@ TEST(Aufraeumen, PlusVornUndLeerzeichen) {
       {lang99, "1" + std::string(94, '0') + "+2"},
       {lang100, lang100},  // too long: the interpreter removes the blanks itself
   };
+  // clang-format on
   for (const auto& f : faelle) {
     std::string text = f.vorher;
     Aufraeumen(text);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layering check finds what it must: a small tree with one include of
 # each kind against the layering fails the check with a line for each, and
 # the same tree without them passes.

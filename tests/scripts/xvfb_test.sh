@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The private X display of scripts/xvfb.sh: a display of its own that works
 # and is gone afterwards, one per run even when nested, the command's exit
 # status passed on, and a failure, not a run against nothing, when Xvfb does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,8 +47,8 @@ TEST(EulerPhi, DivisorSumIsN) {
 // The range is tested on the rounded double, before any integer conversion.
 TEST(EulerPhi, RejectsOutsideOneToTenThousand) {
   constexpr double inf = std::numeric_limits<double>::infinity();
-  for (const double x : {10000.6, 10000.500001, 0.5, 0.4, 0.0, -3.0, 1e10, 4294967297.0, 1e300, inf,
-                         -inf, std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double x : {10000.6, 10000.500001, 0.5, 0.4, 0.0, -3.0, 1e10, 4294967297.0, 1e300, inf, -inf,
+                         std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_FALSE(EulerPhi(x).has_value()) << x;
   }
 }
@@ -58,12 +59,14 @@ TEST(ggT, Values) {
     std::int32_t b;
     std::int32_t ggt;
   };
+  // clang-format off
   const Fall faelle[] = {
       {12, 18, 6}, {18, 12, 6}, {7, 13, 1}, {1, 1, 1}, {9973, 10000, 1},
       {0, 5, 1},   {5, 0, 1},   {0, 0, 1},
       // a·b wraps to 0 in 32 bits; the zero test must look at the operands.
       {65536, 65536, 65536}, {65536, 131072, 65536},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(ggT(f.a, f.b), f.ggt) << f.a << ", " << f.b;
   }

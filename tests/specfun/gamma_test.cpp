@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,12 +72,14 @@ TEST(Gammafunktion, LargeNegativeArgumentsEndQuicklyWithSignedZero) {
     double x;
     bool negativ;  // sign of Γ on (-n-1, -n) is (-1)^(n+1)
   };
+  // clang-format off
   const Fall faelle[] = {
       {-200.5, true},   // computed by the full reduction
       {-249.5, false},  // the last reduction step that is still carried out
       {-250.5, true},   {-251.25, false},
       {-1e6 - 0.5, true}, {-4503599627370495.5, false},  // 2^52 - 0.5: ~4.5e15 steps otherwise
   };
+  // clang-format on
   for (const auto& f : faelle) {
     const auto g = Gammafunktion(f.x);
     ASSERT_TRUE(g.has_value()) << f.x;
@@ -115,8 +118,7 @@ TEST(LnGamma, AgainstExactValues) {
 
 TEST(LnGamma, RejectsOutsideTheSeriesRangeAndAtItsPoles) {
   const double abgelehnt[] = {-4.5, -10.0, 20.6, 1e300, kInf, -kInf,
-                              0.0,  -1.0,  -2.0, -3.0,  -4.0,
-                              -0.5};  // series sum negative
+                              0.0,  -1.0,  -2.0, -3.0,  -4.0, -0.5};  // series sum negative
   for (const double x : abgelehnt) {
     EXPECT_FALSE(LnGamma(x).has_value()) << x;
   }
@@ -134,6 +136,7 @@ TEST(Digamma, KnownKernelValues) {
 }
 
 TEST(Digamma, AgainstExactValues) {
+  // clang-format off
   const Referenz tabelle[] = {
       {0.5, -1.9635100260214235, "-gamma - 2 ln 2"},
       {2.0, 0.42278433509846714, "1 - gamma"},
@@ -143,6 +146,7 @@ TEST(Digamma, AgainstExactValues) {
       {-0.5, 0.036489973978576521, "2 - gamma - 2 ln 2"},
       {-2.5, 1.1031566406452432, "mpmath digamma"},
   };
+  // clang-format on
   for (const auto& r : tabelle) {
     PruefeWert(Digamma(r.x), r, 1e-13, false, "Digamma");
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,24 +24,28 @@ TEST(Integrale, KnownKernelValues) {
 // The stopping rule leaves about four decimals (2e-4 up to x = 30 for the
 // alternating series).
 TEST(Integralsinus, AgainstExactValues) {
+  // clang-format off
   const Referenz tabelle[] = {
       {0.5, 0.49310741804306669, "mpmath si"},   {1.0, 0.94608307036718301, "mpmath si"},
       {2.0, 1.6054129768026948, "mpmath si"},    {5.0, 1.5499312449446741, "mpmath si"},
       {10.0, 1.6583475942188740, "mpmath si"},   {20.0, 1.5482417010434398, "mpmath si"},
       {30.0, 1.5667565400303511, "mpmath si"},
   };
+  // clang-format on
   for (const auto& r : tabelle) {
     PruefeWert(Integralsinus(r.x), r, 2e-4, false, "Integralsinus");
   }
 }
 
 TEST(Integralkosinus, AgainstExactValues) {
+  // clang-format off
   const Referenz tabelle[] = {
       {0.5, -0.17778407880661290, "mpmath ci"},  {1.0, 0.33740392290096813, "mpmath ci"},
       {2.0, 0.42298082877486500, "mpmath ci"},   {5.0, -0.19002974965664388, "mpmath ci"},
       {10.0, -0.045456433004455373, "mpmath ci"}, {20.0, 0.044419820845353317, "mpmath ci"},
       {30.0, -0.033032417282071144, "mpmath ci"},
   };
+  // clang-format on
   for (const auto& r : tabelle) {
     PruefeWert(Integralkosinus(r.x), r, 2e-4, false, "Integralkosinus");
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,6 +40,7 @@ TEST(Jacobi, KnownKernelValues) {
 
 // The AGM stops at a relative gap of 3e-4, which leaves about 1e-9.
 TEST(Jacobi, AgainstExactValues) {
+  // clang-format off
   const JacobiReferenz tabelle[] = {
       {1.0, 0.5, 0.82263557812986236, 0.56856899809517149, 0.91149200566913190,
        "mpmath ellipfun"},
@@ -49,6 +51,7 @@ TEST(Jacobi, AgainstExactValues) {
       {0.5, 2.0, 0.41131778906493118, 0.91149200566913190, 0.56856899809517149,
        "mpmath ellipfun"},
   };
+  // clang-format on
   for (const auto& r : tabelle) {
     PruefeJacobi(r, 3e-9);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's pixel rules, which the plot relies on.
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ struct LinienFall {
 // Every line sets max(|dx|, |dy|) pixels: the Bresenham path without its end,
 // starting at its first point, one pixel per step along the major axis.
 TEST_F(Leinwand, LineSetsTheBresenhamPathWithoutItsEndPoint) {
-  const LinienFall faelle[] = {{2, 5, 12, 5}, {12, 5, 2, 5}, {4, 2, 4, 30}, {4, 30, 4, 2},
+  const LinienFall faelle[] = {{2, 5, 12, 5},  {12, 5, 2, 5},   {4, 2, 4, 30},   {4, 30, 4, 2},
                                {1, 1, 21, 21}, {30, 3, 10, 11}, {5, 30, 50, 20}, {7, 7, 8, 9}};
   for (const auto& f : faelle) {
     bitmap.SetzeGroesse(1, 1);
@@ -167,7 +168,8 @@ TEST_F(Leinwand, FilledPolygonCoversEveryPixelCentreInside) {
         for (std::size_t i = 0; i < 3; ++i) {
           const QPoint p = d[i];
           const QPoint q = d[(i + 1) % 3];
-          s[i] = static_cast<long long>(q.x() - p.x()) * (y - p.y()) - static_cast<long long>(q.y() - p.y()) * (x - p.x());
+          s[i] = static_cast<long long>(q.x() - p.x()) * (y - p.y()) -
+                 static_cast<long long>(q.y() - p.y()) * (x - p.x());
         }
         const bool innen = (s[0] >= 0 && s[1] >= 0 && s[2] >= 0) || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0);
         if (innen) {

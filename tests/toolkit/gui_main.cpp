@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for the GUI layers: one QApplication for all cases, German and
 // with the program's fonts, as the real program sets them up.
 #include <gtest/gtest.h>

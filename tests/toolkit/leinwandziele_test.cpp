@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas on its other targets: a raster at device ratios other than 1,
 // where the pixel rules hold in logical pixels, and a vector painter, where
 // lines stay lines and texts text at the places the raster gives them.
@@ -36,9 +37,9 @@ struct KantenFall {
 TEST(Geraetekante, IsTheLogicalCoordinateTimesTheRatioRoundedHalfUp) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const KantenFall faelle[] = {
-      {0, 1.5, 0},     {1, 1.5, 2},     {2, 1.5, 3},    {3, 1.5, 5},   {-1, 1.5, -1},  {-2, 1.5, -3},
-      {826, 2, 1652},  {661, 2, 1322},  {661, 1.5, 992}, {826, 1.5, 1239}, {5, 1.25, 6}, {3, 1.25, 4},
-      {826, 4, 3304},  {7, 1, 7},       {-7, 1, -7},    {9, nan, 9},   {9, 0, 9},      {9, -2, 9},
+      {0, 1.5, 0},    {1, 1.5, 2},    {2, 1.5, 3},     {3, 1.5, 5},      {-1, 1.5, -1}, {-2, 1.5, -3},
+      {826, 2, 1652}, {661, 2, 1322}, {661, 1.5, 992}, {826, 1.5, 1239}, {5, 1.25, 6},  {3, 1.25, 4},
+      {826, 4, 3304}, {7, 1, 7},      {-7, 1, -7},     {9, nan, 9},      {9, 0, 9},     {9, -2, 9},
   };
   for (const auto& f : faelle) EXPECT_EQ(Geraetekante(f.v, f.r), f.kante) << f.v << " at " << f.r;
 }
@@ -77,7 +78,8 @@ TEST(BitmapMitVerhaeltnis, HoldsTheDevicePixelsAndReportsLogicalSizes) {
   EXPECT_EQ(bitmap.Bild().pixel(0, 0), kWeiss);
 
   // Ratios a screen cannot have count as 1; huge ones are limited.
-  for (double falsch : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (double falsch :
+       {0.0, -2.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     bitmap.SetzeGroesse(20, 10, falsch);
     EXPECT_EQ(bitmap.Bild().size(), QSize(20, 10)) << falsch;
     EXPECT_EQ(bitmap.Verhaeltnis(), 1.0) << falsch;
@@ -135,7 +137,8 @@ TEST_P(Verhaeltnis, AxisParallelLineLeavesOutItsEndPointsBlock) {
     int x1, y1, x2, y2;
     int von, bis;  // logical pixels set along the line: [von, bis)
   };
-  const Fall faelle[] = {{2, 5, 12, 5, 2, 12}, {12, 5, 2, 5, 3, 13}, {4, 2, 4, 30, 2, 30}, {4, 30, 4, 2, 3, 31}};
+  const Fall faelle[] = {
+      {2, 5, 12, 5, 2, 12}, {12, 5, 2, 5, 3, 13}, {4, 2, 4, 30, 2, 30}, {4, 30, 4, 2, 3, 31}};
   for (const auto& f : faelle) {
     bitmap.SetzeGroesse(1, 1, r());
     bitmap.SetzeGroesse(60, 40, r());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture shown larger than its logical size: where the paint box puts it,
 // that it shows it pixel for pixel, and which picture pixel a mouse position
 // stands for at every ratio.
@@ -27,7 +28,7 @@ struct UrsprungFall {
 TEST(Vergroesserung, PictureCentredOnAWholeDevicePixel) {
   const UrsprungFall faelle[] = {
       {{100, 80}, {60, 30}, 1, {20, 25}},
-      {{100, 80}, {61, 31}, 1, {19, 24}},         // an odd rest: the extra pixel to the right and bottom
+      {{100, 80}, {61, 31}, 1, {19, 24}},          // an odd rest: the extra pixel to the right and bottom
       {{2385, 1411}, {1724, 1380}, 1, {330, 15}},  // 826 x 661 at z = 1440 / 690 on a 2560 x 1440 screen
       {{1193, 706}, {1724, 1380}, 2, {331, 16}},   // the same on a screen of ratio 2
       {{100, 80}, {151, 121}, 1.5, {0, 0}},        // exactly as large as the box
@@ -123,7 +124,7 @@ TEST_F(VergroessertePaintBox, ReportsTheMouseInThePicturesPixels) {
     protokoll.push_back("up " + std::to_string(x) + "," + std::to_string(y));
   };
   QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(20 + 3 * 5 + 2, 25 + 3 * 4));  // in pixel (5, 4)
-  QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(19, 24));                  // just left of and above it
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(19, 24));  // just left of and above it
   ASSERT_EQ(protokoll.size(), 2u);
   EXPECT_EQ(protokoll[0], "down 5,4");
   EXPECT_EQ(protokoll[1], "up -1,-1");

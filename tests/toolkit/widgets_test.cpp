@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panels with edge alignment, the paint box, the timer, the spin edit and the
 // string grid: the rules that are ours, not Qt's.
 #include <gtest/gtest.h>
@@ -111,7 +112,8 @@ TEST(PaintBox, ReportsMouseEventsInItsPixels) {
   box.show();
   std::vector<std::string> protokoll;
   box.BeimDruecken = [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
-    protokoll.push_back("down " + std::to_string(b == Qt::LeftButton) + " " + std::to_string(x) + "," + std::to_string(y));
+    protokoll.push_back("down " + std::to_string(b == Qt::LeftButton) + " " + std::to_string(x) + "," +
+                        std::to_string(y));
   };
   box.BeimBewegen = [&](Qt::KeyboardModifiers, int x, int y) {
     protokoll.push_back("move " + std::to_string(x) + "," + std::to_string(y));
@@ -292,7 +294,8 @@ TEST(StringGrid, CellDrawingEventPaintsOverTheGridsOwnDrawing) {
   const QImage bild = g.grab().toImage();
   ASSERT_FALSE(zeilen.empty());
   EXPECT_EQ(*std::min_element(zeilen.begin(), zeilen.end()), 1);
-  const QRect zelle = g.visualItemRect(g.item(0, 0) ? g.item(0, 0) : (g.setItem(0, 0, new QTableWidgetItem), g.item(0, 0)));
+  const QRect zelle =
+      g.visualItemRect(g.item(0, 0) ? g.item(0, 0) : (g.setItem(0, 0, new QTableWidgetItem), g.item(0, 0)));
   const QPoint mitte = g.viewport()->mapTo(&g, zelle.center());
   EXPECT_EQ(bild.pixel(mitte) & 0xFFFFFFu, qRgb(0, 0, 255) & 0xFFFFFFu);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard focus and screen readers in the platform layer: the paint box's
 // focus and keys, the panel that switches off and leaves out what it cuts
 // off, the spin edit as a spin box with a visible focus, and the grid whose
@@ -110,7 +111,7 @@ TEST(PaintBoxZugang, APictureWithNameAndDescription) {
 
 TEST(FensterZugang, APlainTopLevelWidgetIsAWindowWithItsCaption) {
   ZugangAnmelden();  // done by the first panel of a window
-  QWidget fenster;  // as the window of the program is: a QWidget of its own
+  QWidget fenster;   // as the window of the program is: a QWidget of its own
   fenster.setWindowTitle(QStringLiteral("Titel"));
   QAccessibleInterface* i = Zugang(&fenster);
   EXPECT_EQ(i->role(), QAccessible::Window);

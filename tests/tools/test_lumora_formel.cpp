@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real lumora-formel with argument lists and standard-input scripts
 // and compares what it prints and how it exits.
 #include <fcntl.h>
@@ -112,6 +113,7 @@ void Pruefe(const Fall& f) {
 }
 
 TEST(LumoraFormel, Befehlszeile) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"several X", {"0,5*X^2-1,25*X+3", "0", "2", "-1"}, "", "3 0\n2.5 0\n4.75 0\n", 0},
       {"X defaults to 0", {"X+1"}, "", "1 0\n", 0},
@@ -133,6 +135,7 @@ TEST(LumoraFormel, Befehlszeile) {
       {"euro sign is a Windows-1252 byte", {"\xE2\x82\xAC"}, "", "0 1\n", 0},
       {"MCARLO sequence", {"MCARLO(100)", "0", "0", "0"}, "", "0 0\n3 0\n86 0\n", 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }
@@ -163,6 +166,7 @@ TEST(LumoraFormel, FehlerhafteBefehlszeilen) {
 }
 
 TEST(LumoraFormel, Standardeingabe) {
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"settings and slots", {"-"}, "P=3\n2\tP*X\nF1=X^2\n4\tF1(X)+1\n", "6 0\n17 0\n", 0},
       {"P set by ; carries over", {"-"}, "1\tX;5\n0\tP\n", "1 0\n5 0\n", 0},
@@ -184,6 +188,7 @@ TEST(LumoraFormel, Standardeingabe) {
        {"line 1: malformed X value 'x'", "line 3: unknown setting 'Foo'", "line 4:", "line 5:",
         "line 6:", "line 8: invalid UTF-8", "line 9:"}},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Pruefe(f);
   }

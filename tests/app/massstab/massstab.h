@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen with a scale: shared by the cases that run at every
 // ratio (QT_SCALE_FACTOR 1, 1.5 and 2, and a desktop set to 144 dpi) on a
 // 2560 x 1440 offscreen screen. Each case reads the ratio it runs at and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at the screen's scale: the same logical window at every ratio,
 // Puffer in device pixels, the pixel rules in logical pixels, texts drawn at
 // device resolution, the paint box showing Puffer pixel for pixel, and the
@@ -56,7 +57,8 @@ TEST_F(FensterImMassstab, AxesFollowThePixelRulesInLogicalPixels) {
   const int zeilenstrich = std::max(Geraetestrich(1, r), E(532) - E(531));
   for (int x : {10, 60, 700, 791}) {
     for (int gx = E(x); gx < E(x + 1); ++gx) {
-      for (int gy = zeile; gy < zeile + zeilenstrich; ++gy) ASSERT_EQ(Geraet(gx, gy), kSchwarz) << gx << "," << gy;
+      for (int gy = zeile; gy < zeile + zeilenstrich; ++gy)
+        ASSERT_EQ(Geraet(gx, gy), kSchwarz) << gx << "," << gy;
       ASSERT_EQ(Geraet(gx, zeile - 1), kWeiss) << gx;
       ASSERT_EQ(Geraet(gx, zeile + zeilenstrich), kWeiss) << gx;
     }
@@ -69,7 +71,8 @@ TEST_F(FensterImMassstab, AxesFollowThePixelRulesInLogicalPixels) {
   const int spaltenstrich = std::max(Geraetestrich(1, r), E(382) - E(381));
   for (int y : {300, 600, 640}) {
     for (int gy = E(y); gy < E(y + 1); ++gy) {
-      for (int gx = spalte; gx < spalte + spaltenstrich; ++gx) ASSERT_EQ(Geraet(gx, gy), kSchwarz) << gx << "," << gy;
+      for (int gx = spalte; gx < spalte + spaltenstrich; ++gx)
+        ASSERT_EQ(Geraet(gx, gy), kSchwarz) << gx << "," << gy;
       ASSERT_EQ(Geraet(spalte - 1, gy), kWeiss) << gy;
       ASSERT_EQ(Geraet(spalte + spaltenstrich, gy), kWeiss) << gy;
     }
@@ -147,8 +150,7 @@ TEST_F(FensterImMassstab, OnAScreenOfAnotherScaleThePictureIsDrawnForIt) {
   // Nothing but the screen change asks for the new picture.
   ASSERT_TRUE(lumora::massstab::Warten([this, neu] { return f->Puffer()->Verhaeltnis() == neu; }));
   EXPECT_EQ(f->size(), QSize(1001, 690));
-  EXPECT_EQ(f->Puffer()->Bild().size(),
-            QSize(Geraetekante(826, neu), Geraetekante(661, neu)));
+  EXPECT_EQ(f->Puffer()->Bild().size(), QSize(Geraetekante(826, neu), Geraetekante(661, neu)));
   EXPECT_EQ(m::Faktor, faktor);
   EXPECT_EQ(m::Punkte[1].x, 100);
   EXPECT_EQ(m::Punkte[1].y, 100);

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The presentation mode on a 2560 x 1440 screen: full screen, the plot drawn
 // larger by z while the model keeps its logical size, the mouse mapped back,
 // and leaving with the construction and a running simulation as they were.
 #include <QAction>
-#include <QLineEdit>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,9 @@ class Praesentation : public FensterImMassstab {
   bool Vollbild() {
     return Warten([this] { return f->isFullScreen() && f->size() == f->screen()->geometry().size(); });
   }
-  bool Normal() { return Warten([this] { return !f->isFullScreen() && f->size() == QSize(1001, 690); }); }
+  bool Normal() {
+    return Warten([this] { return !f->isFullScreen() && f->size() == QSize(1001, 690); });
+  }
 
   // A position of the paint box (logical, whole, as mouse events carry them)
   // over the picture's pixel (x, y) while it is shown larger: the first one
