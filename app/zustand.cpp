@@ -45,7 +45,7 @@ void FunktionsansichtLesen(const TFInter& fenster, Konstruktion& k) {
 
 // The view a construction asks for, before its controls are set: choosing a
 // view applies its module section, which sets controls of its own.
-void AnsichtAnwenden(TFInter& fenster, const Konstruktion& k) {
+void AnsichtAnwenden(const TFInter& fenster, const Konstruktion& k) {
   if (!k.funktion.isEmpty()) {
     fenster.Funktionsteil().Setzen({k.funktion, k.A.x, k.B.x, k.teilintervalle});
   } else {
