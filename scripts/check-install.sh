@@ -15,7 +15,7 @@ sizes=(16 32 48 64 128 256)
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-for tool in desktop-file-validate appstreamcli update-mime-database; do
+for tool in desktop-file-validate appstreamcli update-mime-database groff; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 2; }
 done
 
@@ -38,14 +38,12 @@ done
 [ -f "data/icons/hicolor/scalable/apps/$id.svg" ] || fail "the scalable icon is missing"
 
 echo "== Manual pages"
-if command -v groff >/dev/null; then
-  for page in data/*.1; do
-    out=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$page" 2>&1)
-    [ -z "$out" ] || fail "$page: $out"
-  done
-else
-  echo "groff is missing: manual pages not rendered"
-fi
+pages=(data/*.1)
+[ -f "${pages[0]}" ] || fail "no manual page in data/"
+for page in "${pages[@]}"; do
+  out=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$page" 2>&1) || fail "$page: groff failed"
+  [ -z "$out" ] || fail "$page: $out"
+done
 
 echo "== Installation into a temporary prefix"
 work=$(mktemp -d)

@@ -10,7 +10,7 @@ run_extra=(xvfb xdotool x11-utils imagemagick)
 test_extra=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev
             clang-format clang-tidy cppcheck xvfb xdotool x11-utils imagemagick desktop-file-utils
             appstream openbox dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils shared-mime-info
-            debhelper dpkg-dev fakeroot lintian)
+            debhelper dpkg-dev fakeroot lintian groff-base util-linux)
 
 case "${1:-run}" in
   run)  wanted=("${build[@]}" "${run_extra[@]}") ;;

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -145,10 +144,8 @@ TEST_F(Programm, SvgAndPdfKeepTheTextsAsText) {
 
   ASSERT_EQ(Start({QStringLiteral("--export"), QStringLiteral("bild.pdf")}).status, 0);
   EXPECT_TRUE(Lesen(Pfad(QStringLiteral("bild.pdf"))).startsWith("%PDF-"));
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
   QProcess p;
-  p.start(pdftotext, {Pfad(QStringLiteral("bild.pdf")), QStringLiteral("-")});
+  p.start(QStringLiteral(LUMORA_PDFTOTEXT), {Pfad(QStringLiteral("bild.pdf")), QStringLiteral("-")});
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_TRUE(p.readAllStandardOutput().contains(ergebnis));
 }

@@ -43,7 +43,8 @@ class BefehleImFenster : public LaufendesFenster {
 TEST_F(BefehleImFenster, UndoAndRedoOfADragByTheirKeys) {
   const QPoint ziel(120, 150);
   ASSERT_TRUE(Ziehen(fenster, Fensterpunkt(kA), Fensterpunkt(ziel)));
-  const QImage gezogen = BildWenn(fenster, [&](const QImage& b) { return Plot(b, ziel) == kRot; });
+  const QImage gezogen =
+      BildWenn(fenster, [&](const QImage& b) { return AchsenGezeigt(b) && Plot(b, ziel) == kRot; });
   ASSERT_EQ(Plot(gezogen, ziel), kRot);
 
   ASSERT_TRUE(Taste(fenster, QStringLiteral("ctrl+z")));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -162,15 +163,32 @@ class EigenerBildschirm : public ::testing::Test {
   QImage bild;
 };
 
-bool AchsenDa(const QImage& b, int faktor) {
-  return b.pixel(faktor * 60, faktor * (kPlotOben + 531)) == kSchwarz &&
-         b.pixel(faktor * 60, faktor * (kPlotOben + 520)) == kWeiss;
+// The enlarged start picture of the presentation on the whole screen: both
+// axes long, with white plot on both sides at every tenth along them (a
+// frame half painted over the old window shows black or the old picture
+// there), the column's grey at the right edge, the plot's corners white.
+bool PraesentationGezeigt(const QImage& b) {
+  if (b.size() != QSize(2560, 1440)) return false;
+  const Achse x = AchseImBild(b, true);
+  const Achse y = AchseImBild(b, false);
+  if (x.laenge < 1500 || y.laenge < 1000) return false;
+  const int dx = Dicke(b, x, true);
+  const int dy = Dicke(b, y, false);
+  int frei = 0;
+  for (int i = 1; i <= 9; ++i) {
+    // A marker, tick or number may stand at a few of these places, never at most.
+    frei += AchseMitWeissDaneben(b, true, x.stelle, dx, {x.anfang + x.laenge * i / 10 + 3});
+    frei += AchseMitWeissDaneben(b, false, y.stelle, dy, {y.anfang + y.laenge * i / 10 + 3});
+  }
+  // Inside the focus frame, which lines the plot's edges.
+  return frei >= 14 && b.pixel(2560 - 170, 40) == kGrau && b.pixel(2560 - 170, 200) == kGrau &&
+         b.pixel(10, 40) == kWeiss && b.pixel(10, 1425) == kWeiss && b.pixel(2560 - 200, 1425) == kWeiss;
 }
 
 TEST_F(EigenerBildschirm, AtScale2TheClientIs2002By1380WithTwoPixelLinesAndSharpTexts) {
   Oeffnen({2560, 1600}, false);
   Umgebungswert faktor("QT_SCALE_FACTOR", "2");
-  Starten({2002, 1380}, [](const QImage& b) { return AchsenDa(b, 2); });
+  Starten({2002, 1380}, [](const QImage& b) { return FensterGezeigt(b, 2); });
   EXPECT_EQ(Fenstergroesse(fenster), QSize(2002, 1380));
   // The x axis on logical row 531: device rows 1116 and 1117 of the client.
   const int zeile = 2 * (kPlotOben + 531);
@@ -204,7 +222,7 @@ TEST_F(EigenerBildschirm, AtScale2TheClientIs2002By1380WithTwoPixelLinesAndSharp
 
 TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTheWindowBack) {
   Oeffnen({2560, 1440}, true);
-  Starten({1001, 690}, [](const QImage& b) { return AchsenDa(b, 1); });
+  Starten({1001, 690}, [](const QImage& b) { return FensterGezeigt(b); });
   // A construction of the learner's own first.
   ASSERT_TRUE(Ziehen(fenster, kA + QPoint(0, kPlotOben), QPoint(249, 181 + kPlotOben)));
   Pause(300);
@@ -213,11 +231,20 @@ TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTh
   ASSERT_TRUE(Taste(fenster, QStringLiteral("F11")));
   ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == QSize(2560, 1440); }));
   const qreal z = std::min(2560.0 / 1001, 1440.0 / 690);
-  // Taken once the enlarged axes are there.
-  QImage gross = BildWenn(fenster, [](const QImage& b) {
-    return b.size() == QSize(2560, 1440) && AchseImBild(b, true).laenge > 1500;
-  });
-  ASSERT_EQ(gross.size(), QSize(2560, 1440));
+  // Taken once the enlarged picture is there as a whole.
+  QImage gross = BildWenn(fenster, PraesentationGezeigt);
+  ASSERT_TRUE(PraesentationGezeigt(gross)) << Aufbewahren(gross, "praesentation");
+  {
+    // What the wait must not take: the new picture in the top left corner,
+    // the old window in the middle, the rest still black.
+    QImage halb(gross.size(), QImage::Format_RGB32);
+    halb.fill(Qt::black);
+    QPainter maler(&halb);
+    maler.drawImage(QPoint(0, 0), gross.copy(0, 0, 1400, 800));
+    maler.drawImage(QPoint((2560 - 1001) / 2, (1440 - 690) / 2), bild);
+    maler.end();
+    EXPECT_FALSE(PraesentationGezeigt(halb));
+  }
   // The axes, found in the picture: z times as long, at least two pixels thick.
   const Achse xachse = AchseImBild(gross, true);
   const Achse yachse = AchseImBild(gross, false);
@@ -241,15 +268,14 @@ TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTh
   ASSERT_TRUE(Taste(fenster, QStringLiteral("Escape")));
   ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == QSize(1001, 690); }));
   const QPoint neu = QPoint(249, 181 + kPlotOben) + QPoint(qRound(schritt.x() / z), qRound(schritt.y() / z));
-  const QImage zurueck = BildWenn(fenster, [&](const QImage& b) {
-    return b.size() == QSize(1001, 690) && RoteScheibeNahe(b, neu, 1, 1);
-  });
+  const QImage zurueck =
+      BildWenn(fenster, [&](const QImage& b) { return FensterGezeigt(b) && RoteScheibeNahe(b, neu, 1, 1); });
   EXPECT_TRUE(RoteScheibeNahe(zurueck, neu, 1, 1)) << Aufbewahren(zurueck, "nach-praesentation");
 }
 
 TEST_F(EigenerBildschirm, TheFrameKeepsItsSizeWhenDraggedAndStillMaximisesAndRestores) {
   Oeffnen({1280, 1024}, true);
-  Starten({1001, 690}, [](const QImage& b) { return AchsenDa(b, 1); });
+  Starten({1001, 690}, [](const QImage& b) { return FensterGezeigt(b); });
   ASSERT_TRUE(Ziehen(fenster, kA + QPoint(0, kPlotOben), QPoint(249, 181 + kPlotOben)));
   Pause(300);
 
@@ -286,7 +312,7 @@ TEST_F(EigenerBildschirm, TheFrameKeepsItsSizeWhenDraggedAndStillMaximisesAndRes
   ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == QSize(1001, 690); }));
   // Both changes of size reset the construction: A is back at its start.
   const QImage wieder = BildWenn(fenster, [](const QImage& b) {
-    return b.size() == QSize(1001, 690) && RoteScheibe(b, kA + QPoint(0, kPlotOben), 1);
+    return FensterGezeigt(b) && RoteScheibe(b, kA + QPoint(0, kPlotOben), 1);
   });
   EXPECT_TRUE(RoteScheibe(wieder, kA + QPoint(0, kPlotOben), 1)) << Aufbewahren(wieder, "wiederhergestellt");
 }

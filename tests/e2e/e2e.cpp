@@ -24,6 +24,41 @@ std::optional<QByteArray> Befehl(const QString& programm, const QStringList& arg
   return p.readAllStandardOutput();
 }
 
+bool AchseMitWeissDaneben(const QImage& bild, bool waagerecht, int stelle, int dicke,
+                          std::initializer_list<int> orte) {
+  const auto pixel = [&](int entlang, int quer) {
+    const QPoint p = waagerecht ? QPoint(entlang, quer) : QPoint(quer, entlang);
+    return bild.rect().contains(p) ? bild.pixel(p) : QRgb{0};
+  };
+  for (int ort : orte) {
+    if (pixel(ort, stelle - 1) != kWeiss || pixel(ort, stelle + dicke) != kWeiss) return false;
+    for (int d = 0; d < dicke; ++d)
+      if (pixel(ort, stelle + d) != kSchwarz) return false;
+  }
+  return true;
+}
+
+bool AchsenGezeigt(const QImage& bild, int f) {
+  const auto mal = [f](int v) { return f * v; };
+  return AchseMitWeissDaneben(bild, true, mal(kPlotOben + 531), f, {mal(620), mal(700), mal(760)}) &&
+         AchseMitWeissDaneben(bild, false, mal(kVersatz + 331), f,
+                              {mal(kPlotOben + 110), mal(kPlotOben + 250), mal(kPlotOben + 450)});
+}
+
+bool FensterGezeigt(const QImage& bild, int f) {
+  if (bild.size() != kFenstergroesse * f) return false;
+  const auto mal = [f](int v) { return f * v; };
+  // Left of A the start picture leaves the x axis free too, and below it
+  // the y axis.
+  return AchsenGezeigt(bild, f) &&
+         AchseMitWeissDaneben(bild, true, mal(kPlotOben + 531), f, {mal(20), mal(60), mal(150)}) &&
+         AchseMitWeissDaneben(bild, false, mal(kVersatz + 331), f, {mal(kPlotOben + 600)}) &&
+         bild.pixel(mal(10), mal(10)) == kGrau &&
+         bild.pixel(mal(kPlotBreite + 4), mal(kPlotOben + 3)) == kGrau &&
+         bild.pixel(mal(2), mal(kPlotOben + kPlotHoehe) - 2) == kWeiss &&
+         bild.pixel(mal(kPlotBreite) - 2, mal(kPlotOben + kPlotHoehe) - 2) == kWeiss;
+}
+
 void Pause(int millisekunden) { QThread::msleep(static_cast<unsigned long>(millisekunden)); }
 
 Programm::Programm(QString pfad) : pfad_(std::move(pfad)) {}
@@ -183,12 +218,12 @@ std::optional<QString> Hochfahren(Programm& programm, std::string& grund, int wa
 }
 
 void LaufendesFenster::Starten(const std::function<bool(const QImage&)>& bereit) {
-  if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
+  if (!AnzeigeVorhanden()) GTEST_FAIL() << "no X display (DISPLAY is unset): run under scripts/xvfb.sh";
   std::string grund;
   const auto id = Hochfahren(programm, grund);
   ASSERT_TRUE(id.has_value()) << grund;
   fenster = *id;
-  bild = BildWenn(fenster, [&bereit](const QImage& b) { return b.size() == kFenstergroesse && bereit(b); });
+  bild = BildWenn(fenster, [&bereit](const QImage& b) { return FensterGezeigt(b) && bereit(b); });
   ASSERT_FALSE(bild.isNull());
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,24 @@ inline constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
 inline constexpr QRgb kRot = qRgb(255, 0, 0);
 inline constexpr QRgb kGelb = qRgb(255, 255, 0);
 inline constexpr QRgb kBlau = qRgb(0, 0, 255);
+
+// An axis as a person sees it: at each place along it, `dicke` dark pixels
+// across the line with white plot on both sides. A black or half-painted
+// frame has dark pixels there too, but never the white beside them.
+bool AchseMitWeissDaneben(const QImage& bild, bool waagerecht, int stelle, int dicke,
+                          std::initializer_list<int> orte);
+
+// Both axes of the plot with white beside them where no view's picture
+// crosses them (right of the y axis beyond x = 4,7; the y axis well above
+// the x axis and away from its ticks), at `faktor`. A frame that is black
+// or still the old picture somewhere fails it.
+bool AchsenGezeigt(const QImage& bild, int faktor = 1);
+
+// The window painted as a whole at `faktor` device pixels per logical pixel:
+// both axes with white beside them (at places where neither the start
+// picture's construction nor a tick crosses them), the grey title bar and
+// column, the plot's bottom corners white.
+bool FensterGezeigt(const QImage& bild, int faktor = 1);
 
 // Is there an X display to run in?
 bool AnzeigeVorhanden();

@@ -83,7 +83,8 @@ TEST_F(Funktionsansicht, ChosenInTheTitleBarAndFollowingATypedFormula) {
   Pause(300);
   ASSERT_TRUE(Taste(fenster, QStringLiteral("Down")));
   ASSERT_TRUE(Taste(fenster, QStringLiteral("Return")));
-  const QImage funktion = BildWenn(fenster, [&](const QImage& b) { return Nahe(b, kGruen, regelparabel); });
+  const QImage funktion =
+      BildWenn(fenster, [&](const QImage& b) { return AchsenGezeigt(b) && Nahe(b, kGruen, regelparabel); });
   ASSERT_TRUE(Nahe(funktion, kGruen, regelparabel)) << Aufbewahren(funktion, "funktionsansicht");
   EXPECT_TRUE(RoteMarke(funktion, Plot(-2, std::exp(-2.0))));
   EXPECT_TRUE(Nahe(funktion, kBlau, Plot(1, std::exp(1.0))));
@@ -97,7 +98,8 @@ TEST_F(Funktionsansicht, ChosenInTheTitleBarAndFollowingATypedFormula) {
   const double pi = std::numbers::pi;
   const QPoint a = Plot(-2, std::sin(-2.0) + 2);
   const QImage sinus = BildWenn(fenster, [&](const QImage& b) {
-    return RoteMarke(b, a) && Nahe(b, kBlau, Plot(pi / 2, 3)) && Nahe(b, kBlau, Plot(-pi / 2, 1));
+    return AchsenGezeigt(b) && RoteMarke(b, a) && Nahe(b, kBlau, Plot(pi / 2, 3)) &&
+           Nahe(b, kBlau, Plot(-pi / 2, 1));
   });
   ASSERT_TRUE(RoteMarke(sinus, a)) << Aufbewahren(sinus, "sinus");
   EXPECT_TRUE(Nahe(sinus, kBlau, Plot(pi / 2, 3)));

@@ -69,8 +69,8 @@ TEST_F(Lernende, DraggingAMovesItsMarkerAndMFollowsWithTheShading) {
   // M keeps its height and moves to the middle of A and B (model x).
   const int mx = ((ziel.x() - kVersatz) + (kB.x() - kVersatz)) / 2 + kVersatz;
   const QPoint mNeu(mx, kM.y());
-  const QImage bild =
-      BildWenn(fenster, [&](const QImage& b) { return RoteMarke(b, ziel) && RoteMarke(b, mNeu); });
+  const QImage bild = BildWenn(
+      fenster, [&](const QImage& b) { return AchsenGezeigt(b) && RoteMarke(b, ziel) && RoteMarke(b, mNeu); });
   ASSERT_TRUE(RoteMarke(bild, ziel)) << Aufbewahren(bild, "ziehen");
   EXPECT_FALSE(RoteMarke(bild, kA));
   EXPECT_TRUE(RoteMarke(bild, mNeu));
@@ -87,7 +87,8 @@ TEST_F(Lernende, DraggingAMovesItsMarkerAndMFollowsWithTheShading) {
 TEST_F(Lernende, SimulationChangesThePictureUntilStopped) {
   ASSERT_TRUE(Klicken(fenster, kSimulation.x(), kSimulation.y()));
   // A moves down from its start, so its marker leaves the start position.
-  const QImage laufend = BildWenn(fenster, [&](const QImage& b) { return !RoteMarke(b, kA); });
+  const QImage laufend =
+      BildWenn(fenster, [&](const QImage& b) { return AchsenGezeigt(b) && !RoteMarke(b, kA); });
   EXPECT_FALSE(RoteMarke(laufend, kA));
   Pause(200);
   const QImage spaeter = Bildschirmfoto(fenster);
@@ -109,8 +110,8 @@ TEST_F(Lernende, SimulationChangesThePictureUntilStopped) {
 
 TEST_F(Lernende, TypedCoordinateInTheTableMovesThePoint) {
   ASSERT_TRUE(Klicken(fenster, kTabelleAnzeigen.x(), kTabelleAnzeigen.y()));
-  const QImage tabelle =
-      BildWenn(fenster, [](const QImage& b) { return b.pixel(5, kPlotOben + 600) == kGrau; });
+  const QImage tabelle = BildWenn(
+      fenster, [](const QImage& b) { return AchsenGezeigt(b) && b.pixel(5, kPlotOben + 600) == kGrau; });
   ASSERT_EQ(tabelle.pixel(5, kPlotOben + 600), kGrau) << "table not shown";
   // The plot keeps its scale: A still at its place.
   EXPECT_TRUE(RoteMarke(tabelle, kA));
@@ -123,7 +124,8 @@ TEST_F(Lernende, TypedCoordinateInTheTableMovesThePoint) {
   // the middle of A and B.
   const QPoint aNeu(331 + 75 + kVersatz, kA.y());
   const QPoint mNeu(((331 + 75) + (kB.x() - kVersatz)) / 2 + kVersatz, kM.y());
-  const QImage bild = BildWenn(fenster, [&](const QImage& b) { return RoteMarke(b, aNeu); });
+  const QImage bild =
+      BildWenn(fenster, [&](const QImage& b) { return AchsenGezeigt(b) && RoteMarke(b, aNeu); });
   ASSERT_TRUE(RoteMarke(bild, aNeu)) << Aufbewahren(bild, "tabelle");
   EXPECT_FALSE(RoteMarke(bild, kA));
   EXPECT_TRUE(RoteMarke(bild, mNeu));

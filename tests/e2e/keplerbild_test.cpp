@@ -64,7 +64,9 @@ TEST_F(KeplerbildImFenster, MUeberDerSehnenmitteZeigtDieSchwarzenSeiten) {
   ASSERT_TRUE(Ziehen(fenster, QPoint(kM.x(), kPlotOben + kM.y()), QPoint(kM.x(), kPlotOben + 150)));
   EXPECT_TRUE(programm.Laeuft());
   // M.x goes back to the middle of A and B: stored 330, screen 380.
-  const QImage nachher = BildWenn(fenster, [](const QImage& b) { return Plot(b, {380, 150}) == kRot; });
+  const QImage nachher = BildWenn(fenster, [](const QImage& b) {
+    return AchsenGezeigt(b) && Plot(b, {380, 150}) == kRot;
+  });
   EXPECT_EQ(Plot(nachher, {380, 150}), kRot);
   EXPECT_EQ(Plot(nachher, {199, 207}), kSchwarz);  // A-D
   EXPECT_EQ(Plot(nachher, {562, 140}), kSchwarz);  // B-E

@@ -50,7 +50,7 @@ struct Fehlstart {
 class Start : public ::testing::TestWithParam<Fehlstart> {
  protected:
   void SetUp() override {
-    if (!AnzeigeVorhanden()) GTEST_SKIP() << "no X display (DISPLAY is unset)";
+    if (!AnzeigeVorhanden()) GTEST_FAIL() << "no X display (DISPLAY is unset): run under scripts/xvfb.sh";
   }
 };
 

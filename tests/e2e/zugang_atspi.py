@@ -17,7 +17,8 @@ checks:
   - after Tab and Space (the table switch): the value table's cells by name.
 The tree of the start window is printed (role, name), for the record.
 
-Usage: zugang_atspi.py PROGRAM. Exit code 77 (skipped) without an X display.
+Usage: zugang_atspi.py PROGRAM. Fails without an X display: a check that
+cannot run is no pass.
 """
 
 import os
@@ -26,7 +27,6 @@ import sys
 import tempfile
 import time
 
-UEBERSPRUNGEN = 77
 PRIVATER_BUS = "LUMORA_PRIVATER_BUS"
 FENSTERTITEL = "Lumora: Keplersche Fassregel"
 START = ("A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 33,9284; "
@@ -77,8 +77,8 @@ def xdotool(*argumente):
 
 def main(programm):
     if not os.environ.get("DISPLAY"):
-        print("no X display (DISPLAY is unset)")
-        return UEBERSPRUNGEN
+        print("no X display (DISPLAY is unset): run under scripts/xvfb.sh")
+        return 1
     if os.environ.get(PRIVATER_BUS) != "1":
         # A session bus of our own, gone when we are: nothing of the desktop's.
         umgebung = dict(os.environ, **{PRIVATER_BUS: "1"})

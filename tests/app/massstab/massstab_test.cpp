@@ -86,9 +86,8 @@ TEST_F(FensterImMassstab, AxesFollowThePixelRulesInLogicalPixels) {
 
 // Texts are rasterised at device resolution: inside the result lines many a
 // logical pixel's block holds more than one colour, which a magnified
-// picture of ratio 1 never shows.
+// picture of ratio 1 never shows (there a block is one pixel).
 TEST_F(FensterImMassstab, TextsAreDrawnAtDeviceResolution) {
-  if (r == 1) GTEST_SKIP() << "at ratio 1 a block is one pixel";
   int gemischt = 0;
   int dunkel = 0;
   for (int y = 0; y < 80; ++y)
@@ -101,7 +100,8 @@ TEST_F(FensterImMassstab, TextsAreDrawnAtDeviceResolution) {
       gemischt += !einheitlich;
     }
   EXPECT_GT(dunkel, 300) << "the result lines are there";
-  EXPECT_GT(gemischt, 300);
+  if (r == 1) EXPECT_EQ(gemischt, 0);
+  else EXPECT_GT(gemischt, 300);
 }
 
 // What the screen gets: Puffer's device pixels one for one.
