@@ -557,8 +557,7 @@ TEST_F(Tabelle, CtrlCCopiesTheSelectedCells) {
 ::testing::AssertionResult OhneFehler(const TFInter& f) {
   const QString worte = f.PaintBox1->Beschreibung();
   if (worte.endsWith(QStringLiteral("; Fehler = 0 %"))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << worte.toStdString() << " with A " << A().x << ',' << A().y << ", B "
-                                       << B().x << ',' << B().y << ", C " << M().x << ',' << M().y;
+  return ::testing::AssertionFailure() << worte.toStdString();
 }
 
 TEST_F(Zeiger, EveryDraggedConstructionShowsNoError) {
@@ -572,12 +571,13 @@ TEST_F(Zeiger, EveryDraggedConstructionShowsNoError) {
   std::mt19937 zufall(24);
   std::uniform_int_distribution<int> spalte(20, 800);
   std::uniform_int_distribution<int> zeile(20, 520);
-  const auto punkte = {&A, &B, &M};
   for (int i = 0; i < 30; ++i) {
-    const m::Punkt p = (*(punkte.begin() + i % 3))();
+    const m::Punkt p = m::Punkte[static_cast<std::size_t>(1 + i % 3)];  // A, B, M in turn
     Ziehen({p.x + m::Versatz, p.y}, {spalte(zufall), zeile(zufall)});
     // A and B too close for a parabola write no result lines.
-    if (std::abs(A().x - B().x) > 5) EXPECT_TRUE(OhneFehler(*f)) << "drag " << i;
+    if (std::abs(A().x - B().x) > 5) {
+      EXPECT_TRUE(OhneFehler(*f)) << "drag " << i;
+    }
   }
 }
 
@@ -600,7 +600,9 @@ TEST_F(Tabelle, EveryTypedConstructionShowsNoError) {
     }
     ASSERT_EQ(Zelle(1, 1), werte[0]) << i;
     ASSERT_EQ(Zelle(2, 3), werte[4]) << i;
-    if (std::abs(A().x - B().x) > 5) EXPECT_TRUE(OhneFehler(*f)) << "construction " << i;
+    if (std::abs(A().x - B().x) > 5) {
+      EXPECT_TRUE(OhneFehler(*f)) << "construction " << i;
+    }
   }
   // B typed left of A.
   Klicken(1, 1);
