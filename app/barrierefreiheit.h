@@ -3,8 +3,8 @@
 // their own, names for the value table's cells ("A x"), and the plot as a
 // picture named "Zeichnung" whose description tells it in words with the
 // texts the picture itself shows, for example
-//   "A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 33,9284;
-//    Flächeninhalt A = 33,9197; Fehler = 0,0256 %".
+//   "A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 33,9195;
+//    Flächeninhalt A = 33,9195; Fehler = 0 %".
 // The description follows every picture at once. Screen readers are told of
 // each change, but while the simulation runs at most every kMeldeabstandMs,
 // and once more with the last picture after it stops.

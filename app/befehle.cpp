@@ -3,10 +3,13 @@
 // actions and how the window's steps reach the history.
 #include "app/befehle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -25,10 +28,10 @@ namespace {
 struct Menueeintrag {
   Befehl befehl;
   const char* text;
-  // Qt's standard key where there is one; else a key of our own, in Qt's
-  // portable form.
-  QKeySequence::StandardKey standard;
-  const char* eigeneTaste;
+  // The keys a user presses, in Qt's portable form, "; " between two. Our
+  // own list, not the platform's standard keys: those add keys of X11
+  // keyboards nobody has (Undo is F14 there) and leave out Ctrl+Y.
+  const char* tasten;
   bool trennlinieDavor;
   void (*ausfuehren)(Befehle&);
 };
@@ -37,19 +40,19 @@ struct Menueeintrag {
 // copies its cells.
 // clang-format off
 constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
-    {Befehl::Speichern,    "Konstruktion speichern …", QKeySequence::Save,       nullptr,        false,
+    {Befehl::Speichern,    "Konstruktion speichern …", "Ctrl+S",               false,
      [](Befehle& b) { b.SpeichernFragen(); }},
-    {Befehl::Oeffnen,      "Konstruktion öffnen …",    QKeySequence::Open,       nullptr,        false,
+    {Befehl::Oeffnen,      "Konstruktion öffnen …",    "Ctrl+O",               false,
      [](Befehle& b) { b.OeffnenFragen(); }},
-    {Befehl::Exportieren,  "Bild exportieren …",       QKeySequence::UnknownKey, "Ctrl+E",       true,
+    {Befehl::Exportieren,  "Bild exportieren …",       "Ctrl+E",               true,
      [](Befehle& b) { b.ExportFragen(); }},
-    {Befehl::Kopieren,     "Bild kopieren",            QKeySequence::UnknownKey, "Ctrl+Shift+C", false,
+    {Befehl::Kopieren,     "Bild kopieren",            "Ctrl+Shift+C",         false,
      [](Befehle& b) { b.BildKopieren(); }},
-    {Befehl::Drucken,      "Drucken …",                QKeySequence::Print,      nullptr,        false,
+    {Befehl::Drucken,      "Drucken …",                "Ctrl+P",               false,
      [](Befehle& b) { b.Drucken(); }},
-    {Befehl::Rueckgaengig, "Rückgängig",               QKeySequence::Undo,       nullptr,        true,
+    {Befehl::Rueckgaengig, "Rückgängig",               "Ctrl+Z",               true,
      [](Befehle& b) { b.Rueckgaengig(); }},
-    {Befehl::Wiederholen,  "Wiederholen",              QKeySequence::Redo,       nullptr,        false,
+    {Befehl::Wiederholen,  "Wiederholen",              "Ctrl+Shift+Z; Ctrl+Y", false,
      [](Befehle& b) { b.Wiederholen(); }},
 }};
 // clang-format on
@@ -96,6 +99,7 @@ Befehle::Befehle(TFInter& fenster)
   AktionenAnlegen();
   EinstellungenVerfolgen();
   TastenlaeufeVerfolgen();
+  FormellaufVerfolgen();
   verlauf_.NachAnwenden = [this] {
     // Applying a state ends a drag and a simulation run.
     ziehschrittOffen_ = m::Ziehen;
@@ -112,11 +116,7 @@ void Befehle::AktionenAnlegen() {
   menue_->setToolTipsVisible(true);
   for (const Menueeintrag& e : kMenue) {
     auto* a = new QAction(QString::fromUtf8(e.text), &fenster_);
-    if (e.standard != QKeySequence::UnknownKey) {
-      a->setShortcuts(e.standard);
-    } else {
-      a->setShortcut(QKeySequence(QString::fromLatin1(e.eigeneTaste), QKeySequence::PortableText));
-    }
+    a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(e.tasten), QKeySequence::PortableText));
     // Anywhere in the window, also while the table or a spin edit has focus.
     a->setShortcutContext(Qt::WindowShortcut);
     a->setShortcutVisibleInContextMenu(true);
@@ -152,8 +152,15 @@ void Befehle::EinstellungenVerfolgen() {
       if (an) fenster_.Einstellungsschritt(QStringLiteral("Bewegter Punkt"));
     });
   }
-  // The function view's formula and subintervals; the chosen view.
+  // The function view's formula: a run of typing is one step, as a run of
+  // arrow keys is. Its subintervals and the chosen view: a step each.
   fenster_.Funktionsteil().BeiBenutzerschritt = [this](const QString& text) {
+    if (text == QLatin1String(Formelschritt)) {
+      formellauf_.Eingabe();
+      formellauf_.Losgelassen();
+      return;
+    }
+    formellauf_.Beenden();
     fenster_.Einstellungsschritt(text);
   };
   connect(fenster_.Co3, &QComboBox::activated, this,
@@ -167,6 +174,54 @@ void Befehle::TastenlaeufeVerfolgen() {
   connect(tasten_, &Tastensteuerung::LaufBeginnt, this, [this] { verlauf_.Beginnen(); });
   connect(tasten_, &Tastensteuerung::LaufEndet, this,
           [this] { verlauf_.Beenden(QStringLiteral("Punkt mit Tasten bewegen")); });
+}
+
+void Befehle::FormellaufVerfolgen() {
+  // While the run lasts, every press of the mouse is watched: one outside
+  // the edit is something else and ends it.
+  connect(&formellauf_, &Eingabelauf::Beginnt, this, [this] {
+    verlauf_.Beginnen();
+    qApp->installEventFilter(this);
+  });
+  connect(&formellauf_, &Eingabelauf::Endet, this, [this] {
+    qApp->removeEventFilter(this);
+    verlauf_.Beenden(QString::fromLatin1(Formelschritt));
+  });
+  fenster_.E1->installEventFilter(this);
+}
+
+bool Befehle::IstVerlaufstaste(const QKeyEvent& taste) const {
+  const QKeySequence gedrueckt(
+      QKeyCombination(taste.modifiers() & ~Qt::KeypadModifier, Qt::Key(taste.key())));
+  for (Befehl befehl : {Befehl::Rueckgaengig, Befehl::Wiederholen}) {
+    if (Aktion(befehl)->shortcuts().contains(gedrueckt)) return true;
+  }
+  return false;
+}
+
+bool Befehle::eventFilter(QObject* objekt, QEvent* ereignis) {
+  QLineEdit* formel = fenster_.E1;
+  switch (ereignis->type()) {
+    case QEvent::ShortcutOverride:
+      // Undo and redo in the formula are the window's, which holds typing as
+      // steps; the edit's own history is lost at every change to upper case.
+      if (objekt == formel && IstVerlaufstaste(*static_cast<QKeyEvent*>(ereignis))) {
+        ereignis->ignore();
+        return true;
+      }
+      break;
+    case QEvent::FocusOut:
+      if (objekt == formel) formellauf_.Beenden();
+      break;
+    case QEvent::MouseButtonPress: {
+      const auto* ziel = qobject_cast<QWidget*>(objekt);
+      if (ziel != nullptr && ziel != formel && !formel->isAncestorOf(ziel)) formellauf_.Beenden();
+      break;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(objekt, ereignis);
 }
 
 void Befehle::AktionenAktualisieren() {
@@ -207,6 +262,7 @@ void Befehle::SchritteAbschliessen() {
   // and the timer agree; its run becomes a step of its own.
   if (m::Simulationslauf) fenster_.S2C();
   if (tasten_ != nullptr) tasten_->LaufBeenden();
+  formellauf_.Beenden();
   m::Ziehen = false;
   SchritteNachfuehren();
   verlauf_.AllesBeenden(QStringLiteral("Änderung"));

@@ -8,7 +8,8 @@
 // window's handlers report their steps through TFInter::SchrittBeginnen,
 // SchrittBeenden and Einstellungsschritt; a drag and a simulation run are
 // followed here from the model (Ziehen, Simulationslauf), a run of key
-// presses from the plot's key handler.
+// presses from the plot's key handler, a run of typing in the function
+// view's formula from its edit.
 #pragma once
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include "app/rueckgaengig.h"
 #include "datei/konstruktion.h"
 
+class QKeyEvent;
 class QPrinter;
 class QLabel;
 class QWidget;
@@ -85,10 +87,16 @@ class Befehle : public QObject {
   std::function<void(const QString& titel, const QString& meldung)> FehlerZeigen;
   std::function<bool(QPrinter&)> DruckdialogZeigen;
 
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
  private:
   void AktionenAnlegen();
   void EinstellungenVerfolgen();
   void TastenlaeufeVerfolgen();
+  void FormellaufVerfolgen();
+  // Does the key press call for undo or redo?
+  bool IstVerlaufstaste(const QKeyEvent& taste) const;
   void AktionenAktualisieren();
   void MenueZeigen(QPoint stelle);
   QString StandardDateiwahl(Dateiwahl wahl);
@@ -105,6 +113,7 @@ class Befehle : public QObject {
   QString ordner_;                     // where the last file dialog ended
   QString datei_;                      // the construction file last opened or saved
   Tastensteuerung* tasten_ = nullptr;  // the plot's key handler, a child of the window
+  Eingabelauf formellauf_;             // typing in the function view's formula
   bool ziehschrittOffen_ = false;
   bool laufschrittOffen_ = false;
 };

@@ -8,23 +8,24 @@ namespace lumora::app {
 
 namespace {
 
-// What the window shows: the paint box's part of the plot (less than the
-// panel while the table is shown) with the states of the two switches.
-plot::Flaeche Sichtbar(const TFInter& f) {
-  return plot::Bildflaeche(f.CB1->isChecked(), f.CB2->isChecked(), f.PaintBox1->width(),
-                           f.PaintBox1->height());
+// The whole picture of the plot panel with the states of the two switches,
+// as the command line writes it: the value table below the plot, while it
+// shows, covers part of the picture but is no part of it.
+plot::Flaeche GanzesBild(const TFInter& f) {
+  const QSize flaeche = f.Masse().flaeche;
+  return plot::Bildflaeche(f.CB1->isChecked(), f.CB2->isChecked(), flaeche.width(), flaeche.height());
 }
 
 }  // namespace
 
 std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, double skalierung) {
-  return plot::Exportieren(pfad, Sichtbar(f), skalierung);
+  return plot::Exportieren(pfad, GanzesBild(f), skalierung);
 }
 
-QImage Zwischenablagebild(const TFInter& f) { return plot::Rasterbild(Sichtbar(f)); }
+QImage Zwischenablagebild(const TFInter& f) { return plot::Rasterbild(GanzesBild(f)); }
 
 std::optional<QString> Druckseite(const TFInter& f, QPrinter& drucker) {
-  return plot::Drucken(drucker, Sichtbar(f));
+  return plot::Drucken(drucker, GanzesBild(f));
 }
 
 }  // namespace lumora::app

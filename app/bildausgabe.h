@@ -14,13 +14,14 @@ namespace lumora::app {
 
 class TFInter;
 
-// Writes the plot as the window shows it to pfad; the name's extension
+// Writes the whole picture of the plot (also while the value table covers
+// part of it) to pfad; the name's extension
 // selects PNG, SVG or PDF, skalierung (1 to 4) multiplies the resolution.
 // Atomic: on failure the German message, and an existing file at pfad is
 // left as it was.
 std::optional<QString> BildSchreiben(const TFInter& fenster, const QString& pfad, double skalierung);
 
-// The plot as the window shows it, for the clipboard.
+// The whole picture of the plot, for the clipboard.
 QImage Zwischenablagebild(const TFInter& fenster);
 
 // One page: the picture scaled to fit the printable area, with the formula

@@ -61,7 +61,7 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
   // so the step records the edit.
   connect(fenster.E1, &QLineEdit::textEdited, this, [this] {
     FormelGeaendert();
-    Benutzerschritt(QStringLiteral("Formel"));
+    Benutzerschritt(QString::fromLatin1(Formelschritt));
   });
   connect(fenster.Co3, &QComboBox::activated, this,
           [this](int index) { AnsichtWaehlen(fenster_.Co3->itemData(index).toInt()); });
@@ -110,13 +110,36 @@ void Funktionsansicht::Typwahl() {
 
 void Funktionsansicht::AnsichtWaehlen(std::int32_t modul) {
   if (modul == m::Modulnummer) return;
+  Zuruecklegen();
   m::Modulnummer = modul;
   m::Ziehen = false;
   fenster_.Neuwert();
+  Hervorholen();
+}
+
+void Funktionsansicht::Zuruecklegen() {
+  if (FunktionsansichtAktiv()) {
+    funktion_ = Lesen();
+  } else if (m::Modulnummer == Ansichten[0].modul) {
+    parabel_ = PunkteLesen();
+  }
+}
+
+void Funktionsansicht::Hervorholen() {
+  if (FunktionsansichtAktiv()) {
+    if (funktion_) Einstellen(*funktion_);
+  } else if (m::Modulnummer == Ansichten[0].modul && parabel_) {
+    PunkteSetzen(*parabel_);
+    fenster_.Darstellung();
+  }
 }
 
 void Funktionsansicht::Setzen(const Funktionseinstellung& einstellung) {
   AnsichtWaehlen(m::Funktionsmodul);
+  Einstellen(einstellung);
+}
+
+void Funktionsansicht::Einstellen(const Funktionseinstellung& einstellung) {
   const bool sperre = m::Sperre;
   m::Sperre = true;
   fenster_.E1->setText(einstellung.formel);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/zustand.h"
 #include "model/funktionsansicht.h"
 #include "toolkit/spin.h"
 
@@ -36,6 +37,9 @@ inline constexpr std::array<Ansicht, 2> Ansichten{{
     {26, "Fassregel an der Parabel"},
     {model::Funktionsmodul, "Fassregel an Funktionen"},
 }};
+
+// The step an edit of f reports (BeiBenutzerschritt).
+inline constexpr const char* Formelschritt = "Formel";
 
 // Where the function view starts after every reset: a and b in units.
 inline constexpr double StartA = -2.0;
@@ -70,7 +74,10 @@ class Funktionsansicht : public QObject {
 
   // --- For the window's commands (files, undo) ---------------------------------
   // Shows the view with this module number, as choosing it in Co3 does:
-  // Neuwert applies its section. Nothing happens for the current view.
+  // Neuwert applies its section. Each view keeps its own work for the whole
+  // session: the view left keeps its points (and f, a, b, n), and a view
+  // shown before comes back as it was left. Nothing happens for the current
+  // view.
   void AnsichtWaehlen(std::int32_t modul);
   // Shows the function view with f, a, b and n exactly as given (a and b held
   // to the model's Stellengrenze, n to 1 ... 50) and draws it once.
@@ -90,12 +97,21 @@ class Funktionsansicht : public QObject {
   void TeilintervalleGeaendert();
   void Benutzerschritt(const QString& schritt);
   void Typwahl();
+  // f, a, b and n into the shown function view, drawn once.
+  void Einstellen(const Funktionseinstellung& einstellung);
+  // The shown view's work, kept while another view is shown; and back.
+  void Zuruecklegen();
+  void Hervorholen();
 
   TFInter& fenster_;
   toolkit::SpinEdit* teilintervalle_;
   QTimer neuzeichnen_;
   // The section of the current module is applied by this Neuwert.
   bool abschnittNeu_ = false;
+  // The work of each view while another one is shown; none before it was
+  // first left.
+  std::optional<Punktlagen> parabel_;
+  std::optional<Funktionseinstellung> funktion_;
 };
 
 }  // namespace lumora::app

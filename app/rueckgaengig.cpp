@@ -91,4 +91,28 @@ void Verlauf::SetzeTiefe(int tiefe) {
   if (wechsel && BeiOffenAenderung) BeiOffenAenderung();
 }
 
+Eingabelauf::Eingabelauf(QObject* eltern) : QObject(eltern) {
+  pause_.setSingleShot(true);
+  pause_.setInterval(kPauseMs);
+  connect(&pause_, &QTimer::timeout, this, &Eingabelauf::Beenden);
+}
+
+void Eingabelauf::Eingabe() {
+  pause_.stop();
+  if (aktiv_) return;
+  aktiv_ = true;
+  emit Beginnt();
+}
+
+void Eingabelauf::Losgelassen() {
+  if (aktiv_) pause_.start();
+}
+
+void Eingabelauf::Beenden() {
+  pause_.stop();
+  if (!aktiv_) return;
+  aktiv_ = false;
+  emit Endet();
+}
+
 }  // namespace lumora::app

@@ -10,7 +10,9 @@
 // entry when the last of them ends.
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 #include <functional>
 #include <utility>
@@ -64,6 +66,39 @@ class Verlauf {
   Zustand stand_;
   int tiefe_ = 0;
   bool anwendend_ = false;
+};
+
+// A run of input that is one step for the user and for the undo history: a
+// run of arrow keys on the plot, a run of typing in a text. It begins with the
+// first input and ends
+//   - kPauseMs after the input was let go, unless another input comes first,
+//   - when Beenden is called: the input lost the focus, or the user does
+//     something else.
+// Every Beginnt is followed by exactly one Endet.
+class Eingabelauf : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPauseMs = 500;
+
+  explicit Eingabelauf(QObject* eltern = nullptr);
+
+  bool Aktiv() const { return aktiv_; }
+  // An input of the run: begins the run when none runs (Beginnt comes before
+  // the caller lets the input take effect) and holds the pause off.
+  void Eingabe();
+  // The input was let go: the pause begins.
+  void Losgelassen();
+  // Ends a running run at once; nothing happens when none runs.
+  void Beenden();
+
+ signals:
+  void Beginnt();
+  void Endet();
+
+ private:
+  QTimer pause_;
+  bool aktiv_ = false;
 };
 
 }  // namespace lumora::app

@@ -63,9 +63,8 @@ void Tastenschritt(int k, QPoint verschiebung, Tastenachsen achsen) {
 }
 
 Tastensteuerung::Tastensteuerung(TFInter& fenster) : QObject(&fenster), fenster_(fenster) {
-  pause_.setSingleShot(true);
-  pause_.setInterval(kLaufpauseMs);
-  connect(&pause_, &QTimer::timeout, this, &Tastensteuerung::LaufBeenden);
+  connect(&lauf_, &Eingabelauf::Beginnt, this, &Tastensteuerung::LaufBeginnt);
+  connect(&lauf_, &Eingabelauf::Endet, this, &Tastensteuerung::LaufEndet);
   PaintBox* box = fenster_.PaintBox1;
   box->BeimTastendruck = [this](int taste, Qt::KeyboardModifiers umschalt, bool) {
     return Tastendruck(taste, umschalt);
@@ -87,11 +86,7 @@ bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
     LaufBeenden();
     return false;
   }
-  pause_.stop();
-  if (!laufAktiv_) {
-    laufAktiv_ = true;
-    emit LaufBeginnt();
-  }
+  lauf_.Eingabe();
   // The same choice the simulation reads at every tick.
   Tastenschritt(BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()), *verschiebung,
                 FunktionsansichtAktiv() ? Tastenachsen::NurX : Tastenachsen::Beide);
@@ -102,16 +97,11 @@ bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
 void Tastensteuerung::Tastenloslassen(int taste, bool wiederholt) {
   // While a key is held the keyboard repeats it (press and release in turn);
   // the pause starts only when it is really let go.
-  if (!laufAktiv_ || wiederholt || !Tastenverschiebung(taste, Qt::NoModifier)) return;
-  pause_.start();
+  if (wiederholt || !Tastenverschiebung(taste, Qt::NoModifier)) return;
+  lauf_.Losgelassen();
 }
 
-void Tastensteuerung::LaufBeenden() {
-  pause_.stop();
-  if (!laufAktiv_) return;
-  laufAktiv_ = false;
-  emit LaufEndet();
-}
+void Tastensteuerung::LaufBeenden() { lauf_.Beenden(); }
 
 bool Tastensteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
   const bool mausAufPlot = objekt == fenster_.PaintBox1 && ereignis->type() == QEvent::MouseButtonPress;

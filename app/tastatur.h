@@ -11,9 +11,10 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QTimer>
 
 #include <optional>
+
+#include "app/rueckgaengig.h"
 
 namespace lumora::app {
 
@@ -52,12 +53,12 @@ class Tastensteuerung : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kLaufpauseMs = 500;
+  static constexpr int kLaufpauseMs = Eingabelauf::kPauseMs;
 
   // Binds itself to the window's plot; the window owns it.
   explicit Tastensteuerung(TFInter& fenster);
 
-  bool LaufAktiv() const { return laufAktiv_; }
+  bool LaufAktiv() const { return lauf_.Aktiv(); }
   // Ends a running run at once (for another user action the handler does not
   // see by itself); nothing happens when none runs.
   void LaufBeenden();
@@ -74,8 +75,7 @@ class Tastensteuerung : public QObject {
   void Tastenloslassen(int taste, bool wiederholt);
 
   TFInter& fenster_;
-  QTimer pause_;
-  bool laufAktiv_ = false;
+  Eingabelauf lauf_;
 };
 
 // Sets up the keyboard for the window (once, after its definition).

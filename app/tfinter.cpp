@@ -71,7 +71,11 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   CB7->setFocus();
 }
 
-TFInter::~TFInter() { FormDestroy(); }
+TFInter::~TFInter() {
+  // A run of keys or typing ends while every control it reads is still there.
+  if (befehle_ != nullptr) befehle_->SchritteAbschliessen();
+  FormDestroy();
+}
 
 void TFInter::resizeEvent(QResizeEvent* ereignis) {
   QWidget::resizeEvent(ereignis);

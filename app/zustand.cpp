@@ -95,13 +95,27 @@ void MitteGenau(double cx) {
 
 }  // namespace
 
-Zustand ZustandLesen(const TFInter& f) {
-  Zustand z;
+Punktlagen PunkteLesen() {
+  Punktlagen lagen;
   const Ursprung o;
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
     const m::Punkt& p = m::Punkte[static_cast<std::size_t>(kSlots[i])];
-    z.punkte[i] = {m::Begrenzt(p.x - o.x), m::Begrenzt(p.y - o.y)};
+    lagen[i] = {m::Begrenzt(p.x - o.x), m::Begrenzt(p.y - o.y)};
   }
+  return lagen;
+}
+
+void PunkteSetzen(const Punktlagen& lagen) {
+  const Ursprung o;
+  for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    m::Punkte[static_cast<std::size_t>(kSlots[i])] = {m::Begrenzt(o.x + lagen[i].x),
+                                                      m::Begrenzt(o.y + lagen[i].y)};
+  }
+}
+
+Zustand ZustandLesen(const TFInter& f) {
+  Zustand z;
+  z.punkte = PunkteLesen();
   Konstruktion& k = z.konstruktion;
   k.A = Einheiten(z.punkte[0]);
   k.B = Einheiten(z.punkte[1]);
@@ -125,11 +139,7 @@ void ZustandAnwenden(TFInter& f, const Zustand& z) {
     f.Darstellung();
     return;
   }
-  const Ursprung o;
-  for (std::size_t i = 0; i < kSlots.size(); ++i) {
-    m::Punkte[static_cast<std::size_t>(kSlots[i])] = {m::Begrenzt(o.x + z.punkte[i].x),
-                                                      m::Begrenzt(o.y + z.punkte[i].y)};
-  }
+  PunkteSetzen(z.punkte);
   f.Darstellung();
 }
 

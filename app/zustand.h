@@ -22,9 +22,12 @@ struct Ursprungsabstand {
   bool operator==(const Ursprungsabstand&) const = default;
 };
 
+// A, B and M, in this order.
+using Punktlagen = std::array<Ursprungsabstand, 3>;
+
 struct Zustand {
   // A, B and M exactly; an undo step puts them back to the pixel.
-  std::array<Ursprungsabstand, 3> punkte{};
+  Punktlagen punkte{};
   // Everything a file holds; its points in units are those above over 50,
   // as the value table shows them.
   datei::Konstruktion konstruktion;
@@ -32,6 +35,10 @@ struct Zustand {
 };
 
 Zustand ZustandLesen(const TFInter& fenster);
+
+// A, B and M of the model, and back into it; nothing is drawn.
+Punktlagen PunkteLesen();
+void PunkteSetzen(const Punktlagen& punkte);
 
 // Puts the window into the state z without a reset: the simulation stops, a
 // drag ends, points and controls take their values, and the picture is drawn

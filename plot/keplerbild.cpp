@@ -140,20 +140,7 @@ Hilfspunkte Konstruktion(const model::Punkt& A, const model::Punkt& B, const mod
   return {{A.x, A.y + hub}, {B.x, B.y + hub}, {A.x, achsenzeile}, {B.x, achsenzeile}};
 }
 
-Fassregelwerte Fassregel(double XA, double YA, double XB, double YB, double YM,
-                         const Koeffiziententabelle& koeffizienten) {
-  const double a = koeffizienten[0];
-  const double b = koeffizienten[1];
-  const double c = koeffizienten[2];
-  const auto stamm = [&](double x) { return x * ((b / 2) * x + c + (a / 3) * x * x); };
-  Fassregelwerte w;
-  w.R = (XB - XA) / 6 * (4 * YM + YA + YB);
-  w.Q = std::abs(stamm(XB) - stamm(XA));
-  if (w.Q != 0) w.Fehler = (w.R - w.Q) * 100 / w.Q;
-  return w;
-}
-
-std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte) {
+std::array<QString, 3> Ergebniszeilen(const numerik::Parabelregel& werte) {
   std::array<QString, 3> zeilen;
   zeilen[0] = QStringLiteral("Fassregel A = ") + Bildschirmtext(Zahltext(werte.R, 1, 4));
   zeilen[1] = QStringLiteral("Flächeninhalt A = ") + Bildschirmtext(Zahltext(werte.Q, 1, 4));
@@ -220,10 +207,14 @@ void Keplerbild(Zeichenkontext& k) {
   }
 
   if (parabelDa) {
-    const Fassregelwerte werte =
-        Fassregel(model::Einheitenx(P(SlotA).x, k.L), model::Einheiteny(P(SlotA).y, k.Achsenzeile),
-                  model::Einheitenx(P(SlotB).x, k.L), model::Einheiteny(P(SlotB).y, k.Achsenzeile),
-                  model::Einheiteny(P(SlotM).y, k.Achsenzeile), parabel.Koeffizienten);
+    // From the parabola's own coefficients, not the display's rounded ones:
+    // the rule is exact, and the error line shows it.
+    const auto punkt = [&k](int slot) {
+      return numerik::Parabelpunkt{model::Einheitenx(P(slot).x, k.L),
+                                   model::Einheiteny(P(slot).y, k.Achsenzeile)};
+    };
+    const numerik::Parabelregel werte = numerik::FassregelAnParabel(
+        {parabel.Genau[0], parabel.Genau[1], parabel.Genau[2]}, punkt(SlotA), punkt(SlotB));
     k.Texte.Ergebnisse = Ergebniszeilen(werte);
   }
   if (k.ErgebnisseGewuenscht) {

@@ -8,9 +8,9 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 #include "model/model.h"
+#include "numerik/parabelregel.h"
 #include "plot/kontext.h"
 #include "plot/parabel.h"
 
@@ -26,21 +26,8 @@ struct Hilfspunkte {
 Hilfspunkte Konstruktion(const model::Punkt& A, const model::Punkt& B, const model::Punkt& M,
                          int achsenzeile);
 
-// The area by the rule, the exact area under the rounded parabola and the
-// error in percent (absent when the exact area is 0).
-struct Fassregelwerte {
-  double R = 0;
-  double Q = 0;
-  std::optional<double> Fehler;
-};
-
-// From the unit coordinates of A, B and M and the rounded coefficients
-// (entry 0 of x^2, 1 of x, 2 the constant).
-Fassregelwerte Fassregel(double XA, double YA, double XB, double YB, double YM,
-                         const Koeffiziententabelle& koeffizienten);
-
 // The result lines as shown; the third is empty when there is no error value.
-std::array<QString, 3> Ergebniszeilen(const Fassregelwerte& werte);
+std::array<QString, 3> Ergebniszeilen(const numerik::Parabelregel& werte);
 
 // Draws the whole picture of the module on the context's canvas, sets D, E,
 // F and G in Punkte, fills the value table and the texts of the picture

@@ -162,6 +162,7 @@ Parabelrechnung Parabelberechnung(const Zeichenkontext& kontext) {
 }
 
 void Parabel(Zeichenkontext& kontext, Parabelergebnis& ergebnis) {
+  ergebnis.Genau.fill(0.0);
   ergebnis.Koeffizienten.fill(0.0);
   toolkit::Canvas& canvas = kontext.canvas;
   const Parabelrechnung r = Parabelberechnung(kontext);
@@ -170,6 +171,7 @@ void Parabel(Zeichenkontext& kontext, Parabelergebnis& ergebnis) {
     return;
   }
   Kurve(kontext, r.Rechenformel);
+  ergebnis.Genau = r.Genau;
   ergebnis.Koeffizienten = r.Koeffizienten;
   ergebnis.Parabelformel = r.Parabelformel;
 

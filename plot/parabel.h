@@ -38,6 +38,7 @@ inline constexpr Formelstil Anzeigestil{4, "\xB7X", false};
 
 // What one call of Parabel hands back to Keplerbild.
 struct Parabelergebnis {
+  Koeffiziententabelle Genau{};          // full precision
   Koeffiziententabelle Koeffizienten{};  // rounded to 4 decimals
   std::string Parabelformel;             // display text, Windows-1252
 };

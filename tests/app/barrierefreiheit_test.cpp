@@ -30,8 +30,8 @@ using namespace lumora::app;
 
 // The start picture in words.
 const QString kStart = QStringLiteral(
-    "A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 33,9284; "
-    "Flächeninhalt A = 33,9197; Fehler = 0,0256 %");
+    "A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 33,9195; "
+    "Flächeninhalt A = 33,9195; Fehler = 0 %");
 
 // ---- pure pieces --------------------------------------------------------------
 
@@ -124,7 +124,7 @@ TEST_F(Zugang, TheDescriptionFollowsAKeyMoveAndIsAnnouncedOnce) {
       << nachher.toStdString();
   EXPECT_EQ(nachher.toStdString(),
             "A (-3,64 | 6,02), B (3,62 | 7,32), C (-0,02 | 3,68); "
-            "Fassregel A = 33,9526; Flächeninhalt A = 33,962; Fehler = -0,0277 %");
+            "Fassregel A = 33,9612; Flächeninhalt A = 33,9612; Fehler = 0 %");
   ASSERT_EQ(gemeldet.count(), 1);
   EXPECT_EQ(gemeldet.at(0).at(0).toString(), nachher);
   // The same numbers as the value table.

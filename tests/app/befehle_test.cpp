@@ -11,8 +11,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -466,9 +470,10 @@ class Rueckgaengig : public Befehlsfenster {
          [](Befehlsfenster& t) {
            t.f->E1->setFocus();
            QTest::keyClick(t.f->E1, Qt::Key_End);
-           QTest::keyClicks(t.f->E1, "*");
-           // The edit is drawn once the window is idle.
-           QCoreApplication::processEvents();
+           QTest::keyClicks(t.f->E1, "*X^2");
+           // The edit is drawn once the window is idle; the run of typing
+           // ends after a pause without keys.
+           EXPECT_TRUE(QTest::qWaitFor([&t] { return t.Stapel().count() == 1; }));
          },
          "Formel"},
         {"subintervals",
@@ -660,6 +665,61 @@ TEST_F(Rueckgaengig, StepsOpenedByOthersNestAndTheOutermostRecords) {
   EXPECT_EQ(Stapel().index(), 0);
 }
 
+// Typing in the function view's formula is one step, ended as a run of
+// arrow keys is: after a pause, when the edit loses the focus, by another
+// command (a press elsewhere, undo itself).
+TEST_F(Rueckgaengig, ARunOfTypingInTheFormulaIsOneStep) {
+  f->Funktionsteil().Setzen({QStringLiteral("SIN(X)"), -2, 2, 1});
+  b().Rueckgaengigverlauf().Neubeginn();
+  const auto tippen = [this](const char* text) {
+    f->E1->setFocus();
+    QTest::keyClick(f->E1, Qt::Key_End);
+    QTest::keyClicks(f->E1, text);
+    QCoreApplication::processEvents();
+  };
+
+  // The pause.
+  tippen("*X^2");
+  EXPECT_EQ(Stapel().count(), 0);
+  EXPECT_TRUE(b().Rueckgaengigverlauf().Offen());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Stapel().count() == 1; }));
+  EXPECT_EQ(Stapel().undoText(), QStringLiteral("Formel"));
+  b().Rueckgaengig();
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)"));
+  b().Wiederholen();
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)*X^2"));
+
+  // The focus goes to a check box: the run ends before its click.
+  tippen("+1");
+  Klicken(f->CB1);
+  ASSERT_EQ(Stapel().count(), 3);
+  b().Rueckgaengig();
+  EXPECT_TRUE(f->CB1->isChecked());
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)*X^2+1"));
+  b().Rueckgaengig();
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)*X^2"));
+
+  // A press on the spin edit's arrow takes no focus, and still ends the run.
+  tippen("-X");
+  QTest::mouseClick(f->Funktionsteil().Teilintervallfeld()->Knopf()->Auf(), Qt::LeftButton);
+  ASSERT_EQ(Stapel().count(), 3);
+  EXPECT_EQ(Stapel().undoText(), QStringLiteral("Teilintervalle"));
+  b().Rueckgaengig();
+  EXPECT_EQ(f->Funktionsteil().Teilintervallfeld()->Wert(), 1);
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)*X^2-X"));
+
+  // Undo and redo from the edit itself are the window's: the whole run.
+  tippen("/2");
+  Taste(f->E1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)*X^2-X"));
+  Taste(f->E1, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)*X^2-X/2"));
+  Taste(f->E1, Qt::Key_Z, Qt::ControlModifier);
+  Taste(f->E1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)*X^2-X/2"));
+  EXPECT_FALSE(b().Rueckgaengigverlauf().Offen());
+}
+
 TEST_F(Rueckgaengig, ShortcutsWorkWithTheFocusInTheTable) {
   Klicken(f->CB7);
   f->SG1->setFocus();
@@ -696,15 +756,15 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
     QList<QKeySequence> tasten;
   };
   const std::vector<Zeile> erwartet = {
-      {"Konstruktion speichern …", QKeySequence::keyBindings(QKeySequence::Save)},
-      {"Konstruktion öffnen …", QKeySequence::keyBindings(QKeySequence::Open)},
+      {"Konstruktion speichern …", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+      {"Konstruktion öffnen …", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
       {nullptr, {}},
       {"Bild exportieren …", {QKeySequence(Qt::CTRL | Qt::Key_E)}},
       {"Bild kopieren", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
-      {"Drucken …", QKeySequence::keyBindings(QKeySequence::Print)},
+      {"Drucken …", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
       {nullptr, {}},
-      {"Rückgängig", QKeySequence::keyBindings(QKeySequence::Undo)},
-      {"Wiederholen", QKeySequence::keyBindings(QKeySequence::Redo)},
+      {"Rückgängig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+      {"Wiederholen", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
       {nullptr, {}},
       {"Präsentation", {QKeySequence(Qt::Key_F11)}},
   };
@@ -780,15 +840,46 @@ TEST_F(Kontextmenue, ShortcutsRunTheCommandsAnywhereInTheWindow) {
   EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(Kontextmenue, WithTheTableShownThePictureIsTheVisiblePlot) {
+// The table covers the lower part of the plot but is no part of the picture:
+// export, copy and print give the whole picture with its axis numbers, as
+// with the table hidden and as the command line writes it.
+TEST_F(Kontextmenue, WithTheTableShownThePictureIsStillTheWholePlot) {
+  const QImage ganz = Bild().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(ganz.size(), QSize(826, 661));
+  const QString ohneTabelle = Pfad(QStringLiteral("ohne.pdf"));
+  const auto drucken = [this](const QString& pdf) {
+    b().DruckdialogZeigen = [pdf](QPrinter& drucker) {
+      drucker.setOutputFormat(QPrinter::PdfFormat);
+      drucker.setOutputFileName(pdf);
+      return true;
+    };
+    EXPECT_TRUE(b().Drucken());
+  };
+  drucken(ohneTabelle);
+
   Klicken(f->CB7);
   ASSERT_EQ(f->PaintBox1->size(), QSize(826, 543));
-  const QString pfad = Pfad(QStringLiteral("klein.png"));
+  const QString pfad = Pfad(QStringLiteral("ganz.png"));
   ASSERT_TRUE(b().BildExportieren(pfad));
-  const QImage sichtbar = f->Puffer()->Bild().copy(0, 0, 826, 543).convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(QImage(pfad).convertToFormat(QImage::Format_RGB32), sichtbar);
+  EXPECT_EQ(QImage(pfad).convertToFormat(QImage::Format_RGB32), ganz);
   b().BildKopieren();
-  EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), sichtbar);
+  EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), ganz);
+
+  // The printed page: the same texts, the axis numbers below the table's
+  // top edge among them.
+  const QString mitTabelle = Pfad(QStringLiteral("mit.pdf"));
+  drucken(mitTabelle);
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
+  const auto text = [&pdftotext](const QString& pdf) {
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return p.readAllStandardOutput();
+  };
+  const QByteArray erwartet = text(ohneTabelle);
+  EXPECT_TRUE(erwartet.contains("-6")) << erwartet.toStdString();
+  EXPECT_EQ(text(mitTabelle), erwartet);
 }
 
 TEST_F(Kontextmenue, CancelledDialogsDoNothing) {
@@ -870,6 +961,27 @@ TEST_F(Kontextmenue, HelpListsEveryCommandWithItsKeys) {
   }
   EXPECT_TRUE(text.contains(QStringLiteral("Strg+Umschalt+C"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("F1")));
+  // Row by row: the keys a user presses, in German, no keys of X11 keyboards.
+  QMap<QString, QString> zeilen;
+  const QRegularExpression zeile(QStringLiteral("<tr><td[^>]*>(.*?)</td><td[^>]*>(.*?)</td></tr>"));
+  for (auto treffer = zeile.globalMatch(text); treffer.hasNext();) {
+    const QRegularExpressionMatch z = treffer.next();
+    zeilen.insert(z.captured(1), z.captured(2));
+  }
+  const std::vector<std::pair<QString, QString>> erwartet = {
+      {QStringLiteral("Konstruktion speichern&nbsp;…"), QStringLiteral("Strg+S")},
+      {QStringLiteral("Konstruktion öffnen&nbsp;…"), QStringLiteral("Strg+O")},
+      {QStringLiteral("Bild exportieren&nbsp;…"), QStringLiteral("Strg+E")},
+      {QStringLiteral("Bild kopieren"), QStringLiteral("Strg+Umschalt+C")},
+      {QStringLiteral("Drucken&nbsp;…"), QStringLiteral("Strg+P")},
+      {QStringLiteral("Rückgängig"), QStringLiteral("Strg+Z")},
+      {QStringLiteral("Wiederholen"), QStringLiteral("Strg+Umschalt+Z, Strg+Y")},
+      {QStringLiteral("Präsentation"), QStringLiteral("F11")},
+      {QStringLiteral("Hilfe"), QStringLiteral("F1")},
+  };
+  EXPECT_EQ(zeilen.size(), static_cast<qsizetype>(erwartet.size()));
+  for (const auto& [befehl, tasten] : erwartet)
+    EXPECT_EQ(zeilen.value(befehl), tasten) << befehl.toStdString();
   hilfe->close();
 }
 

@@ -22,6 +22,8 @@
 #include "app/funktionsansicht.h"
 #include "app/funktionsschritte.h"
 #include "app/tfinter.h"
+#include "app/zustand.h"
+#include "datei/konstruktion.h"
 #include "formula/formula.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
@@ -519,10 +521,64 @@ TEST_F(Funktionsansicht, ResizeResetsAAndBButKeepsFAndN) {
   QCoreApplication::processEvents();
   EXPECT_EQ(m::Modulnummer, m::Funktionsmodul);
   EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X^2"), -2, 2, 4}));
-  // Choosing the view again applies its section: f and n start afresh.
+  // A visit to the other view keeps all of it.
   Waehlen(Qt::Key_Up);
   Waehlen(Qt::Key_Down);
-  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("EXP(X)"), -2, 2, 1}));
+  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X^2"), -2, 2, 4}));
+}
+
+// Each view keeps its own work for the whole session: the parabola view its
+// points, the function view f, a, b and n. A reset (a new size, a file
+// opened) resets what it names and leaves the other view's work alone.
+TEST_F(Funktionsansicht, EachViewKeepsItsWorkWhileTheOtherIsShown) {
+  QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(562, 165));  // B
+  QTest::mouseMove(f->PaintBox1, QPoint(640, 110));
+  QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(640, 110));
+  const m::Punkt b = m::Punkte[2];
+  ASSERT_EQ(b.x, 590);
+  const QImage parabel = Bild().copy();
+
+  Funktionen();
+  Tippen(QStringLiteral("1/x"));
+  lumora::toolkit::SpinEdit* feld = f->Funktionsteil().Teilintervallfeld();
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(feld->Knopf()->Auf(), Qt::LeftButton);
+  f->PaintBox1->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 5; ++i) QTest::keyClick(f->PaintBox1, Qt::Key_Right);
+  Fertig();
+  const std::optional<Funktionseinstellung> funktion = f->Funktionsteil().Lesen();
+  ASSERT_TRUE(funktion.has_value());
+  EXPECT_EQ(funktion->formel, QStringLiteral("1/X"));
+  EXPECT_EQ(funktion->n, 4);
+  EXPECT_NEAR(funktion->a, -1.9, 1e-12);
+
+  Waehlen(Qt::Key_Up);
+  EXPECT_EQ(m::Punkte[2].x, b.x);
+  EXPECT_EQ(m::Punkte[2].y, b.y);
+  EXPECT_EQ(Bild(), parabel);
+
+  Waehlen(Qt::Key_Down);
+  EXPECT_EQ(f->Funktionsteil().Lesen(), funktion);
+  EXPECT_EQ(f->E1->text(), QStringLiteral("1/X"));
+  EXPECT_EQ(feld->Wert(), 4);
+  Fertig();
+  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("f(X) = 1/X"), QPoint(10, 10), kRot));
+
+  // A new size resets the function view's a and b, not the parabola's B:
+  // it comes back at the same coordinates, in the new scale.
+  f->resize(1201, 890);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("1/X"), -2, 2, 4}));
+  Waehlen(Qt::Key_Up);
+  EXPECT_EQ(m::Punkte[2].x - m::Skaliert(200), b.x - 331);
+  EXPECT_EQ(m::Punkte[2].y - m::Achsenzeile(), b.y - 531);
+
+  // A construction of the parabola view opened from a file sets that view.
+  lumora::datei::Konstruktion k;
+  k.A = {-1, 1};
+  lumora::app::KonstruktionAnwenden(*f, k);
+  EXPECT_EQ(m::Punkte[1].x, m::Skaliert(200) - 50);
+  Waehlen(Qt::Key_Down);
+  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("1/X"), -2, 2, 4}));
 }
 
 TEST_F(Funktionsansicht, StateAsAValueForFilesAndUndo) {

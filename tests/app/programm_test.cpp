@@ -138,7 +138,7 @@ TEST_F(Programm, ScaleMultipliesTheResolution) {
 }
 
 TEST_F(Programm, SvgAndPdfKeepTheTextsAsText) {
-  const QByteArray ergebnis = "Fassregel A = 33,9284";
+  const QByteArray ergebnis = "Fassregel A = 33,9195";
   ASSERT_EQ(Start({QStringLiteral("--export"), QStringLiteral("bild.svg")}).status, 0);
   EXPECT_TRUE(Lesen(Pfad(QStringLiteral("bild.svg"))).contains(">" + ergebnis + "<"));
 

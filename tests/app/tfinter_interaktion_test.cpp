@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 #include <ostream>
+#include <random>
 
 #include "app/tfinter.h"
 #include "model/model.h"
@@ -546,6 +547,73 @@ TEST_F(Tabelle, CtrlCCopiesTheSelectedCells) {
   QApplication::clipboard()->clear();
   Taste(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-3,64\t6\n3,62\t7,32\n"));
+}
+
+// ---- the results -------------------------------------------------------------------
+
+// The barrel rule is exact for a parabola, so every construction the learner
+// makes, by dragging or by typing, and in either order of A and B, reads
+// "Fehler = 0 %" (the picture in words carries the result lines it wrote).
+::testing::AssertionResult OhneFehler(const TFInter& f) {
+  const QString worte = f.PaintBox1->Beschreibung();
+  if (worte.endsWith(QStringLiteral("; Fehler = 0 %"))) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << worte.toStdString();
+}
+
+TEST_F(Zeiger, EveryDraggedConstructionShowsNoError) {
+  EXPECT_TRUE(OhneFehler(*f));  // the start picture
+  // B dragged to the left of A: the same numbers as A left of B.
+  Ziehen({562, 165}, {99, 231});
+  ASSERT_EQ(B(), (m::Punkt{49, 231}));
+  EXPECT_TRUE(OhneFehler(*f));
+  EXPECT_TRUE(f->PaintBox1->Beschreibung().contains(QStringLiteral("Fassregel A = ")));
+
+  std::mt19937 zufall(24);
+  std::uniform_int_distribution<int> spalte(20, 800);
+  std::uniform_int_distribution<int> zeile(20, 520);
+  for (int i = 0; i < 30; ++i) {
+    const m::Punkt p = m::Punkte[static_cast<std::size_t>(1 + i % 3)];  // A, B, M in turn
+    Ziehen({p.x + m::Versatz, p.y}, {spalte(zufall), zeile(zufall)});
+    // A and B too close for a parabola write no result lines.
+    if (std::abs(A().x - B().x) > 5) {
+      EXPECT_TRUE(OhneFehler(*f)) << "drag " << i;
+    }
+  }
+}
+
+TEST_F(Tabelle, EveryTypedConstructionShowsNoError) {
+  std::mt19937 zufall(24);
+  // Whole pixels (fiftieths of a unit) within the picture: x from -6 to 9,
+  // y from 0 to 10.
+  std::uniform_int_distribution<int> x(-300, 450);
+  std::uniform_int_distribution<int> y(0, 500);
+  const auto zahl = [](int pixel) { return QString::number(pixel / 50.0).replace(u'.', u','); };
+  for (int i = 0; i < 8; ++i) {
+    const QString werte[] = {zahl(x(zufall)), zahl(y(zufall)), zahl(x(zufall)), zahl(y(zufall)),
+                             zahl(y(zufall))};
+    const QPoint zellen[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {2, 3}};
+    for (std::size_t k = 0; k < std::size(zellen); ++k) {
+      Klicken(zellen[k].x(), zellen[k].y());
+      Tippen(werte[k]);
+      Taste(Qt::Key_Return);
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(Zelle(1, 1), werte[0]) << i;
+    ASSERT_EQ(Zelle(2, 3), werte[4]) << i;
+    if (std::abs(A().x - B().x) > 5) {
+      EXPECT_TRUE(OhneFehler(*f)) << "construction " << i;
+    }
+  }
+  // B typed left of A.
+  Klicken(1, 1);
+  Tippen(QStringLiteral("3"));
+  Taste(Qt::Key_Return);
+  Klicken(1, 2);
+  Tippen(QStringLiteral("-2,5"));
+  Taste(Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_LT(B().x, A().x);
+  EXPECT_TRUE(OhneFehler(*f));
 }
 
 }  // namespace

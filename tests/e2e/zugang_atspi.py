@@ -29,11 +29,11 @@ import time
 
 PRIVATER_BUS = "LUMORA_PRIVATER_BUS"
 FENSTERTITEL = "Lumora: Keplersche Fassregel"
-START = ("A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 33,9284; "
-         "Flächeninhalt A = 33,9197; Fehler = 0,0256 %")
+START = ("A (-3,64 | 6), B (3,62 | 7,32), C (0 | 3,68); Fassregel A = 33,9195; "
+         "Flächeninhalt A = 33,9195; Fehler = 0 %")
 # A one pixel up, M to the middle of A and B: the picture's own texts.
-NACH_PFEIL_AUF = ("A (-3,64 | 6,02), B (3,62 | 7,32), C (-0,02 | 3,68); Fassregel A = 33,9526; "
-                  "Flächeninhalt A = 33,962; Fehler = -0,0277 %")
+NACH_PFEIL_AUF = ("A (-3,64 | 6,02), B (3,62 | 7,32), C (-0,02 | 3,68); Fassregel A = 33,9612; "
+                  "Flächeninhalt A = 33,9612; Fehler = 0 %")
 # Roles of what a user works with or reads; each needs a name once it shows.
 STEUERELEMENTE = {
     "push button", "toggle button", "check box", "radio button", "spin button", "text",

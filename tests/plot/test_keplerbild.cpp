@@ -272,7 +272,19 @@ TEST_F(KeplerbildPixel, BildtexteWieGeschrieben) {
        {512, 165},
        {331, 347},
        true,
-       {"Fassregel A = 33,9284", "Flächeninhalt A = 33,9197", "Fehler = 0,0256 %"}},
+       {"Fassregel A = 33,9195", "Flächeninhalt A = 33,9195", "Fehler = 0 %"}},
+      {"B left of A",
+       {512, 165},
+       {149, 231},
+       {331, 347},
+       true,
+       {"Fassregel A = 33,9195", "Flächeninhalt A = 33,9195", "Fehler = 0 %"}},
+      {"M on the other pixel of the middle",
+       {149, 231},
+       {512, 165},
+       {330, 347},
+       true,
+       {"Fassregel A = 33,9371", "Flächeninhalt A = 33,9371", "Fehler = 0 %"}},
       {"results switched off", {149, 231}, {512, 165}, {331, 347}, false, {"", "", ""}},
       {"A and B too close for a parabola", {149, 231}, {154, 165}, {151, 347}, true, {"", "", ""}},
       {"no area, no error line",
@@ -330,25 +342,25 @@ TEST_F(KeplerbildPixel, GleicheArgumenteMeldung) {
 struct Ergebnisfall {
   const char* name;
   m::Punkt a, b, mitte;
-  double R, Q;
+  double flaeche;  // R and Q alike: the rule is exact for a parabola
   bool mitFehler;
-  double fehler;
   std::array<const char*, 3> zeilen;
 };
 
-// Reference values from an independent double-precision calculation of the
-// same formulas (rounded coefficients, R and Q in the stated order).
+// The exact area under the parabola through the three points, from the
+// Lagrange form in exact fractions. The rule gives it too, whatever the order
+// of A and B and wherever M lies between the middle's two pixels.
 // clang-format off
 const Ergebnisfall Ergebnisfaelle[] = {
-    {"Startlage", {149, 231}, {512, 165}, {331, 347}, 33.9284, 33.9197154912, true, 0.0256031298441987,
-     {"Fassregel A = 33,9284", "Flächeninhalt A = 33,9197", "Fehler = 0,0256 %"}},
-    {"MInDerMitte", {149, 231}, {512, 165}, {330, 347}, 33.9284, 33.936284844000006, true, -0.023234258069955348,
-     {"Fassregel A = 33,9284", "Flächeninhalt A = 33,9363", "Fehler = -0,0232 %"}},
-    {"BLinksVonA", {512, 165}, {149, 231}, {331, 347}, -33.9284, 33.9197154912, true, -200.02560312984417,
-     {"Fassregel A = -33,9284", "Flächeninhalt A = 33,9197", "Fehler = -200,0256 %"}},
-    {"WaagerechtAufHoeheZwei", {149, 431}, {512, 431}, {330, 431}, 14.52, 14.52, true, 0,
+    {"Startlage", {149, 231}, {512, 165}, {331, 347}, 1396719819.0 / 41177500, true,
+     {"Fassregel A = 33,9195", "Flächeninhalt A = 33,9195", "Fehler = 0 %"}},
+    {"MInDerMitte", {149, 231}, {512, 165}, {330, 347}, 33.93709060773481, true,
+     {"Fassregel A = 33,9371", "Flächeninhalt A = 33,9371", "Fehler = 0 %"}},
+    {"BLinksVonA", {512, 165}, {149, 231}, {331, 347}, 1396719819.0 / 41177500, true,
+     {"Fassregel A = 33,9195", "Flächeninhalt A = 33,9195", "Fehler = 0 %"}},
+    {"WaagerechtAufHoeheZwei", {149, 431}, {512, 431}, {330, 431}, 14.52, true,
      {"Fassregel A = 14,52", "Flächeninhalt A = 14,52", "Fehler = 0 %"}},
-    {"AufDerXAchse", {149, 531}, {512, 531}, {330, 531}, 0, 0, false, 0,
+    {"AufDerXAchse", {149, 531}, {512, 531}, {330, 531}, 0, false,
      {"Fassregel A = 0", "Flächeninhalt A = 0", ""}},
 };
 // clang-format on
@@ -362,12 +374,13 @@ TEST_P(Ergebnisse, RQUndFehler) {
   const std::vector<double> X{ux(f.a), ux(f.b), ux(f.mitte)};
   const std::vector<double> Y{uy(f.a), uy(f.b), uy(f.mitte)};
   const Parabelrechnung p = Parabelberechnung(X, Y);
-  const auto w = Fassregel(X[0], Y[0], X[1], Y[1], Y[2], p.Koeffizienten);
-  EXPECT_NEAR(w.R, f.R, 1e-12);
-  EXPECT_NEAR(w.Q, f.Q, 1e-12);
+  const auto w =
+      numerik::FassregelAnParabel({p.Genau[0], p.Genau[1], p.Genau[2]}, {X[0], Y[0]}, {X[1], Y[1]});
+  EXPECT_NEAR(w.R, f.flaeche, 1e-12);
+  EXPECT_NEAR(w.Q, f.flaeche, 1e-12);
   ASSERT_EQ(w.Fehler.has_value(), f.mitFehler);
   if (f.mitFehler) {
-    EXPECT_NEAR(*w.Fehler, f.fehler, 1e-10);
+    EXPECT_NEAR(*w.Fehler, 0, 1e-10);
   }
   const auto zeilen = Ergebniszeilen(w);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(zeilen[i], QString::fromUtf8(f.zeilen[i])) << i;
