@@ -178,7 +178,8 @@ class VorbereiteterText {
       if (!Besonders[static_cast<unsigned char>(c)]) {
         ++n;
       } else if (c == ' ') {
-        getrennt = getrennt || (n > 0 && IstWortzeichen(ziel[n - 1]) && IstWortzeichen(NaechstesNichtLeer(roh, k)));
+        getrennt =
+            getrennt || (n > 0 && IstWortzeichen(ziel[n - 1]) && IstWortzeichen(NaechstesNichtLeer(roh, k)));
       } else if (c == ',') {
         ziel[n++] = '.';
       } else if (c == '^') {
@@ -767,10 +768,9 @@ double Auswerten(Auswertungskontext& k, std::string_view formel, double x) {
     if (z.wartenderOperator != 0 || vorbereitet.getrennt()) {
       k.Melden(Status::Syntax);
     }
-    if (std::isinf(v)) {
-      k.Melden(Status::Ueberlauf);
-    } else if (std::isnan(v)) {
-      k.Melden(Status::Definition);
+    // A NaN after an overflow (inf - inf) keeps the overflow's status.
+    if (k.FormelFehler == 0 && !std::isfinite(v)) {
+      k.Melden(std::isinf(v) ? Status::Ueberlauf : Status::Definition);
     }
     return k.FormelFehler == 0 ? v : 0.0;
   }
