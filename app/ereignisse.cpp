@@ -5,6 +5,8 @@
 // and redraws the whole picture through Darstellung.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTableWidgetItem>
+#include <algorithm>
 
 #include "app/funktionsschritte.h"
 #include "app/interaktion.h"
@@ -142,7 +144,12 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
   leinwand.SetzeStiftfarbe(farben::Weiss);
   leinwand.Rectangle(links, oben, rechts, unten);
   leinwand.TextOut(links + 2, oben + 2, SG1->Zelle(ACol, ARow));
-  // One-pixel frame in the brush colour.
+  // One-pixel frame in the brush colour; red around a cell whose typed text
+  // was refused.
+  const bool abgelehnt =
+      std::any_of(zellablehnungen_.begin(), zellablehnungen_.end(),
+                  [&](const Zellablehnung& z) { return z.spalte == ACol && z.zeile == ARow; });
+  if (abgelehnt) leinwand.SetzeStiftfarbe(farben::Rot);
   leinwand.SetzePinselart(toolkit::Pinselart::Leer);
   leinwand.Rectangle(links, oben, rechts, unten);
 }
@@ -153,7 +160,11 @@ void TFInter::B3Click() {
   if (FunktionsansichtAktiv()) {
     FunktionstabelleUebernehmen(SG1->Zelle(1, 1), SG1->Zelle(1, 2));
   } else {
-    TabellenwerteUebernehmen(TabellenwerteLesen(Zellen()));
+    // A cell that is no value moves nothing; the drawing shows the old values
+    // again.
+    Tabellenlesung lesung = TabellenwerteLesen(Zellen());
+    if (lesung.abgelehnt.empty()) TabellenwerteUebernehmen(lesung.werte);
+    ZellablehnungenZeigen(std::move(lesung.abgelehnt));
   }
   // The drawing writes the formatted values back over what was typed.
   Darstellung();
@@ -164,6 +175,17 @@ void TFInter::D3Click() { InZwischenablage(Tabellentext(kGanzeTabelle, Zellen())
 
 void TFInter::SG1Kopieren(int ersteSpalte, int ersteZeile, int letzteSpalte, int letzteZeile) {
   InZwischenablage(Tabellentext({ersteSpalte, ersteZeile, letzteSpalte, letzteZeile}, Zellen()));
+}
+
+void TFInter::ZellablehnungenZeigen(std::vector<Zellablehnung> abgelehnt) {
+  for (const Zellablehnung& z : zellablehnungen_) {
+    if (QTableWidgetItem* eintrag = SG1->item(z.zeile - 1, z.spalte)) eintrag->setToolTip({});
+  }
+  zellablehnungen_ = std::move(abgelehnt);
+  for (const Zellablehnung& z : zellablehnungen_) {
+    if (QTableWidgetItem* eintrag = SG1->item(z.zeile - 1, z.spalte)) eintrag->setToolTip(Ablehnungstext(z));
+  }
+  SG1->viewport()->update();
 }
 
 std::function<QString(int, int)> TFInter::Zellen() const {

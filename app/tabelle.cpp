@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/interaktion.h"
+#include "formula/formula.h"
+#include "formula/schulschreibweise.h"
 #include "model/model.h"
 
 namespace lumora::app {
@@ -136,14 +138,38 @@ bool IstZahltext(const QString& text) {
   return z.gefunden && z.ende == text.size();
 }
 
-Tabellenwerte TabellenwerteLesen(const std::function<QString(int spalte, int zeile)>& zelle) {
-  Tabellenwerte werte;
-  werte.ax = Dezimalwert(zelle(1, 1));
-  werte.bx = Dezimalwert(zelle(1, 2));
-  werte.ay = Dezimalwert(zelle(2, 1));
-  werte.by = Dezimalwert(zelle(2, 2));
-  werte.my = Dezimalwert(zelle(2, 3));
-  return werte;
+std::optional<double> Zellwert(const QString& text) {
+  if (text.trimmed().isEmpty()) return 0.0;
+  if (IstZahltext(text)) return Dezimalwert(text);
+  const formula::Formelpruefung pruefung = formula::FormelPruefen(text.toUtf8().toStdString());
+  if (!pruefung.Angenommen() || pruefung.enthaeltX) return std::nullopt;
+  formula::Auswertungskontext kontext;
+  kontext.modus = formula::Modus::Streng;
+  const double wert = formula::Funktionswert(kontext, pruefung.sprache, 0.0);
+  if (kontext.status() != formula::Status::Keiner) return std::nullopt;
+  return wert;
+}
+
+QString Ablehnungstext(const Zellablehnung& ablehnung) {
+  return QStringLiteral("Keine Zahl: ") + ablehnung.text;
+}
+
+Tabellenlesung TabellenwerteLesen(const std::function<QString(int spalte, int zeile)>& zelle) {
+  Tabellenlesung lesung;
+  const auto lesen = [&](int spalte, int zeile, double& ziel) {
+    const QString text = zelle(spalte, zeile);
+    if (const auto wert = Zellwert(text)) {
+      ziel = *wert;
+    } else {
+      lesung.abgelehnt.push_back({spalte, zeile, text});
+    }
+  };
+  lesen(1, 1, lesung.werte.ax);
+  lesen(1, 2, lesung.werte.bx);
+  lesen(2, 1, lesung.werte.ay);
+  lesen(2, 2, lesung.werte.by);
+  lesen(2, 3, lesung.werte.my);
+  return lesung;
 }
 
 void TabellenwerteUebernehmen(const Tabellenwerte& werte) {
@@ -158,6 +184,10 @@ void TabellenwerteUebernehmen(const Tabellenwerte& werte) {
   b.y = m::Pixely(werte.by, zeile);
   mitte.y = m::Pixely(werte.my, zeile);
   mitte.x = Mitte(a.x, b.x);
+  // Where a drag cannot go, a typed value cannot either.
+  for (auto* p : {&mitte, &a, &b}) {
+    if (p->y >= zeile) p->y = zeile;
+  }
 }
 
 QString Tabellentext(const Zellbereich& bereich, const std::function<QString(int spalte, int zeile)>& zelle) {

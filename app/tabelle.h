@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace lumora::app {
 
@@ -27,11 +29,33 @@ struct Tabellenwerte {
   double my = 0;          // column 2, row 3
 };
 
-// Reads those five cells through `zelle` (column, row) with Dezimalwert.
-Tabellenwerte TabellenwerteLesen(const std::function<QString(int spalte, int zeile)>& zelle);
+// A typed cell as a value: a number in whole by Dezimalwert's rules (decimal
+// comma or point), or a formula without X in the strict school notation of
+// the function view (π, 2/3, WURZEL(2)) that has a value. An empty cell
+// reads as 0. Nothing for anything else ("abc", "PI*X", "1/0").
+std::optional<double> Zellwert(const QString& text);
+
+// A cell whose text is no value, with that text.
+struct Zellablehnung {
+  int spalte = 0;
+  int zeile = 0;
+  QString text;
+};
+
+// Tooltip of a refused cell: "Keine Zahl: abc".
+QString Ablehnungstext(const Zellablehnung& ablehnung);
+
+struct Tabellenlesung {
+  Tabellenwerte werte;                   // valid when nothing was refused
+  std::vector<Zellablehnung> abgelehnt;  // in the order the cells are read
+};
+
+// Reads those five cells through `zelle` (column, row) with Zellwert.
+Tabellenlesung TabellenwerteLesen(const std::function<QString(int spalte, int zeile)>& zelle);
 
 // Puts A, B and M.y at the typed coordinates (sums in extended precision,
-// through Gerundet) and M.x to the middle of A and B. No axis limit applies.
+// through Gerundet) and M.x to the middle of A and B; then, as a drag does,
+// M, A and B stop at the x axis row.
 void TabellenwerteUebernehmen(const Tabellenwerte& werte);
 
 // A rectangle of cells, both corners included.

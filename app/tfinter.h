@@ -21,8 +21,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/praesentation.h"
+#include "app/tabelle.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
@@ -232,6 +234,9 @@ class TFInter : public QWidget {
   void Modulabschnitt();
   // The cells of SG1 by (column, row), for the value table's functions.
   std::function<QString(int, int)> Zellen() const;
+  // Marks the value table's cells whose text was no value (red frame, tooltip
+  // "Keine Zahl: ..."), and clears the marks of the others.
+  void ZellablehnungenZeigen(std::vector<Zellablehnung> abgelehnt);
   void BefehleEinrichten();
   // Opens and closes the steps of a drag and a simulation run.
   void SchritteNachfuehren();
@@ -248,6 +253,7 @@ class TFInter : public QWidget {
   QPointer<QWidget> hilfefenster_;
   Funktionsansicht* funktionsansicht_ = nullptr;  // a child of the window
   Befehle* befehle_ = nullptr;                    // a child of the window
+  std::vector<Zellablehnung> zellablehnungen_;    // the cells marked as refused
   Praesentation* praesentation_ = nullptr;
 };
 

@@ -16,18 +16,22 @@
 
 namespace lumora::formula {
 
-std::uint8_t FormelFehler = 0;
-double ParameterP = 0.0;
-double ParameterQ = 0.0;
-double ParameterR = 0.0;
-std::string Formel1;
-std::string Formel2;
-std::string Formel3;
-std::string Formel4;
-std::string Formel5;
-bool XPruefen = false;
-double XMin = -1000000.0;
-double XMax = 1000000.0;
+// Constant-initialised, so the references below and any caller during static
+// initialisation see it ready.
+constinit Auswertungskontext Standardkontext{};
+
+std::uint8_t& FormelFehler = Standardkontext.FormelFehler;
+double& ParameterP = Standardkontext.ParameterP;
+double& ParameterQ = Standardkontext.ParameterQ;
+double& ParameterR = Standardkontext.ParameterR;
+std::string& Formel1 = Standardkontext.Formel1;
+std::string& Formel2 = Standardkontext.Formel2;
+std::string& Formel3 = Standardkontext.Formel3;
+std::string& Formel4 = Standardkontext.Formel4;
+std::string& Formel5 = Standardkontext.Formel5;
+bool& XPruefen = Standardkontext.XPruefen;
+double& XMin = Standardkontext.XMin;
+double& XMax = Standardkontext.XMax;
 
 namespace {
 
@@ -39,34 +43,23 @@ constexpr int MaxFormelplatzTiefe = 8;
 // Prepared texts up to this size stay on the stack; longer ones go to the heap.
 constexpr std::size_t Pufferlaenge = 512;
 
-// Work one outermost evaluation may do, counted in loop steps of a few
-// nanoseconds (so about 10 ms): slots calling each other several times, or
-// many costly calls in a long slot formula, would otherwise multiply into
-// hours. No ordinary formula comes near it.
-constexpr std::int64_t Arbeitsgrenze = 4000000;
 // Reading one character of a slot's formula, in loop steps.
 constexpr std::int64_t SchritteJeZeichen = 4;
 
-// Evaluations currently active (1 for a plain call, more inside F1 ... F5),
-// the work still allowed, and whether a nesting bound or the work bound was
-// met: that status 1 survives later writes.
-int aktiveAuswertungen = 0;
-std::int64_t restarbeit = Arbeitsgrenze;
-bool grenzeErreicht = false;
-
 // Books work against the bound; false (and the bound marked) once it is used up.
-bool Verbuchen(std::int64_t schritte) {
-  restarbeit -= schritte;
-  if (restarbeit < 0) {
-    restarbeit = 0;
-    grenzeErreicht = true;
-    FormelFehler = 1;
+bool Verbuchen(Auswertungskontext& k, std::int64_t schritte) {
+  k.restarbeit -= schritte;
+  if (k.restarbeit < 0) {
+    k.restarbeit = 0;
+    k.grenzeErreicht = true;
+    k.Melden(Status::Syntax);
     return false;
   }
   return true;
 }
 
 struct Lesezustand {
+  Auswertungskontext& k;
   const char* text = nullptr;
   int laenge = 0;
   int position = 1;
@@ -146,7 +139,7 @@ class VorbereiteterText {
       ziel = heap_.data();
     }
     text_ = ziel;
-    laenge_ = Vorbereiten(roh, ziel);
+    laenge_ = Vorbereiten(roh, ziel, getrennt_);
     ziel[laenge_] = '\0';
     ziel[laenge_ + 1] = '\0';
   }
@@ -155,11 +148,14 @@ class VorbereiteterText {
 
   const char* text() const { return text_; }
   int laenge() const { return static_cast<int>(laenge_); }
+  // A deleted blank stood between two characters of a number or a name
+  // ('1 000', 'S IN'): the lenient language joins them, the strict mode not.
+  bool getrennt() const { return getrennt_; }
 
  private:
   // Comma to point, blanks out (one stays if nothing else is left), a leading
   // "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^".
-  static std::size_t Vorbereiten(std::string_view roh, char* ziel) {
+  static std::size_t Vorbereiten(std::string_view roh, char* ziel, bool& getrennt) {
     std::size_t k = 0;
     while (k < roh.size() && roh[k] == ' ') {
       ++k;
@@ -181,6 +177,9 @@ class VorbereiteterText {
       ziel[n] = c;
       if (!Besonders[static_cast<unsigned char>(c)]) {
         ++n;
+      } else if (c == ' ') {
+        getrennt =
+            getrennt || (n > 0 && IstWortzeichen(ziel[n - 1]) && IstWortzeichen(NaechstesNichtLeer(roh, k)));
       } else if (c == ',') {
         ziel[n++] = '.';
       } else if (c == '^') {
@@ -212,7 +211,20 @@ class VorbereiteterText {
     return n + treffer;
   }
 
+  static bool IstWortzeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return IstZahlzeichen(u) || c == ',' || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+  }
+
+  static char NaechstesNichtLeer(std::string_view roh, std::size_t k) {
+    while (k < roh.size() && roh[k] == ' ') {
+      ++k;
+    }
+    return k < roh.size() ? roh[k] : '\0';
+  }
+
   char stapel_[Pufferlaenge];
+  bool getrennt_ = false;
   std::string heap_;
   const char* text_ = nullptr;
   std::size_t laenge_ = 0;
@@ -225,14 +237,30 @@ class VorbereiteterText {
 // billion multiplications would stall the caller.
 constexpr double MaxWiederholtePotenz = 1024.0;
 
-double PotenzNegativ(double a, double e) {
+// Records a value beyond the double range (strict mode): the caller's value
+// is then no number any more.
+double Geprueft(Auswertungskontext& k, double v) {
+  if (k.Streng() && std::isinf(v)) {
+    k.Melden(Status::Ueberlauf);
+  }
+  return v;
+}
+
+// The lenient logarithm limits of a general power (16 for "^", 15 for the
+// root and negative bases) keep it between e^-16 and e^16; the strict mode
+// has none below the double range.
+bool JenseitsDerGrenze(const Auswertungskontext& k, double logarithmus, double grenze) {
+  return !k.Streng() && std::abs(logarithmus) > grenze;
+}
+
+double PotenzNegativ(Auswertungskontext& k, double a, double e) {
   if (!(std::trunc(e) == e && e >= -2147483648.0 && e <= 2147483647.0)) {
-    FormelFehler = 2;
+    k.Melden(Status::Definition);
     return 0.0;
   }
   const double logarithmus = e * std::log(std::abs(a));
-  if (std::abs(logarithmus) > 15.0) {
-    FormelFehler = 2;
+  if (JenseitsDerGrenze(k, logarithmus, 15.0)) {
+    k.Melden(Status::Definition);
     return 0.0;
   }
   const double r = std::exp(logarithmus);
@@ -241,18 +269,24 @@ double PotenzNegativ(double a, double e) {
 }
 
 // a^e for an integer e > 4, with status 4 once a partial product passes
-// Grenzwert.
-double GanzzahligePotenz(double a, double e) {
+// Grenzwert (lenient) or the double range (strict).
+double GanzzahligePotenz(Auswertungskontext& k, double a, double e) {
+  if (k.Streng()) {
+    if (!Verbuchen(k, 1)) {
+      return 0.0;
+    }
+    return std::pow(a, e);
+  }
   if (e <= MaxWiederholtePotenz) {
     const auto n = static_cast<int>(e);
-    if (!Verbuchen(n)) {
+    if (!Verbuchen(k, n)) {
       return 0.0;
     }
     double t = a;
-    for (int k = 2; k <= n; ++k) {
+    for (int i = 2; i <= n; ++i) {
       t = t * a;
       if (t > Grenzwert) {
-        FormelFehler = 4;
+        k.Melden(Status::Ueberlauf);
         return Grenzwert;
       }
     }
@@ -263,14 +297,14 @@ double GanzzahligePotenz(double a, double e) {
   const double betrag = std::abs(a);
   const double groesstePositive = a < 0.0 && std::fmod(e, 2.0) != 0.0 ? e - 1.0 : e;
   if (betrag > 1.0 && std::pow(betrag, groesstePositive) > Grenzwert) {
-    FormelFehler = 4;
+    k.Melden(Status::Ueberlauf);
     return Grenzwert;
   }
   return std::pow(a, e);
 }
 
 // Steps 2 to 4 of "^", shared by the root with its own logarithm limit.
-double Potenz(double a, double e, double grenze) {
+double Potenz(Auswertungskontext& k, double a, double e, double grenze) {
   if (e == 0.0) {
     return 1.0;
   }
@@ -287,43 +321,47 @@ double Potenz(double a, double e, double grenze) {
     return (a * a) * (a * a);
   }
   if (e > 4.0 && std::abs(e) < 2147483647.0 && std::trunc(e) == e) {
-    return GanzzahligePotenz(a, e);
+    return GanzzahligePotenz(k, a, e);
   }
   if (a == 0.0) {
-    return 0.0;
+    // 0^(-1) is 0 to the lenient language; to the strict mode it is undefined.
+    return e < 0.0 && k.Streng() ? Definitionsfehler(k) : 0.0;
   }
   const double logarithmus = e * std::log(std::abs(a));
-  if (std::abs(logarithmus) > grenze) {
-    FormelFehler = 2;
+  if (JenseitsDerGrenze(k, logarithmus, grenze)) {
+    k.Melden(Status::Definition);
     return 0.0;
   }
   if (a < 0.0) {
-    return PotenzNegativ(a, e);
+    return PotenzNegativ(k, a, e);
   }
   return std::exp(e * std::log(a));
 }
 
-double Binomial(double a, double b) {
+double Binomial(Auswertungskontext& k, double a, double b) {
+  // The lenient mode calls a product above Grenzwert a failure; the strict
+  // one only a product beyond the double range.
+  const double obergrenze = k.Streng() ? std::numeric_limits<double>::max() : Grenzwert;
   double t = 1.0;
   do {
     if (b == 0.0) {
-      FormelFehler = 2;
+      k.Melden(Status::Definition);
     } else {
       t = t * a / b;
     }
-    if (t > Grenzwert) {
-      FormelFehler = 2;
+    if (t > obergrenze) {
+      k.Melden(k.Streng() ? Status::Ueberlauf : Status::Definition);
     }
     a = a - 1.0;
     b = b - 1.0;
-    if (t == 0.0 && FormelFehler == 0) {
+    if (t == 0.0 && k.FormelFehler == 0) {
       return t;  // every further factor keeps it 0 and the status 0
     }
-    if (!Verbuchen(1)) {
+    if (!Verbuchen(k, 1)) {
       return 0.0;  // an enormous or infinite b
     }
-  } while (b > 0.0 && FormelFehler == 0);
-  return FormelFehler != 0 ? Grenzwert : t;
+  } while (b > 0.0 && k.FormelFehler == 0);
+  return k.FormelFehler != 0 ? Grenzwert : t;
 }
 
 // Rounds half to even into a 64-bit integer; false beyond its range.
@@ -336,11 +374,11 @@ bool GerundetesInt64(double v, std::int64_t& ergebnis) {
   return true;
 }
 
-double Rest(double a, double b) {
+double Rest(Auswertungskontext& k, double a, double b) {
   std::int64_t dividend = 0;
   std::int64_t divisor = 0;
   if (b == 0.0 || std::nearbyint(b) == 0.0 || !GerundetesInt64(a, dividend) || !GerundetesInt64(b, divisor)) {
-    FormelFehler = 2;
+    k.Melden(Status::Definition);
     return Grenzwert;
   }
   if (divisor == -1) {  // INT64_MIN % -1 would overflow
@@ -349,7 +387,7 @@ double Rest(double a, double b) {
   return static_cast<double>(dividend % divisor);
 }
 
-double Rechnen(char op, double a, double b) {
+double Rechnen(Auswertungskontext& k, char op, double a, double b) {
   switch (static_cast<unsigned char>(op)) {
     case '+':
       return a + b;
@@ -359,12 +397,12 @@ double Rechnen(char op, double a, double b) {
       if (a * b >= 0.0) {
         return std::sqrt(a * b);
       }
-      FormelFehler = 2;
+      k.Melden(Status::Definition);
       return 0.0;
     case '&':
       return (a + b) / 2.0;
     case ';':
-      ParameterP = b;
+      k.ParameterP = b;
       return a;
     case '<':
       return a <= b ? a : b;
@@ -372,38 +410,38 @@ double Rechnen(char op, double a, double b) {
       return a <= b ? b : a;
     case '*':
     case 0xB7:
-      if (std::abs(a) >= Grenzwert || std::abs(b) >= Grenzwert) {
-        FormelFehler = 2;
+      if (!k.Streng() && (std::abs(a) >= Grenzwert || std::abs(b) >= Grenzwert)) {
+        k.Melden(Status::Definition);
         return Grenzwert;
       }
       return a * b;
     case '/':
       if (b == 0.0) {
-        FormelFehler = 2;
+        k.Melden(Status::Definition);
         return Grenzwert;
       }
       return a / b;
     case '%':
-      return Rest(a, b);
+      return Rest(k, a, b);
     case '~':
-      return Binomial(a, b);
+      return Binomial(k, a, b);
     case '^':
-      if (FormelFehler > 1) {
-        FormelFehler = 2;
+      if (k.FormelFehler > 1) {
+        k.Melden(Status::Definition);
         return 0.0;
       }
-      return Potenz(a, b, 16.0);
+      return Potenz(k, a, b, 16.0);
     case '\\': {
       if (b == 0.0) {
-        FormelFehler = 2;
+        k.Melden(Status::Definition);
         return 0.0;
       }
       const double e = 1.0 / b;
-      if (FormelFehler > 1) {
-        FormelFehler = 2;
+      if (k.FormelFehler > 1) {
+        k.Melden(Status::Definition);
         return 0.0;
       }
-      return Potenz(a, e, 15.0);
+      return Potenz(k, a, e, 15.0);
     }
     default:
       return 0.0;
@@ -413,8 +451,10 @@ double Rechnen(char op, double a, double b) {
 // ------------------------------------------------------------------ the reader
 
 void OperatorLesen(Lesezustand& z) {
-  if (z.position >= z.laenge) {
-    // The last character is never read in operator position.
+  // The lenient language never reads the last character in operator position
+  // ('2X' is 2); the strict mode reads the whole text.
+  const int letzte = z.k.Streng() ? z.laenge + 1 : z.laenge;
+  if (z.position >= letzte) {
     z.wartenderOperator = 0;
     z.wartenderRang = 0;
     return;
@@ -425,7 +465,7 @@ void OperatorLesen(Lesezustand& z) {
   z.wartenderOperator = static_cast<char>(c);
   z.wartenderRang = rang < 0 ? 0 : rang;
   if (rang < 0) {
-    FormelFehler = 1;
+    z.k.Melden(Status::Syntax);
   }
 }
 
@@ -439,7 +479,7 @@ double Verknuepfen(Lesezustand& z, double links) {
     z.aktuellerOperator = z.wartenderOperator;
     z.aktuellerRang = z.wartenderRang;
     const double rechts = Glied(z);
-    links = Rechnen(z.aktuellerOperator, links, rechts);
+    links = Geprueft(z.k, Rechnen(z.k, z.aktuellerOperator, links, rechts));
   } while (z.wartenderRang >= z.aktuellerRang);
   z.aktuellerOperator = gemerkterOperator;
   z.aktuellerRang = gemerkterRang;
@@ -494,11 +534,15 @@ double Zahl(Lesezustand& z) {
     }
   }
   const char* const gueltigesEnde = p;
-  // The rest of the run (a second point, é) is stepped over.
+  // The rest of the run (a second point, é) is stepped over; the strict mode
+  // calls it a fault, as it does a lone point.
   while (p < textende && IstZahlzeichen(static_cast<unsigned char>(*p))) {
     ++p;
   }
   z.position = static_cast<int>(p - z.text) + 1;
+  if (z.k.Streng() && (p != gueltigesEnde || stellen + nachkomma == 0)) {
+    z.k.Melden(Status::Syntax);
+  }
 
   // Up to 15 digits and 22 decimals: both the digits and the power of ten are
   // exact doubles, so one division rounds correctly (the common case, fast).
@@ -523,6 +567,9 @@ double Zahl(Lesezustand& z) {
       gross = gross || anfang[i] != '0';
     }
     wert = gross ? std::numeric_limits<double>::max() : 0.0;
+    if (gross && z.k.Streng()) {
+      z.k.Melden(Status::Ueberlauf);
+    }
   } else if (fehler != std::errc()) {
     wert = 0.0;  // a lone point
   }
@@ -537,9 +584,18 @@ int Schluesselwort(Lesezustand& z) {
   while (nameLaenge < rest && anfang[nameLaenge] != '(') {
     ++nameLaenge;
   }
-  const int code = Funktionscode(std::string_view(anfang, nameLaenge));
+  const std::string_view name(anfang, nameLaenge);
+  int code = Funktionscode(name);
+  // The strict mode takes only a whole keyword with its "(": 'S(3)' and
+  // 'SIN' select nothing there.
+  if (z.k.Streng() && code != 0) {
+    const Funktion* const funktion = FunktionZuCode(code);
+    if (nameLaenge == rest || funktion == nullptr || funktion->name != name) {
+      code = 0;
+    }
+  }
   if (code == 0) {
-    FormelFehler = 1;
+    z.k.Melden(Status::Syntax);
   }
   // Behind the "(", or past the end of the text if there is none.
   z.position += static_cast<int>(nameLaenge) + 1;
@@ -569,20 +625,25 @@ void UeberspringeKlammer(Lesezustand& z) {
 
 // An over-deep piece: status 1 (kept to the end), value 0, text skipped.
 double ZuTief(Lesezustand& z) {
-  FormelFehler = 1;
-  grenzeErreicht = true;
+  z.k.Melden(Status::Syntax);
+  z.k.grenzeErreicht = true;
   UeberspringeKlammer(z);
   return 0.0;
 }
 
-// The content of a bracket, one level deeper.
-double Geschachtelt(Lesezustand& z) {
+// The content of a bracket, one level deeper, up to its closer. The lenient
+// language lets any closer or the end of the text close it; the strict mode
+// wants the closer of its own kind.
+double Geschachtelt(Lesezustand& z, char schliesser) {
   if (z.tiefe >= MaxSchachtelung) {
     return ZuTief(z);
   }
   ++z.tiefe;
   const double v = Ausdruck(z);
   --z.tiefe;
+  if (z.k.Streng() && z.wartenderOperator != schliesser) {
+    z.k.Melden(Status::Syntax);
+  }
   return v;
 }
 
@@ -591,19 +652,14 @@ double Funktionsaufruf(Lesezustand& z) {
   const Funktion* const funktion = FunktionZuCode(code);
   if (funktion == nullptr) {
     // The argument's first character is read next, in operator position.
-    FormelFehler = 1;
+    z.k.Melden(Status::Syntax);
     return 0.0;
   }
-  if (z.tiefe >= MaxSchachtelung) {
-    return ZuTief(z);
-  }
-  ++z.tiefe;
-  const double v = Ausdruck(z);
-  --z.tiefe;
-  if (!Verbuchen(funktion->aufwand)) {
+  const double v = Geschachtelt(z, ')');
+  if (!Verbuchen(z.k, funktion->aufwand)) {
     return 0.0;
   }
-  return funktion->regel(v);
+  return Geprueft(z.k, funktion->regel(z.k, v));
 }
 
 double Einzelwert(Lesezustand& z) {
@@ -617,29 +673,29 @@ double Einzelwert(Lesezustand& z) {
   switch (c) {
     case '(':
       ++z.position;
-      return Geschachtelt(z);
+      return Geschachtelt(z, ')');
     case '[':
       ++z.position;
-      return Ganzteil(Geschachtelt(z));
+      return Ganzteil(Geschachtelt(z, ']'));
     case '|':
       ++z.position;
-      return std::abs(Geschachtelt(z));
+      return std::abs(Geschachtelt(z, '|'));
     case 'X':
       ++z.position;
       return z.x;
     case 'Q':
       ++z.position;
-      return ParameterQ;
+      return z.k.ParameterQ;
     case 'R':
       ++z.position;
-      return ParameterR;
+      return z.k.ParameterR;
     case 0xC9:  // É
       ++z.position;
       return std::exp(1.0);
     case 'P':
       if (z.position >= z.laenge) {
         ++z.position;
-        return ParameterP;
+        return z.k.ParameterP;
       }
       if (Zeichen(z, z.position + 1) == 'I') {
         z.position += 2;
@@ -650,12 +706,17 @@ double Einzelwert(Lesezustand& z) {
         return (std::sqrt(5.0) + 1.0) / 2.0;
       }
       ++z.position;
-      return ParameterP;
+      return z.k.ParameterP;
     case 'K': {
       const unsigned char nummer = Zeichen(z, z.position + 1);
       z.position += 2;
       if (nummer >= '1' && nummer <= '6') {
         return Konstanten[nummer - '0'];
+      }
+      // K0 by its digit; the lenient language also takes K7 ... K9 as 0 and
+      // K with anything else as K0.
+      if (z.k.Streng() && nummer != '0') {
+        z.k.Melden(Status::Syntax);
       }
       if (nummer >= '7' && nummer <= '9') {
         return 0.0;
@@ -664,7 +725,7 @@ double Einzelwert(Lesezustand& z) {
     }
     default:
       // Not a factor: the same character is read next in operator position.
-      FormelFehler = 1;
+      z.k.Melden(Status::Syntax);
       return 0.0;
   }
 }
@@ -693,20 +754,32 @@ double Ausdruck(Lesezustand& z) {
 }
 
 // Reads the prepared text and applies the final guards.
-double Auswerten(std::string_view formel, double x) {
+double Auswerten(Auswertungskontext& k, std::string_view formel, double x) {
   const VorbereiteterText vorbereitet(formel);
-  FormelFehler = 0;
-  Lesezustand z;
+  k.Melden(Status::Keiner);
+  Lesezustand z{k};
   z.text = vorbereitet.text();
   z.laenge = vorbereitet.laenge();
   z.x = x;
   double v = Ausdruck(z);
+  if (k.Streng()) {
+    // A closer left over at the outermost level, or a blank inside a number
+    // or a name, is text the lenient language would silently drop.
+    if (z.wartenderOperator != 0 || vorbereitet.getrennt()) {
+      k.Melden(Status::Syntax);
+    }
+    // A NaN after an overflow (inf - inf) keeps the overflow's status.
+    if (k.FormelFehler == 0 && !std::isfinite(v)) {
+      k.Melden(std::isinf(v) ? Status::Ueberlauf : Status::Definition);
+    }
+    return k.FormelFehler == 0 ? v : 0.0;
+  }
   if (!std::isfinite(v)) {
     // An overflow beyond the double range or an invalid operation.
-    FormelFehler = 2;
+    k.Melden(Status::Definition);
     v = Grenzwert;
   } else if (v > Grenzwert) {
-    FormelFehler = 4;
+    k.Melden(Status::Ueberlauf);
     v = Grenzwert;
   }
   return v;
@@ -714,58 +787,54 @@ double Auswerten(std::string_view formel, double x) {
 
 }  // namespace
 
-double Funktionswert(std::string_view formel, double x) {
-  if (aktiveAuswertungen == 0) {
-    grenzeErreicht = false;
-    restarbeit = Arbeitsgrenze;
+void Auswertungskontext::Zuruecksetzen() {
+  const Modus behalten = modus;
+  *this = Auswertungskontext{};
+  modus = behalten;
+}
+
+double Funktionswert(Auswertungskontext& k, std::string_view formel, double x) {
+  if (k.aktiveAuswertungen == 0) {
+    k.grenzeErreicht = false;
+    k.restarbeit = Arbeitsgrenze;
   }
-  if (XPruefen && (x < XMin || x > XMax || std::isnan(x))) {
-    FormelFehler = (x < XMin || std::isnan(x)) ? 1 : 3;
+  if (k.XPruefen && (x < k.XMin || x > k.XMax || std::isnan(x))) {
+    k.Melden((x < k.XMin || std::isnan(x)) ? Status::Syntax : Status::Bereich);
     return 0.0;
   }
   if (formel.empty()) {
-    FormelFehler = 1;
+    k.Melden(Status::Syntax);
     return 0.0;
   }
-  if (aktiveAuswertungen >= MaxFormelplatzTiefe) {
-    FormelFehler = 1;
-    grenzeErreicht = true;
+  if (k.aktiveAuswertungen >= MaxFormelplatzTiefe) {
+    k.Melden(Status::Syntax);
+    k.grenzeErreicht = true;
     return 0.0;
   }
-  if (aktiveAuswertungen > 0 &&
-      !Verbuchen(SchritteJeZeichen * (static_cast<std::int64_t>(formel.size()) + 1))) {
+  if (k.aktiveAuswertungen > 0 &&
+      !Verbuchen(k, SchritteJeZeichen * (static_cast<std::int64_t>(formel.size()) + 1))) {
     return 0.0;
   }
   // Counts this evaluation as active, also when the preparation throws.
   struct Aktiv {
-    Aktiv() { ++aktiveAuswertungen; }
-    ~Aktiv() { --aktiveAuswertungen; }
+    explicit Aktiv(int& zaehler) : zaehler_(zaehler) { ++zaehler_; }
+    ~Aktiv() { --zaehler_; }
     Aktiv(const Aktiv&) = delete;
     Aktiv& operator=(const Aktiv&) = delete;
-  } aktiv;
-  const double v = Auswerten(formel, x);
-  if (grenzeErreicht) {
-    FormelFehler = 1;
+    int& zaehler_;
+  } aktiv(k.aktiveAuswertungen);
+  const double v = Auswerten(k, formel, x);
+  if (k.grenzeErreicht) {
+    k.Melden(Status::Syntax);
+    return k.Streng() ? 0.0 : v;
   }
   return v;
 }
 
-std::int64_t Arbeitsaufwand() { return Arbeitsgrenze - restarbeit; }
+double Funktionswert(std::string_view formel, double x) { return Funktionswert(Standardkontext, formel, x); }
 
-void FormelZuruecksetzen() {
-  FormelFehler = 0;
-  ParameterP = 0.0;
-  ParameterQ = 0.0;
-  ParameterR = 0.0;
-  Formel1.clear();
-  Formel2.clear();
-  Formel3.clear();
-  Formel4.clear();
-  Formel5.clear();
-  XPruefen = false;
-  XMin = -1000000.0;
-  XMax = 1000000.0;
-  Zufallszustand = 0;
-}
+std::int64_t Arbeitsaufwand() { return Standardkontext.Arbeitsaufwand(); }
+
+void FormelZuruecksetzen() { Standardkontext.Zuruecksetzen(); }
 
 }  // namespace lumora::formula

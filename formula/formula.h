@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The formula interpreter: evaluates a formula text over the variable X in a
 // single pass, without compiling or caching anything. Errors never stop an
-// evaluation; they are recorded in FormelFehler and the faulty piece gets a
-// value, so every call returns a finite number.
+// evaluation; they are recorded in the status FormelFehler and the faulty
+// piece gets a value, so every call returns a finite number.
+//
+// Everything an evaluation reads or writes besides its text lives in an
+// evaluation context (Auswertungskontext): the status, the parameters, the
+// slots F1 ... F5, the X check, the generator of MCARLO and the mode. Separate
+// contexts may be used on separate threads at the same time; one context must
+// not be shared between threads. The 2-argument Funktionswert and the names
+// FormelFehler, ParameterP, ... refer to one default context (Standardkontext)
+// for the callers that need only one interpreter state.
 //
 // Formula texts are byte strings in Windows-1252 (middle dot B7, É C9, é E9).
 #pragma once
@@ -14,7 +22,8 @@
 
 namespace lumora::formula {
 
-// Operand guard of "*", value of guarded overflows and cap of every result.
+// Operand guard of "*", value of guarded overflows and cap of every result in
+// the lenient mode.
 inline constexpr double Grenzwert = 1e10;
 
 // K0 ... K6: √(2π), 1/π, π², √π, 1/e, e², √e with the decimals the language
@@ -25,41 +34,109 @@ inline constexpr std::array<double, 7> Konstanten = {
     0.367879441171, 7.38905609893,      1.6487212707};
 // clang-format on
 
-// Status of the last evaluation: 0 none, 1 syntax (or x below XMin),
-// 2 domain or guarded overflow, 3 x above XMax or INT/HEAVISIDE used,
-// 4 result capped or special-function failure. The last write wins.
-extern std::uint8_t FormelFehler;
+// The status codes; FormelFehler holds their numeric value (0 ... 4).
+enum class Status : std::uint8_t {
+  Keiner = 0,      // no error
+  Syntax = 1,      // syntax fault, x below XMin, a work or nesting bound met
+  Definition = 2,  // outside a domain, guarded overflow, a power or root failed
+  Bereich = 3,     // x above XMax; INT and HEAVISIDE used (lenient mode only)
+  Ueberlauf = 4,   // result capped (lenient) or beyond the double range (strict)
+};
 
-// P is read by the letter P and set by ";" (second input of LOG, WP, EXPP,
-// BETA); Q is the modulus of SN, CN, DN; R is only read. Never reset by an
-// evaluation.
-extern double ParameterP;
-extern double ParameterQ;
-extern double ParameterR;
+// Lenient: the language exactly as it has always been read and computed
+// (caps at Grenzwert, EXP clamped, 0^(-1) = 0, text after a closer ignored).
+// Strict: the same reader and functions, but nothing is silently changed:
+// - the whole text is read: a stray or wrong closer, an unclosed bracket, a
+//   character left after the last factor, a name that is not a whole keyword,
+//   K with no digit 0 ... 6 and a malformed number are status 1;
+// - no caps or clamps below the double range: a value beyond it, anywhere in
+//   the evaluation, is status 4; 0 to a negative power and a pole of
+//   TAN, COT, COTH are status 2;
+// - INT and HEAVISIDE write no status, and no function or slot lowers a
+//   status an earlier part of the formula set (SGN, the special functions and
+//   F1 ... F5 do in the lenient mode);
+// - a faulty evaluation returns 0: a number only where the status is 0.
+enum class Modus : std::uint8_t { Nachsichtig, Streng };
 
-// The formulas behind F1 ... F5.
-extern std::string Formel1;
-extern std::string Formel2;
-extern std::string Formel3;
-extern std::string Formel4;
-extern std::string Formel5;
+// Work one outermost evaluation may do, in loop steps of a few nanoseconds
+// (so about 10 ms): slots calling each other or many costly calls in a long
+// slot formula would otherwise multiply into hours.
+inline constexpr std::int64_t Arbeitsgrenze = 4000000;
 
-// When set, Funktionswert refuses x outside XMin ... XMax.
-extern bool XPruefen;
-extern double XMin;
-extern double XMax;
+struct Auswertungskontext {
+  // Status of the last evaluation (a Status value); the last write wins.
+  std::uint8_t FormelFehler = 0;
+  // P is read by the letter P and set by ";" (second input of LOG, WP, EXPP,
+  // BETA); Q is the modulus of SN, CN, DN; R is only read. Never reset by an
+  // evaluation.
+  double ParameterP = 0.0;
+  double ParameterQ = 0.0;
+  double ParameterR = 0.0;
+  // The formulas behind F1 ... F5.
+  std::string Formel1;
+  std::string Formel2;
+  std::string Formel3;
+  std::string Formel4;
+  std::string Formel5;
+  // When set, Funktionswert refuses x outside XMin ... XMax.
+  bool XPruefen = false;
+  double XMin = -1000000.0;
+  double XMax = 1000000.0;
+  // State of the MCARLO generator: 0 at the start, never reseeded.
+  std::uint32_t Zufallszustand = 0;
+  Modus modus = Modus::Nachsichtig;
 
-// Evaluates the formula at X = x. Afterwards FormelFehler holds the status.
+  // Bookkeeping of the evaluation in progress: evaluations active (more than
+  // one inside F1 ... F5), work still allowed, and whether a bound was met
+  // (that status 1 survives later writes).
+  int aktiveAuswertungen = 0;
+  std::int64_t restarbeit = Arbeitsgrenze;
+  bool grenzeErreicht = false;
+
+  constexpr bool Streng() const { return modus == Modus::Streng; }
+  constexpr Status status() const { return static_cast<Status>(FormelFehler); }
+  constexpr void Melden(Status s) { FormelFehler = static_cast<std::uint8_t>(s); }
+
+  // Work the last outermost evaluation booked against Arbeitsgrenze: costly
+  // functions, long powers and binomials, slot texts (reading the text itself
+  // is not booked). Lets a caller that evaluates one formula many times bound
+  // its own work.
+  constexpr std::int64_t Arbeitsaufwand() const { return Arbeitsgrenze - restarbeit; }
+
+  // Every member back to its start value; the mode is kept.
+  void Zuruecksetzen();
+};
+
+// The context of the 2-argument Funktionswert, lumora-formel and the tests.
+extern Auswertungskontext Standardkontext;
+
+// The default context's members under the names the language has always
+// given them.
+extern std::uint8_t& FormelFehler;
+extern double& ParameterP;
+extern double& ParameterQ;
+extern double& ParameterR;
+extern std::string& Formel1;
+extern std::string& Formel2;
+extern std::string& Formel3;
+extern std::string& Formel4;
+extern std::string& Formel5;
+extern bool& XPruefen;
+extern double& XMin;
+extern double& XMax;
+
+// Evaluates the formula at X = x in the context k (its mode decides lenient
+// or strict). Afterwards k.FormelFehler holds the status.
+double Funktionswert(Auswertungskontext& k, std::string_view formel, double x);
+
+// The same in the default context.
 double Funktionswert(std::string_view formel, double x);
 
-// Work the last outermost evaluation booked against its bound, in loop steps:
-// costly functions, long powers and binomials, slot texts. Reading the text
-// itself is not booked. Lets a caller that evaluates one formula many times
-// bound its own work.
+// Arbeitsaufwand of the default context.
 std::int64_t Arbeitsaufwand();
 
-// Restores every global of the interpreter (the random generator of MCARLO
-// included) to its value at program start.
+// Restores the default context (the random generator of MCARLO included) to
+// its state at program start.
 void FormelZuruecksetzen();
 
 }  // namespace lumora::formula

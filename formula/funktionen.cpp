@@ -14,18 +14,22 @@
 
 namespace lumora::formula {
 
-std::uint32_t Zufallszustand = 0;
+std::uint32_t& Zufallszustand = Standardkontext.Zufallszustand;
 
-double Definitionsfehler() {
-  FormelFehler = 2;
+double Definitionsfehler(Auswertungskontext& k) {
+  k.Melden(Status::Definition);
   return 0.0;
 }
 
+double Definitionsfehler() { return Definitionsfehler(Standardkontext); }
+
 double Ganzteil(double v) { return v >= 0.0 ? std::trunc(v) : std::trunc(v - 1.0); }
 
-double Sonderfunktion(std::uint8_t nummer, bool& fehler, double x) {
+double Sonderfunktion(Auswertungskontext& k, std::uint8_t nummer, bool& fehler, double x) {
   fehler = false;
-  FormelFehler = 0;
+  if (!k.Streng()) {
+    k.Melden(Status::Keiner);
+  }
   std::optional<double> wert;
   switch (nummer) {
     case 2:
@@ -50,21 +54,25 @@ double Sonderfunktion(std::uint8_t nummer, bool& fehler, double x) {
   return *wert;
 }
 
+double Sonderfunktion(std::uint8_t nummer, bool& fehler, double x) {
+  return Sonderfunktion(Standardkontext, nummer, fehler, x);
+}
+
 namespace {
 
 // ----------------------------------------------------------------- elementary
 
-double Sqr(double v) {
+double Sqr(Auswertungskontext& k, double v) {
   if (v == 0.0) {
     return 0.0;
   }
-  if (std::abs(v) >= Grenzwert) {
+  if (std::abs(v) >= Grenzwert && !k.Streng()) {
     return Grenzwert;
   }
   return v * v;
 }
 
-double Sqrt(double v) { return v < 0.0 ? Definitionsfehler() : std::sqrt(v); }
+double Sqrt(Auswertungskontext& k, double v) { return v < 0.0 ? Definitionsfehler(k) : std::sqrt(v); }
 
 // The n-th root of a positive v, as the language has always formed it.
 double Wurzelwert(double v, double n) { return std::exp(std::log(v) / n); }
@@ -83,25 +91,30 @@ double UngeradeWurzel(double v, double n) {
 double Wurzel3(double v) { return UngeradeWurzel(v, 3.0); }
 double Wurzel5(double v) { return UngeradeWurzel(v, 5.0); }
 
-double Wurzel4(double v) {
+double Wurzel4(Auswertungskontext& k, double v) {
   if (v < 0.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   return v == 0.0 ? 0.0 : Wurzelwert(v, 4.0);
 }
 
-double Wp(double v) {
-  if (v <= 0.0 || ParameterP == 0.0) {
-    return Definitionsfehler();
+double Wp(Auswertungskontext& k, double v) {
+  if (v <= 0.0 || k.ParameterP == 0.0) {
+    return Definitionsfehler(k);
   }
-  const double exponent = std::log(v) / ParameterP;
-  if (std::abs(exponent) >= 50.0) {
-    return Definitionsfehler();
+  const double exponent = std::log(v) / k.ParameterP;
+  if (std::abs(exponent) >= 50.0 && !k.Streng()) {
+    return Definitionsfehler(k);
   }
   return std::exp(exponent);
 }
 
-double Exp(double v) {
+// The lenient mode clamps the argument; the strict one leaves an overflow to
+// the reader's check.
+double Exp(Auswertungskontext& k, double v) {
+  if (k.Streng()) {
+    return std::exp(v);
+  }
   if (v > 100.0) {
     v = 100.0;
   } else if (v < -100.0) {
@@ -110,58 +123,75 @@ double Exp(double v) {
   return std::exp(v);
 }
 
-double Expp(double v) {
-  const double p = ParameterP;
+double Expp(Auswertungskontext& k, double v) {
+  const double p = k.ParameterP;
   if (p < 0.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   if (p == 0.0) {
     // ln 0 is not finite: 0 to a positive power is 0, anything else fails.
-    return v > 0.0 ? 0.0 : Definitionsfehler();
+    return v > 0.0 ? 0.0 : Definitionsfehler(k);
   }
   const double exponent = v * std::log(p);
-  if (exponent >= 50.0) {
-    return Definitionsfehler();
+  if (exponent >= 50.0 && !k.Streng()) {
+    return Definitionsfehler(k);
   }
   return std::exp(exponent);
 }
 
-double Ln(double v) { return v <= 0.0 ? Definitionsfehler() : std::log(v); }
-double Lg(double v) { return v <= 0.0 ? Definitionsfehler() : std::log(v) * 0.4342944819033; }
-double Ld(double v) { return v <= 0.0 ? Definitionsfehler() : std::log(v) * 1.442695040889; }
+double Ln(Auswertungskontext& k, double v) { return v <= 0.0 ? Definitionsfehler(k) : std::log(v); }
+double Lg(Auswertungskontext& k, double v) {
+  return v <= 0.0 ? Definitionsfehler(k) : std::log(v) * 0.4342944819033;
+}
+double Ld(Auswertungskontext& k, double v) {
+  return v <= 0.0 ? Definitionsfehler(k) : std::log(v) * 1.442695040889;
+}
 
-double Log(double v) {
-  const double p = ParameterP;
+double Log(Auswertungskontext& k, double v) {
+  const double p = k.ParameterP;
   if (v <= 0.0 || p <= 0.0 || p == 1.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   return std::log(v) / std::log(p);
 }
 
 double Abs(double v) { return std::abs(v); }
 
-double Sgn(double v) {
-  FormelFehler = 0;
+// The lenient mode clears the status here (SGN(LN(0)) is 0 with status 0); the
+// strict one keeps an earlier error.
+double Sgn(Auswertungskontext& k, double v) {
+  if (!k.Streng()) {
+    k.Melden(Status::Keiner);
+  }
   if (v == 0.0 || std::isnan(v)) {
     return v == 0.0 ? 0.0 : v;
   }
   return std::copysign(1.0, v);  // v / |v|, also for an infinite v
 }
 
-double Int(double v) {
-  FormelFehler = 3;
+// Jump functions mark the lenient status 3; in the strict mode they are
+// ordinary, integrable functions.
+void Sprungfunktion(Auswertungskontext& k) {
+  if (!k.Streng()) {
+    k.Melden(Status::Bereich);
+  }
+}
+
+double Int(Auswertungskontext& k, double v) {
+  Sprungfunktion(k);
   return Ganzteil(v);
 }
 
-double Frac(double v) {
-  if (std::abs(v) >= Grenzwert) {
-    return Definitionsfehler();
+// v - trunc(v) is exact for every finite v; only the lenient mode caps it.
+double Frac(Auswertungskontext& k, double v) {
+  if (std::abs(v) >= Grenzwert && !k.Streng()) {
+    return Definitionsfehler(k);
   }
   return v - std::trunc(v);
 }
 
-double Heaviside(double v) {
-  FormelFehler = 3;
+double Heaviside(Auswertungskontext& k, double v) {
+  Sprungfunktion(k);
   if (v == 0.0) {
     return 0.5;
   }
@@ -175,37 +205,40 @@ double Grad(double v) { return v * std::numbers::pi / 180.0; }
 double Sin(double v) { return std::sin(v); }
 double Cos(double v) { return std::cos(v); }
 
-// Where the denominator is exactly 0 these give no result: 0, status untouched.
-double Tan(double v) { return std::cos(v) == 0.0 ? 0.0 : std::tan(v); }
+// Where the denominator is exactly 0 the lenient mode gives no result (0,
+// status untouched); to the strict mode it is a pole.
+double Pol(Auswertungskontext& k) { return k.Streng() ? Definitionsfehler(k) : 0.0; }
 
-double Cot(double v) {
+double Tan(Auswertungskontext& k, double v) { return std::cos(v) == 0.0 ? Pol(k) : std::tan(v); }
+
+double Cot(Auswertungskontext& k, double v) {
   const double s = std::sin(v);
-  return s == 0.0 ? 0.0 : std::cos(v) / s;
+  return s == 0.0 ? Pol(k) : std::cos(v) / s;
 }
 
-double Sec(double v) {
+double Sec(Auswertungskontext& k, double v) {
   const double c = std::cos(v);
-  return c == 0.0 ? Definitionsfehler() : 1.0 / c;
+  return c == 0.0 ? Definitionsfehler(k) : 1.0 / c;
 }
 
-double Csc(double v) {
+double Csc(Auswertungskontext& k, double v) {
   const double s = std::sin(v);
-  return s == 0.0 ? Definitionsfehler() : 1.0 / s;
+  return s == 0.0 ? Definitionsfehler(k) : 1.0 / s;
 }
 
 double SinW(double v) { return Sin(Grad(v)); }
 double CosW(double v) { return Cos(Grad(v)); }
-double TanW(double v) { return Tan(Grad(v)); }
-double CotW(double v) { return Cot(Grad(v)); }
+double TanW(Auswertungskontext& k, double v) { return Tan(k, Grad(v)); }
+double CotW(Auswertungskontext& k, double v) { return Cot(k, Grad(v)); }
 
 // Triangle wave of period 2π between 0 and π.
 double Sz(double v) { return std::asin(std::cos(v - std::numbers::pi)) + std::numbers::pi / 2.0; }
 
 // ------------------------------------------------------ inverse trigonometric
 
-double ArcSin(double v) {
+double ArcSin(Auswertungskontext& k, double v) {
   if (std::abs(v) > 1.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   if (v == 1.0) {
     return std::numbers::pi / 2.0;
@@ -216,24 +249,26 @@ double ArcSin(double v) {
   return std::asin(v);
 }
 
-double ArcCos(double v) { return std::abs(v) > 1.0 ? Definitionsfehler() : std::acos(v); }
+double ArcCos(Auswertungskontext& k, double v) {
+  return std::abs(v) > 1.0 ? Definitionsfehler(k) : std::acos(v);
+}
 double ArcTan(double v) { return std::atan(v); }
 
 double ArcCot(double v) {
   return std::abs(v) > 1e-10 ? std::atan(1.0 / v) : std::numbers::pi / 2.0 - std::atan(v);
 }
 
-double ArcSec(double v) {
+double ArcSec(Auswertungskontext& k, double v) {
   if (std::abs(v) < 1.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   const double t = std::atan(std::sqrt(v * v - 1.0));
   return v > 0.0 ? t : std::numbers::pi - t;
 }
 
-double ArcCsc(double v) {
+double ArcCsc(Auswertungskontext& k, double v) {
   if (v > -1.0 && v < 1.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   return std::asin(1.0 / v);
 }
@@ -244,9 +279,9 @@ double ArcTanW(double v) {
   return t < 0.0 ? t + std::numbers::pi : t;
 }
 
-double ArcSinW(double v) {
+double ArcSinW(Auswertungskontext& k, double v) {
   if (std::abs(v) > 1.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   if (v == 1.0 || v == -1.0) {
     return std::numbers::pi / 2.0;
@@ -257,28 +292,36 @@ double ArcSinW(double v) {
 
 // ------------------------------------------------------------------ hyperbolic
 
-double Sinh(double v) { return std::abs(v) >= 50.0 ? Grenzwert : std::sinh(v); }
+// The lenient mode answers |v| >= 50 with Grenzwert (and COSH, TANH, COTH
+// with a status); the strict one computes the true values.
+double Sinh(Auswertungskontext& k, double v) {
+  return std::abs(v) >= 50.0 && !k.Streng() ? Grenzwert : std::sinh(v);
+}
 
-double Cosh(double v) {
-  if (std::abs(v) >= 50.0) {
-    FormelFehler = 2;
+double Cosh(Auswertungskontext& k, double v) {
+  if (std::abs(v) >= 50.0 && !k.Streng()) {
+    k.Melden(Status::Definition);
     return Grenzwert;
   }
   return std::cosh(v);
 }
 
-double Tanh(double v) {
-  if (std::abs(v) >= 50.0) {
-    FormelFehler = 1;
+double Tanh(Auswertungskontext& k, double v) {
+  if (std::abs(v) >= 50.0 && !k.Streng()) {
+    k.Melden(Status::Syntax);
     return Grenzwert;
   }
   return std::tanh(v);
 }
 
-double Coth(double v) {
+double Coth(Auswertungskontext& k, double v) {
+  if (k.Streng()) {
+    const double t = std::tanh(v);
+    return t == 0.0 ? Definitionsfehler(k) : 1.0 / t;
+  }
   const double t = std::abs(v) >= 50.0 ? 0.0 : std::tanh(v);
   if (t == 0.0) {
-    FormelFehler = 1;
+    k.Melden(Status::Syntax);
     return Grenzwert;
   }
   return 1.0 / t;
@@ -296,9 +339,9 @@ double ArSinh(double v) {
   return std::log(v + std::sqrt(v * v + 1.0));
 }
 
-double ArCosh(double v) {
+double ArCosh(Auswertungskontext& k, double v) {
   if (v < 1.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   if (v > 1e150) {
     return std::log(2.0) + std::log(v);
@@ -306,22 +349,20 @@ double ArCosh(double v) {
   return std::log(v + std::sqrt(v * v - 1.0));
 }
 
-double ArTanh(double v) {
+double ArTanh(Auswertungskontext& k, double v) {
   if (std::abs(v) >= 1.0) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   return std::log((1.0 + v) / (1.0 - v)) / 2.0;
 }
 
 // -------------------------------------------------- probability and randomness
 
-double Gauss(double v) {
-  if (v > 50.0) {
-    v = 50.0;
-    FormelFehler = 4;
-  } else if (v < -50.0) {
-    v = -50.0;
-    FormelFehler = 4;
+// The density underflows to 0 far out; only the lenient mode clamps there.
+double Gauss(Auswertungskontext& k, double v) {
+  if (!k.Streng() && std::abs(v) > 50.0) {
+    v = v > 0.0 ? 50.0 : -50.0;
+    k.Melden(Status::Ueberlauf);
   }
   return std::exp(-(v * v) / 2.0) / 2.506628274631;
 }
@@ -353,90 +394,113 @@ std::uint32_t NiedrigeBits(double v) {
   return static_cast<std::uint32_t>(r);
 }
 
-double MCarlo(double v) {
-  Zufallszustand = Zufallszustand * 134775813u + 1u;
+double MCarlo(Auswertungskontext& k, double v) {
+  k.Zufallszustand = k.Zufallszustand * 134775813u + 1u;
   if (v == 0.0) {
-    return std::ldexp(static_cast<double>(Zufallszustand), -32);
+    return std::ldexp(static_cast<double>(k.Zufallszustand), -32);
   }
   const std::uint64_t produkt =
-      static_cast<std::uint64_t>(NiedrigeBits(v)) * static_cast<std::uint64_t>(Zufallszustand);
+      static_cast<std::uint64_t>(NiedrigeBits(v)) * static_cast<std::uint64_t>(k.Zufallszustand);
   return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(produkt >> 32)));
 }
 
 // ---------------------------------------------------------- special functions
 
 // A kernel's rejected argument becomes value 0 with the given status.
-double MitStatus(std::optional<double> wert, std::uint8_t status) {
+double MitStatus(Auswertungskontext& k, std::optional<double> wert, Status status) {
   if (!wert) {
-    FormelFehler = status;
+    k.Melden(status);
     return 0.0;
   }
   return *wert;
 }
 
-double Si(double v) { return MitStatus(specfun::Integralsinus(v), 2); }
-double Ci(double v) { return MitStatus(specfun::Integralkosinus(v), 2); }
-double Ei(double v) { return MitStatus(specfun::Exponentialintegral(v), 2); }
-double Gamma(double v) { return MitStatus(specfun::Gammafunktion(v), 4); }
+double Si(Auswertungskontext& k, double v) {
+  return MitStatus(k, specfun::Integralsinus(v), Status::Definition);
+}
+double Ci(Auswertungskontext& k, double v) {
+  return MitStatus(k, specfun::Integralkosinus(v), Status::Definition);
+}
+double Ei(Auswertungskontext& k, double v) {
+  return MitStatus(k, specfun::Exponentialintegral(v), Status::Definition);
+}
+double Gamma(Auswertungskontext& k, double v) {
+  return MitStatus(k, specfun::Gammafunktion(v), Status::Ueberlauf);
+}
 
 // B(v, P) = Γ(v)·Γ(P)/Γ(v + P), the denominator first.
-double Beta(double v) {
-  const double p = ParameterP;
+double Beta(Auswertungskontext& k, double v) {
+  const double p = k.ParameterP;
   const auto g1 = specfun::Gammafunktion(v + p);
   if (!g1 || *g1 == 0.0) {
-    FormelFehler = 4;
+    k.Melden(Status::Ueberlauf);
     return 0.0;
   }
   const auto g2 = specfun::Gammafunktion(v);
   const auto g3 = specfun::Gammafunktion(p);
   if (!g2 || !g3) {
-    FormelFehler = 4;
+    k.Melden(Status::Ueberlauf);
     return 0.0;
   }
   return *g3 * *g2 / *g1;
 }
 
 // Through the dispatcher: the status is 0 afterwards, or 4 if it failed.
-double Dispatch(std::uint8_t nummer, double v) {
+double Dispatch(Auswertungskontext& k, std::uint8_t nummer, double v) {
   bool fehler = false;
-  const double wert = Sonderfunktion(nummer, fehler, v);
+  const double wert = Sonderfunktion(k, nummer, fehler, v);
   if (fehler) {
-    FormelFehler = 4;
+    k.Melden(Status::Ueberlauf);
   }
   return wert;
 }
 
-double GammaLn(double v) { return Dispatch(2, v); }
-double BessJ0(double v) { return Dispatch(4, v); }
-double BessJ1(double v) { return Dispatch(5, v); }
-double DiGamma(double v) { return Dispatch(16, v); }
+double GammaLn(Auswertungskontext& k, double v) { return Dispatch(k, 2, v); }
+double BessJ0(Auswertungskontext& k, double v) { return Dispatch(k, 4, v); }
+double BessJ1(Auswertungskontext& k, double v) { return Dispatch(k, 5, v); }
+double DiGamma(Auswertungskontext& k, double v) { return Dispatch(k, 16, v); }
 
 double Ai(double v) { return specfun::Airy(v).ai; }
 double Bi(double v) { return specfun::Airy(v).bi; }
 
-specfun::JacobiWerte JacobiMitQ(double v) { return specfun::Jacobi(v, 1.0 - ParameterQ * ParameterQ); }
-double Sn(double v) { return JacobiMitQ(v).sn; }
-double Cn(double v) { return JacobiMitQ(v).cn; }
-double Dn(double v) { return JacobiMitQ(v).dn; }
+specfun::JacobiWerte JacobiMitQ(const Auswertungskontext& k, double v) {
+  return specfun::Jacobi(v, 1.0 - k.ParameterQ * k.ParameterQ);
+}
+double Sn(Auswertungskontext& k, double v) { return JacobiMitQ(k, v).sn; }
+double Cn(Auswertungskontext& k, double v) { return JacobiMitQ(k, v).cn; }
+double Dn(Auswertungskontext& k, double v) { return JacobiMitQ(k, v).dn; }
 
-double EulerPhi(double v) { return MitStatus(specfun::EulerPhi(v), 1); }
+double EulerPhi(Auswertungskontext& k, double v) {
+  return MitStatus(k, specfun::EulerPhi(v), Status::Syntax);
+}
 
 // ------------------------------------------------------------- formula slots
 
-double F1(double v) { return Funktionswert(Formel1, v); }
-double F2(double v) { return Funktionswert(Formel2, v); }
-double F3(double v) { return Funktionswert(Formel3, v); }
-double F4(double v) { return Funktionswert(Formel4, v); }
-double F5(double v) { return Funktionswert(Formel5, v); }
+// A slot's evaluation replaces the caller's status; in the strict mode a slot
+// that went well does not wipe out an error the caller had already met.
+double Slotwert(Auswertungskontext& k, const std::string& formel, double v) {
+  const std::uint8_t vorher = k.FormelFehler;
+  const double wert = Funktionswert(k, formel, v);
+  if (k.Streng() && k.FormelFehler == 0) {
+    k.FormelFehler = vorher;
+  }
+  return wert;
+}
+
+double F1(Auswertungskontext& k, double v) { return Slotwert(k, k.Formel1, v); }
+double F2(Auswertungskontext& k, double v) { return Slotwert(k, k.Formel2, v); }
+double F3(Auswertungskontext& k, double v) { return Slotwert(k, k.Formel3, v); }
+double F4(Auswertungskontext& k, double v) { return Slotwert(k, k.Formel4, v); }
+double F5(Auswertungskontext& k, double v) { return Slotwert(k, k.Formel5, v); }
 
 // ---------------------------------------------------------------------- time
 
 // v reduced by whole days into 0 ... 24: above 24 into (0, 24], below 0 into
 // [0, 24). fmod is exact, so this equals subtracting 24 one day at a time,
 // without the days.
-double Time(double v) {
+double Time(Auswertungskontext& k, double v) {
   if (!std::isfinite(v)) {
-    return Definitionsfehler();
+    return Definitionsfehler(k);
   }
   if (v > 24.0) {
     const double r = std::fmod(v, 24.0);

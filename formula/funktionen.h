@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "formula/formula.h"
+
 namespace lumora::formula {
 
 // A name's function code is the 1-based position of its first occurrence in
@@ -43,9 +45,27 @@ enum class Familie {
   Zeit,
 };
 
-// A rule gets the evaluated argument and returns the call's value; it writes
-// FormelFehler itself where the function has a status of its own.
-using Regel = double (*)(double v);
+// A rule gets the evaluated argument and returns the call's value. Rules
+// with a status, a parameter or a mode of their own also get the context and
+// write its status themselves; the others are plain functions of v. Called
+// with the argument alone, a rule works in the default context.
+class Regel {
+ public:
+  using Rein = double (*)(double v);
+  using MitKontext = double (*)(Auswertungskontext& k, double v);
+  // Implicit, so that the table's rows name the function alone.
+  constexpr Regel(Rein rein) : rein_(rein) {}                          // NOLINT(google-explicit-constructor)
+  constexpr Regel(MitKontext mitKontext) : mitKontext_(mitKontext) {}  // NOLINT(google-explicit-constructor)
+
+  double operator()(Auswertungskontext& k, double v) const {
+    return mitKontext_ != nullptr ? mitKontext_(k, v) : rein_(v);
+  }
+  double operator()(double v) const { return (*this)(Standardkontext, v); }
+
+ private:
+  Rein rein_ = nullptr;
+  MitKontext mitKontext_ = nullptr;
+};
 
 struct Funktion {
   std::string_view name;
@@ -65,16 +85,19 @@ extern const std::array<Funktion, Funktionsanzahl> Funktionstabelle;
 const Funktion* FunktionZuCode(int code);
 
 // A domain error of a function: value 0, status 2.
+double Definitionsfehler(Auswertungskontext& k);
 double Definitionsfehler();
 
 // Dispatcher of GAMMALN (2), BESSJ0 (4), BESSJ1 (5) and DIGAMMA (16): clears the
-// status, reports a rejected argument through fehler (the caller makes it 4).
+// status (in the lenient mode), reports a rejected argument through fehler
+// (the caller makes it 4).
+double Sonderfunktion(Auswertungskontext& k, std::uint8_t nummer, bool& fehler, double x);
 double Sonderfunktion(std::uint8_t nummer, bool& fehler, double x);
 
 // Integer cut of INT and "[": truncation of v for v >= 0, of v - 1 below.
 double Ganzteil(double v);
 
-// State of the MCARLO generator: 0 at program start, never reseeded.
-extern std::uint32_t Zufallszustand;
+// State of the default context's MCARLO generator.
+extern std::uint32_t& Zufallszustand;
 
 }  // namespace lumora::formula

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formula/formula.h"
+#include "formula/schulschreibweise.h"
 #include "lumora/version.h"
 #include "tools/cp1252.h"
 
@@ -40,6 +41,12 @@ not options); NaN and infinities are refused. Use -- before a FORMULA that
 starts with "-".
 
 Options (all applied before the first evaluation):
+  --streng        read and evaluate strictly, as the function view does:
+                  school notation (2x, x², π, e, √(x), 1.5), the whole text
+                  read, no caps below the double range, INT and HEAVISIDE
+                  without status; a formula that cannot be read is refused
+                  with its reason (exit status 2), and a value with a status
+                  other than 0 is printed as "nicht bestimmbar STATUS"
   -P V            set the parameter P (also set by ";" inside a formula)
   -Q V            set the parameter Q (the modulus of SN, CN, DN)
   -R V            set the parameter R
@@ -87,6 +94,15 @@ Examples:
   $ printf 'P=3\n2\tP*X\nF1=X^2\n4\tF1(X)+1\n' | lumora-formel -
   6 0
   17 0
+
+  $ lumora-formel --streng '2x²' 3
+  18 0
+
+  $ lumora-formel --streng '1/x' 0
+  nicht bestimmbar 2
+
+  $ lumora-formel --streng '2 3'
+  lumora-formel: Formel fehlerhaft: nach „2“ fehlt ein Rechenzeichen (Zeichen 3)
 )";
 
 void VersionZeigen() {
@@ -115,12 +131,33 @@ std::optional<double> Zahlwert(const std::string& text) {
   return wert;
 }
 
+bool Streng() { return formula::Standardkontext.Streng(); }
+
+// A formula text as typed (UTF-8) in the language's bytes: converted as it
+// stands, or in the strict mode read as school notation and refused with its
+// reason.
 std::optional<std::string> Umgewandelt(const std::string& text, std::string& fehler) {
+  if (Streng()) {
+    const formula::Formelpruefung pruefung = formula::FormelPruefen(text);
+    if (!pruefung.Angenommen()) {
+      fehler = "Formel fehlerhaft: " + pruefung.grund;
+      return std::nullopt;
+    }
+    return pruefung.sprache;
+  }
   std::string ergebnis;
   if (!lumora::tools::Utf8ZuCp1252(text, ergebnis, fehler)) {
     return std::nullopt;
   }
   return ergebnis;
+}
+
+// A slot's formula: empty clears it, in either mode.
+std::optional<std::string> Slottext(const std::string& text, std::string& fehler) {
+  if (text.empty()) {
+    return std::string();
+  }
+  return Umgewandelt(text, fehler);
 }
 
 std::string* Formelplatz(int nummer) {
@@ -140,38 +177,54 @@ std::string* Formelplatz(int nummer) {
   }
 }
 
-void Ausgeben(double wert) { std::printf("%.17g %d\n", wert, static_cast<int>(formula::FormelFehler)); }
+// The strict mode prints a number only where the status is 0.
+void Ausgeben(double wert) {
+  const int status = formula::FormelFehler;
+  if (Streng() && status != 0) {
+    std::printf("nicht bestimmbar %d\n", status);
+  } else {
+    std::printf("%.17g %d\n", wert, status);
+  }
+}
 
 // ------------------------------------------------------------ standard input
 
 // Applies one line; returns the problem if the line is malformed.
 std::optional<std::string> ZeileAnwenden(const std::string& roh) {
   std::string fehler;
-  const auto zeile = Umgewandelt(roh, fehler);
-  if (!zeile) {
-    return fehler;
-  }
-  const auto tab = zeile->find('\t');
-  if (tab != std::string::npos) {
-    const auto x = Zahlwert(zeile->substr(0, tab));
-    if (!x) {
-      return "malformed X value '" + roh.substr(0, roh.find('\t')) + "'";
+  const auto rohTab = roh.find('\t');
+  if (rohTab != std::string::npos) {
+    const auto formel = Umgewandelt(roh.substr(rohTab + 1), fehler);
+    if (!formel) {
+      return fehler;
     }
-    Ausgeben(formula::Funktionswert(std::string_view(*zeile).substr(tab + 1), *x));
+    const auto x = Zahlwert(roh.substr(0, rohTab));
+    if (!x) {
+      return "malformed X value '" + roh.substr(0, rohTab) + "'";
+    }
+    Ausgeben(formula::Funktionswert(*formel, *x));
     return std::nullopt;
   }
-  if (*zeile == "reset") {
+  std::string zeile;
+  if (!lumora::tools::Utf8ZuCp1252(roh, zeile, fehler)) {
+    return fehler;
+  }
+  if (zeile == "reset") {
     formula::FormelZuruecksetzen();
     return std::nullopt;
   }
-  const auto gleich = zeile->find('=');
+  const auto gleich = zeile.find('=');
   if (gleich == std::string::npos) {
     return "expected X<TAB>FORMULA, NAME=VALUE or reset";
   }
-  const std::string name = zeile->substr(0, gleich);
-  const std::string wert = zeile->substr(gleich + 1);
+  const std::string name = zeile.substr(0, gleich);
+  const std::string wert = zeile.substr(gleich + 1);
   if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '5') {
-    *Formelplatz(name[1] - '0') = wert;
+    const auto text = Slottext(roh.substr(roh.find('=') + 1), fehler);
+    if (!text) {
+      return fehler;
+    }
+    *Formelplatz(name[1] - '0') = *text;
     return std::nullopt;
   }
   if (name == "XPruefen") {
@@ -250,6 +303,15 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
       return std::nullopt;
     }
   }
+  // The mode decides how every formula on the line is read, wherever it stands.
+  for (const auto& a : args) {
+    if (a == "--") {
+      break;
+    }
+    if (a == "--streng") {
+      formula::Standardkontext.modus = formula::Modus::Streng;
+    }
+  }
   bool optionenVorbei = false;
   bool formelGelesen = false;
   std::vector<std::string> xTexte;
@@ -281,6 +343,9 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
         }
         continue;
       }
+      if (a == "--streng") {
+        continue;  // taken before the loop
+      }
       if (a == "--slot") {
         if (!wertDanach(2)) {
           return "option --slot needs a number 1 ... 5 and a formula";
@@ -290,7 +355,7 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
           return "malformed slot number '" + nummer + "' (1 ... 5)";
         }
         std::string fehler;
-        const auto text = Umgewandelt(args[++i], fehler);
+        const auto text = Slottext(args[++i], fehler);
         if (!text) {
           std::string meldung = "slot " + nummer;
           meldung += ": ";
@@ -313,7 +378,7 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
       std::string fehler;
       const auto text = Umgewandelt(a, fehler);
       if (!text) {
-        return "formula: " + fehler;
+        return Streng() ? fehler : "formula: " + fehler;
       }
       aufruf.formel = *text;
       formelGelesen = true;

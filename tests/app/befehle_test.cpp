@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -159,8 +160,8 @@ TEST_F(Zustandsabbild, OpeningPlacesThePointsAsTheTableWould) {
   EXPECT_EQ(Modell(2), (Punkt{481, 231}));
   EXPECT_EQ(Modell(3), (Punkt{356, 431}));
 
-  // Halves round to even from S(200) + 50 x, as typed; no axis limit; the
-  // pixel clamp of +-100000. Each row against the same text typed into the
+  // Halves round to even from S(200) + 50 x, as typed; the pixel clamp of
+  // +-100000. Each row against the same text typed into the
   // table cells.
   struct Fall {
     d::Koordinaten a, b, c;
@@ -184,12 +185,59 @@ TEST_F(Zustandsabbild, OpeningPlacesThePointsAsTheTableWould) {
     f->SG1->SetzeZelle(2, 2, text(fall.b.y));
     f->SG1->SetzeZelle(2, 3, text(fall.c.y));
     f->B3Click();
-    EXPECT_EQ(geoeffnet, (std::vector<Punkt>{Modell(1), Modell(2), Modell(3)}))
-        << fall.a.x << ' ' << fall.b.x;
+    // The table holds a point below the x axis at the axis, as a drag does.
+    std::vector<Punkt> erwartet = geoeffnet;
+    for (Punkt& p : erwartet) p.y = std::min(p.y, 531);
+    EXPECT_EQ(erwartet, (std::vector<Punkt>{Modell(1), Modell(2), Modell(3)})) << fall.a.x << ' ' << fall.b.x;
   }
   EXPECT_EQ(Modell(1), (Punkt{149, 231}));
   EXPECT_EQ(Modell(3), (Punkt{330, 347}));  // M.x is the middle, as after a table entry
   EXPECT_TRUE(meldungen.empty());
+}
+
+// A cell that is no value is refused: it shows its old value again with a
+// red frame and the tooltip "Keine Zahl: ...", and nothing moves; a formula
+// without X is a value, and a y below the x axis is held at the axis.
+TEST_F(Zustandsabbild, TheValueTableRefusesWhatIsNoNumber) {
+  Klicken(f->CB7);
+  ASSERT_TRUE(f->SG1->isVisible());
+  const std::vector<Punkt> vorher = {Modell(1), Modell(2), Modell(3)};
+  const QString altesAy = f->SG1->Zelle(2, 1);
+  const auto rahmen = [&](int spalte, int zeile) {
+    const QRect r = f->SG1->visualRect(f->SG1->model()->index(zeile - 1, spalte));
+    return f->SG1->viewport()->grab().toImage().pixel(r.left(), r.center().y());
+  };
+  const auto tipp = [&](int spalte, int zeile) { return f->SG1->item(zeile - 1, spalte)->toolTip(); };
+  const int schritte = Stapel().count();
+
+  for (const char* text : {"abc", "2X", "1/0", "(1"}) {
+    SCOPED_TRACE(text);
+    f->SG1->SetzeZelle(2, 1, QString::fromUtf8(text));
+    f->B3Click();
+    EXPECT_EQ((std::vector<Punkt>{Modell(1), Modell(2), Modell(3)}), vorher);
+    EXPECT_EQ(f->SG1->Zelle(2, 1), altesAy);
+    EXPECT_EQ(tipp(2, 1), QStringLiteral("Keine Zahl: ") + QString::fromUtf8(text));
+    EXPECT_EQ(rahmen(2, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(rahmen(1, 1), qRgb(255, 255, 255));
+  }
+  EXPECT_EQ(Stapel().count(), schritte);
+
+  // π in B's x moves B; the mark goes.
+  f->SG1->SetzeZelle(1, 2, QString::fromUtf8("\xCF\x80"));
+  f->B3Click();
+  EXPECT_EQ(Modell(2).x, 331 + 157);
+  EXPECT_EQ(f->SG1->Zelle(1, 2), QStringLiteral("3,14"));
+  EXPECT_EQ(tipp(2, 1), QString());
+  EXPECT_EQ(rahmen(2, 1), qRgb(255, 255, 255));
+
+  // -2 for C's y: held at the x axis, as a drag would hold it.
+  f->SG1->SetzeZelle(2, 3, QStringLiteral("-2"));
+  f->B3Click();
+  EXPECT_EQ(Modell(3).y, 531);
+  EXPECT_EQ(f->SG1->Zelle(2, 3), QStringLiteral("0"));
+  f->SG1->SetzeZelle(2, 1, QStringLiteral("WURZEL(2)"));
+  f->B3Click();
+  EXPECT_EQ(Modell(1).y, 531 - 71);
 }
 
 TEST_F(Zustandsabbild, CsXOnlyChoosesThePixelNextToTheMiddle) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -295,7 +296,7 @@ TEST_F(TabellenTest, TypedCoordinatesMoveThePoints) {
   EXPECT_EQ(m::Punkte[1].x, 331 + 75);
   EXPECT_EQ(m::Punkte[1].y, 231);
   EXPECT_EQ(m::Punkte[2].x, 512);
-  EXPECT_EQ(m::Punkte[2].y, 581);  // below the axis: no drag limit here
+  EXPECT_EQ(m::Punkte[2].y, 531);  // -1 is below the axis: held there, as a drag is
   EXPECT_EQ(m::Punkte[3].y, 531);
   EXPECT_EQ(m::Punkte[3].x, (406 + 512) / 2);
 }
@@ -328,7 +329,7 @@ TEST_F(TabellenTest, HugeValuesStopAtTheRoundingLimit) {
   EXPECT_EQ(m::Punkte[1].x, 100000);
   EXPECT_EQ(m::Punkte[2].x, -100000);
   EXPECT_EQ(m::Punkte[1].y, -100000);
-  EXPECT_EQ(m::Punkte[2].y, 100000);
+  EXPECT_EQ(m::Punkte[2].y, 531);  // at the axis, not 100000 pixels below it
   EXPECT_EQ(m::Punkte[3].y, -100000);
   EXPECT_EQ(m::Punkte[3].x, 0);
 }
@@ -339,10 +340,10 @@ TEST_F(TabellenTest, SumsUseExtendedPrecision) {
   // round to the even neighbour instead).
   Tabellenwerte w;
   w.ax = -1.97;  // 331 - 98.4999... = 232.5000...01
-  w.ay = -1.97;  // 531 + 98.4999... = 629.4999...99
+  w.ay = 1.97;   // 531 - 98.4999... = 432.5000...01 (below the axis a y is held there)
   TabellenwerteUebernehmen(w);
   EXPECT_EQ(m::Punkte[1].x, 233);
-  EXPECT_EQ(m::Punkte[1].y, 629);
+  EXPECT_EQ(m::Punkte[1].y, 433);
 }
 
 // ---- clipboard text ---------------------------------------------------------
@@ -363,6 +364,53 @@ TEST(TabellentextTest, RowsWithTabsAndDecimalCommas) {
             QStringLiteral("Punkt\tx\ty\nA\t-3,64\t1,5\nB C\t1.5 \ta b\n"));
   EXPECT_EQ(Tabellentext({1, 1, 3, 1}, zelle), QStringLiteral("-3,64\t1,5\t\n"));
   EXPECT_EQ(Tabellentext({0, 0, -1, -1}, zelle), QString());
+}
+
+}  // namespace
+
+namespace {
+
+struct Zellfall {
+  const char* text;  // UTF-8 as typed
+  std::optional<double> wert;
+};
+
+TEST(ZellwertTest, NumbersAndFormulasWithoutXElseNothing) {
+  const double pi = 3.141592653589793;
+  // clang-format off
+  const Zellfall faelle[] = {
+      {"1,5", 1.5},        {"1.5", 1.5},          {"-2", -2.0},         {"", 0.0},
+      {" 2e3", 2000.0},    {"\xCF\x80", pi},      {"PI", pi},           {"pi/2", pi / 2},
+      {"2/3", 2.0 / 3.0},  {"WURZEL(2)", std::sqrt(2.0)}, {"\xE2\x88\x9A(2)", std::sqrt(2.0)},
+      {"2\xCF\x80", 2 * pi}, {"3\xC2\xB2", 9.0},
+      {"abc", std::nullopt}, {"X", std::nullopt}, {"2x", std::nullopt}, {"1/0", std::nullopt},
+      {"LN(0)", std::nullopt}, {"2 3", std::nullopt}, {"(1", std::nullopt}, {"1,5 ", 1.5},
+      {"EXP(1000)", std::nullopt},
+  };
+  // clang-format on
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const auto wert = Zellwert(QString::fromUtf8(f.text));
+    ASSERT_EQ(wert.has_value(), f.wert.has_value());
+    if (wert) {
+      EXPECT_NEAR(*wert, *f.wert, 1e-15);
+    }
+  }
+}
+
+TEST(ZellwertTest, ARefusedCellIsNamedAndTheOthersStillRead) {
+  const std::map<std::pair<int, int>, QString> zellen = {
+      {{1, 1}, QStringLiteral("1")},   {{2, 1}, QStringLiteral("abc")}, {{1, 2}, QStringLiteral("PI")},
+      {{2, 2}, QStringLiteral("2/4")}, {{2, 3}, QStringLiteral("X")},
+  };
+  const Tabellenlesung l = TabellenwerteLesen([&](int s, int z) { return zellen.at({s, z}); });
+  ASSERT_EQ(l.abgelehnt.size(), 2u);
+  EXPECT_EQ(l.abgelehnt[0].spalte, 2);
+  EXPECT_EQ(l.abgelehnt[0].zeile, 1);
+  EXPECT_EQ(Ablehnungstext(l.abgelehnt[0]), QStringLiteral("Keine Zahl: abc"));
+  EXPECT_EQ(Ablehnungstext(l.abgelehnt[1]), QStringLiteral("Keine Zahl: X"));
+  EXPECT_EQ(l.werte.bx, 3.141592653589793);
+  EXPECT_EQ(l.werte.by, 0.5);
 }
 
 }  // namespace

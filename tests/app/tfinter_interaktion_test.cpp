@@ -452,7 +452,7 @@ TEST_F(Tabelle, TypingReplacesF2AndDoubleClickEditInPlace) {
   EXPECT_EQ(B().x, 331 + 100);
 }
 
-TEST_F(Tabelle, ClearedMyPutsMOnTheAxisAndMinusOnePutsBBelow) {
+TEST_F(Tabelle, ClearedMyPutsMOnTheAxisAndMinusOneHoldsBThere) {
   Klicken(2, 3);
   Taste(Qt::Key_F2);
   Taste(Qt::Key_A, Qt::ControlModifier);
@@ -463,8 +463,8 @@ TEST_F(Tabelle, ClearedMyPutsMOnTheAxisAndMinusOnePutsBBelow) {
 
   Tippen(QStringLiteral("-1"));
   Taste(Qt::Key_Up);
-  EXPECT_EQ(B().y, 581);  // no drag limit for typed values
-  EXPECT_EQ(Puffer(562, 581), kRot);
+  EXPECT_EQ(B().y, 531);  // held at the axis, as a drag would hold it
+  EXPECT_EQ(Zelle(2, 2), QStringLiteral("0"));
 }
 
 TEST_F(Tabelle, MovingWithoutTypingReReadsAndCentresM) {
@@ -474,15 +474,21 @@ TEST_F(Tabelle, MovingWithoutTypingReReadsAndCentresM) {
   EXPECT_EQ(M(), (m::Punkt{330, 347}));
 }
 
-TEST_F(Tabelle, TextThatIsNoNumberReadsItsValidBeginning) {
+TEST_F(Tabelle, TextThatIsNoNumberIsRefusedAndAFormulaWithoutXIsAValue) {
+  for (const char* text : {"2,5cm", "abc"}) {
+    SCOPED_TRACE(text);
+    Klicken(1, 2);
+    Tippen(QString::fromUtf8(text));
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(B(), (m::Punkt{512, 165}));
+    EXPECT_EQ(Zelle(1, 2), QStringLiteral("3,62"));
+    EXPECT_EQ(f->SG1->item(1, 1)->toolTip(), QStringLiteral("Keine Zahl: ") + QString::fromUtf8(text));
+  }
   Klicken(1, 2);
-  Tippen(QStringLiteral("2,5cm"));
+  Tippen(QStringLiteral("PI"));
   Taste(Qt::Key_Tab);
-  EXPECT_EQ(B().x, 331 + 125);
-  Klicken(1, 2);
-  Tippen(QStringLiteral("abc"));
-  Taste(Qt::Key_Tab);
-  EXPECT_EQ(B().x, 331);
+  EXPECT_EQ(B().x, 331 + 157);
+  EXPECT_EQ(f->SG1->item(1, 1)->toolTip(), QString());
 }
 
 TEST_F(Tabelle, DataCellsAreWhiteWithBlackTextAlsoWhenSelected) {

@@ -194,11 +194,67 @@ TEST(LumoraFormel, Standardeingabe) {
   }
 }
 
+// The strict mode reads school notation, refuses what it cannot read with the
+// German reason and status 2, and prints no number where a status says
+// otherwise; without it the same texts read as the language always did.
+TEST(LumoraFormel, Streng) {
+  // clang-format off
+  const std::vector<Fall> faelle = {
+      {"school notation", {"--streng", "2x\xC2\xB2+3x", "2"}, "", "14 0\n", 0},
+      {"the same leniently", {"2x\xC2\xB2+3x", "2"}, "", "2 1\n", 0},
+      {"2X leniently", {"2X", "3"}, "", "2 0\n", 0},
+      {"pi, e and root", {"--streng", "\xE2\x88\x9A(x)+\xCF\x80-e", "4"}, "", "2.423310825130748 0\n", 0},
+      {"option after the formula", {"2X", "3", "--streng"}, "", "6 0\n", 0},
+      {"no cap below the double range", {"--streng", "EXP(X)", "25", "710"}, "",
+       "72004899337.38588 0\nnicht bestimmbar 4\n", 0},
+      {"undefined is undefined", {"--streng", "1/X", "--", "0", "-2"}, "", "nicht bestimmbar 2\n-0.5 0\n", 0},
+      {"0 to a negative power", {"--streng", "0^(-1)"}, "", "nicht bestimmbar 2\n", 0},
+      {"jump functions", {"--streng", "INT(X)^2", "2.5"}, "", "4 0\n", 0},
+      {"slot in school notation", {"--streng", "--slot", "1", "x\xC2\xB2", "F1(X)+1", "3"}, "", "10 0\n", 0},
+      {"standard input", {"--streng", "-"}, "3\t2x\nF1=x\xC2\xB3\n2\tF1(x)+1\nP=2\n1\tP\n", "6 0\n9 0\n2 0\n", 0},
+  };
+  // clang-format on
+  for (const auto& f : faelle) {
+    Pruefe(f);
+  }
+  const std::vector<Fall> fehler = {
+      {"missing operator",
+       {"--streng", "2 3"},
+       "",
+       "",
+       2,
+       {"lumora-formel: Formel fehlerhaft: nach „2“ fehlt ein Rechenzeichen (Zeichen 3)\n"}},
+      {"unclosed bracket",
+       {"--streng", "SIN(X", "1"},
+       "",
+       "",
+       2,
+       {"Formel fehlerhaft: „SIN(“ wird nicht geschlossen (Zeichen 1)"}},
+      {"keyword without bracket",
+       {"--streng", "SINX"},
+       "",
+       "",
+       2,
+       {"Formel fehlerhaft: nach „SIN“ fehlt „(“ (Zeichen 4)"}},
+      {"slot", {"--streng", "--slot", "2", "X)", "F2(X)"}, "", "", 2, {"slot 2: Formel fehlerhaft:"}},
+      {"line on standard input",
+       {"--streng", "-"},
+       "1\tX+\n2\tX\n",
+       "2 0\n",
+       2,
+       {"line 1: Formel fehlerhaft: nach „+“ fehlt ein Wert (Zeichen 3)"}},
+  };
+  for (const auto& f : fehler) {
+    Pruefe(f);
+  }
+}
+
 TEST(LumoraFormel, Hilfe) {
   const Lauf lauf = Starte({"--help"});
   EXPECT_EQ(lauf.status, 0);
   EXPECT_EQ(lauf.aus.rfind("Usage: lumora-formel", 0), 0u);
-  for (const char* teil : {"-P V", "--xmin", "--slot N TEXT", "X<TAB>FORMULA", "reset", "Examples:"}) {
+  for (const char* teil :
+       {"-P V", "--xmin", "--slot N TEXT", "--streng", "X<TAB>FORMULA", "reset", "Examples:"}) {
     EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil;
   }
   EXPECT_EQ(Starte({"X", "--help", "1"}).status, 0);
