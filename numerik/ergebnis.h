@@ -19,6 +19,8 @@ enum class Ursache : std::uint8_t {
   Aufwand,          // the work bound ran out before the estimate settled
   Ueberlauf,        // the value left the double range
   Eingabe,          // a or b not finite, or b - a beyond the double range
+  Pol,              // the integral diverges: |f| grows without bound next to
+                    // stelle, a point of [a, b]
 };
 
 struct Ergebnis {

@@ -54,9 +54,10 @@ struct Zerlegung {
 };
 
 // The rules for f on [a, b] with n subintervals (n is held to 1 ... 50, the
-// range of the spin edit). The ends of the subintervals are spaced from a to
-// b with b itself as the last; each midpoint is the exact middle of its ends,
-// so for n = 1 it is (a + b)/2. Evaluates f at 2n + 1 nodes, no more, and
+// range of the spin edit). The k-th end is ((n - k)·a + k·b)/n and the k-th
+// midpoint ((2n - 2k + 1)·a + (2k - 1)·b)/(2n), each rounded once: a is the
+// first end and b the last, and a node that is 0 in exact arithmetic is 0, so
+// f is never evaluated a rounding away from a pole or a jump at 0. Evaluates f at 2n + 1 nodes, no more, and
 // within a work bound of a few milliseconds: for a formula so costly that the bound
 // runs out, the rules are not determinable (Aufwand) and only the subintervals
 // evaluated so far are listed.
