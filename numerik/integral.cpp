@@ -418,7 +418,7 @@ std::optional<double> Polstelle(std::string_view formel, std::initializer_list<d
 Ergebnis Fehlschlag(std::string_view formel, const Ergebnis& e, double stueckLo, double stueckHi, double lo,
                     double hi) {
   const bool ort = e.ursache == Ursache::Status || e.ursache == Ursache::Grenzwert ||
-                   e.ursache == Ursache::KeineKonvergenz || e.ursache == Ursache::Aufwand;
+                   e.ursache == Ursache::KeineKonvergenz;
   const std::optional<double> pol = ort ? Polstelle(formel, {e.stelle, stueckLo, stueckHi}, lo, hi)
                                         : Polstelle(formel, {stueckLo, stueckHi}, lo, hi);
   if (pol) {

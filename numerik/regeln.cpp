@@ -58,10 +58,8 @@ std::optional<Parabelstueck> Parabel(const Stuetzwert& l, const Stuetzwert& m, c
   return Parabelstueck{l.x, r.x, m.x, m.y, steigung, kruemmung};
 }
 
-// The point k/teile of the way from a to b, ((teile - k)·a + k·b)/teile: the
-// products are exact in extended precision and the sum is rounded once, so a
-// point that is 0 in exact arithmetic is exactly 0 (SGN(X) and 1/X at the
-// middle node of [-1, 2] with n = 3), and k = teile gives b itself.
+}  // namespace
+
 double Teilpunkt(double a, double b, int k, int teile) {
   const long double summe =
       static_cast<long double>(teile - k) * a + static_cast<long double>(k) * static_cast<long double>(b);
@@ -69,8 +67,6 @@ double Teilpunkt(double a, double b, int k, int teile) {
   // Where long double is no wider than double the sum may overflow.
   return std::isfinite(x) ? x : std::lerp(a, b, static_cast<double>(k) / teile);
 }
-
-}  // namespace
 
 double Parabelstueck::Wert(double x) const {
   const double t = x - mitte;

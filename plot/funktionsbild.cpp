@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 #include "model/funktionsansicht.h"
@@ -407,8 +406,9 @@ void Funktionsbild(Zeichenkontext& k) {
   // A, B and C on the curve; C at the exact middle of a and b.
   numerik::Abtaster f(formel, Bildguthaben);
   const numerik::Zerlegung& regeln = rechnung.Regeln();
-  const std::array<Tabellenzeile, 3> punkte{
-      {{'A', Wert(f, regeln, a)}, {'B', Wert(f, regeln, b)}, {'C', Wert(f, regeln, std::midpoint(a, b))}}};
+  const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
+                                             {'B', Wert(f, regeln, b)},
+                                             {'C', Wert(f, regeln, numerik::Teilpunkt(a, b, 1, 2))}}};
   for (std::size_t i = 0; i < punkte.size(); ++i) P(static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
 

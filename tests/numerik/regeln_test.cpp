@@ -342,6 +342,40 @@ TEST_F(Regeln, Konvergenzordnung) {
   }
 }
 
+// Smooth functions whose third derivative differs at the ends: the barrel
+// rule's error is -h^4/2880·(f'''(b) - f'''(a)) to leading order, so its
+// observed order, log2 of the errors at n and 2n, is 4; and the quadrature
+// has the closed form to 12 digits.
+TEST_F(Regeln, OrdnungVierFuerGlatteFunktionen) {
+  struct Fall {
+    const char* formel;
+    double a;
+    double b;
+    double integral;
+  };
+  const Fall faelle[] = {
+      {"EHOCH(2*X)", -1.0, 1.0, std::sinh(2.0)},
+      {"COS(X)", 0.0, 1.5, std::sin(1.5)},
+      {"LN(1+X)", 0.0, 2.0, 3.0 * std::log(3.0) - 2.0},
+      {"1/(1+X)", 0.0, 3.0, std::log(4.0)},
+      {"X*EHOCH(X)", 0.0, 1.0, 1.0},
+      {"WURZEL(1+X)", 0.0, 3.0, 14.0 / 3.0},
+      {"SIN(X)", 2.0, -1.0, std::cos(2.0) - std::cos(-1.0)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    const Ergebnis quadratur = Integral(f.formel, f.a, f.b);
+    ASSERT_TRUE(quadratur.Bestimmt());
+    EXPECT_NEAR(*quadratur.wert, f.integral, 1e-12 * std::abs(f.integral));
+    for (const int n : {8, 12, 20, 25}) {
+      SCOPED_TRACE(testing::Message() << "n = " << n << " and " << 2 * n);
+      const double grob = *Zerlegen(f.formel, f.a, f.b, n).fassregel.wert - f.integral;
+      const double fein = *Zerlegen(f.formel, f.a, f.b, 2 * n).fassregel.wert - f.integral;
+      EXPECT_NEAR(std::log2(grob / fein), 4.0, 0.1);
+    }
+  }
+}
+
 // The parabola of each subinterval passes through its three nodes, and its
 // integral over the subinterval is that subinterval's share of R.
 TEST_F(Regeln, Parabeln) {
