@@ -37,8 +37,13 @@ struct Ergebnis {
   }
 };
 
+// The relative accuracy the integral guarantees wherever it is determined
+// and f is smooth (10 significant digits).
+inline constexpr double IntegralGenauigkeit = 1e-10;
+
 // The relative error of a rule in percent, (R - I)·100/I, when both values are
-// determined and I is not 0 (and the quotient is a finite number).
+// determined and I is not 0 (and the quotient is a finite number); 0 when
+// it lies below the integral's own accuracy.
 std::optional<double> FehlerInProzent(const Ergebnis& regel, const Ergebnis& integral);
 
 }  // namespace lumora::numerik

@@ -421,6 +421,10 @@ TEST_F(Regeln, FehlerInProzent) {
   EXPECT_FALSE(FehlerInProzent(Ergebnis::Unbestimmt(Ursache::Status), Ergebnis::Wert(2.0)));
   EXPECT_FALSE(FehlerInProzent(Ergebnis::Wert(1.0), Ergebnis::Unbestimmt(Ursache::Grenzwert)));
   EXPECT_FALSE(FehlerInProzent(Ergebnis::Wert(1e300), Ergebnis::Wert(1e-300)));
+  // Below the integral's accuracy there is no error to show; just above, there is.
+  EXPECT_EQ(*FehlerInProzent(Ergebnis::Wert(1.0), Ergebnis::Wert(0.99999999999894)), 0.0);
+  EXPECT_EQ(*FehlerInProzent(Ergebnis::Wert(-3.0), Ergebnis::Wert(-3.0000000001)), 0.0);
+  EXPECT_NEAR(*FehlerInProzent(Ergebnis::Wert(1.000000001), Ergebnis::Wert(1.0)), 1e-7, 1e-13);
 }
 
 }  // namespace

@@ -170,9 +170,15 @@ TEST(Funktionsergebniszeilen, NoDigitBeyondWhatADoubleHolds) {
   EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 5\u00B710^-7"));
   EXPECT_EQ(z[4], QStringLiteral("Mittelpunktregel A = 5\u00B710^-7"));
   z = Funktionsergebniszeilen(
-      Regeln(numerik::Ergebnis::Wert(1.0000000001), numerik::Ergebnis::Wert(1), numerik::Ergebnis::Wert(1)),
+      Regeln(numerik::Ergebnis::Wert(1.000000001), numerik::Ergebnis::Wert(1), numerik::Ergebnis::Wert(1)),
       numerik::Ergebnis::Wert(1));
-  EXPECT_EQ(z[2], QStringLiteral("Fehler = 1\u00B710^-8 %"));
+  EXPECT_EQ(z[2], QStringLiteral("Fehler = 1\u00B710^-7 %"));
+  // The exact rule against an integral good to 12 digits: no error at all.
+  z = Funktionsergebniszeilen(numerik::Zerlegen("SGN(X)", -1.0, 2.0, 3),
+                              numerik::Integral("SGN(X)", -1.0, 2.0));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 1"));
+  EXPECT_EQ(z[1], QStringLiteral("Integral = 1"));
+  EXPECT_EQ(z[2], QStringLiteral("Fehler = 0 %"));
 }
 
 TEST(Funktionskopfzeile, TheTextAsTypedInWindows1252) {
