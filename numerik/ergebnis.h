@@ -26,7 +26,9 @@ enum class Ursache : std::uint8_t {
 struct Ergebnis {
   std::optional<double> wert;  // empty: not determinable
   Ursache ursache = Ursache::Keine;
-  double stelle = 0.0;      // x of the failing node (Status, Grenzwert)
+  double stelle = 0.0;      // x of the failing node (Status, Grenzwert), of the place
+                            // that did not settle (KeineKonvergenz, Aufwand; NaN
+                            // when the work bound ran out), of the pole (Pol)
   std::uint8_t status = 0;  // the interpreter's status there
 
   bool Bestimmt() const { return wert.has_value(); }

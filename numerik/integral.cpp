@@ -115,7 +115,8 @@ class Integrand {
   double operator()(double x) {
     const std::optional<Stuetzwert> s = abtaster_(x);
     if (!s) {
-      throw Abbruch{Ergebnis::Unbestimmt(Ursache::Aufwand)};
+      // Out of work: no place to blame.
+      throw Abbruch{Ergebnis::Unbestimmt(Ursache::Aufwand, std::numeric_limits<double>::quiet_NaN())};
     }
     const bool links = x - lo_ <= hi_ - x;
     const double abstand = links ? x - lo_ : hi_ - x;
@@ -318,12 +319,19 @@ bool AmRand(double stelle, double lo, double hi) {
   return std::min(stelle - lo, hi - stelle) <= Randzone * (hi - lo);
 }
 
+// Does the failure name a place in [a, b]? (Running out of work names none.)
+bool MitOrt(const Ergebnis& e) {
+  return (e.ursache == Ursache::Status || e.ursache == Ursache::Grenzwert ||
+          e.ursache == Ursache::KeineKonvergenz || e.ursache == Ursache::Aufwand) &&
+         !std::isnan(e.stelle);
+}
+
 // A point strictly inside [lo, hi] that the quadrature could not evaluate (a
-// failing node) or could not resolve (a panel too narrow to halve): the two
-// sides of it may still be integrable, each with it as a singular end.
+// failing node) or could not resolve (a panel too narrow to halve, or the
+// worst one when the panels ran out: a pole that never reaches the cap): the
+// two sides of it may still be integrable, each with it as a singular end.
 std::optional<double> Trennstelle(const Ergebnis& e, double lo, double hi) {
-  const bool ort = e.ursache == Ursache::Status || e.ursache == Ursache::Grenzwert ||
-                   e.ursache == Ursache::KeineKonvergenz;
+  const bool ort = MitOrt(e);
   if (!ort || !(lo < e.stelle && e.stelle < hi) || AmRand(e.stelle, lo, hi)) {
     return std::nullopt;
   }
@@ -417,10 +425,8 @@ std::optional<double> Polstelle(std::string_view formel, std::initializer_list<d
 // Where a piece failed: the place its quadrature names, and its ends.
 Ergebnis Fehlschlag(std::string_view formel, const Ergebnis& e, double stueckLo, double stueckHi, double lo,
                     double hi) {
-  const bool ort = e.ursache == Ursache::Status || e.ursache == Ursache::Grenzwert ||
-                   e.ursache == Ursache::KeineKonvergenz;
-  const std::optional<double> pol = ort ? Polstelle(formel, {e.stelle, stueckLo, stueckHi}, lo, hi)
-                                        : Polstelle(formel, {stueckLo, stueckHi}, lo, hi);
+  const std::optional<double> pol = MitOrt(e) ? Polstelle(formel, {e.stelle, stueckLo, stueckHi}, lo, hi)
+                                              : Polstelle(formel, {stueckLo, stueckHi}, lo, hi);
   if (pol) {
     return Ergebnis::Unbestimmt(Ursache::Pol, *pol, e.status);
   }

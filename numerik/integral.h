@@ -19,10 +19,10 @@
 // e^-32) about 7, and 1/X or X^(-0,9) have no value.
 //
 // Points inside [a, b] that the quadrature cannot evaluate (a node where f
-// fails or reaches the cap) or cannot resolve (a panel too narrow to halve)
-// split it: each side is integrated with that point as a singular end, first
-// by tanh-sinh. So SIN(X)/X, 1/WURZEL(ABS(X)) and LN(ABS(X)) on [-1, 1] give
-// 2 Si(1), 4 and -2. At most 16 pieces, and one work bound for all of them.
+// fails or reaches the cap) or cannot resolve (a panel too narrow to halve,
+// or the worst one when the panels run out) split it: each side is integrated with that point as a singular
+// end, first by tanh-sinh. So SIN(X)/X, 1/WURZEL(ABS(X)) and LN(ABS(X)) on [-1, 1] give 2 Si(1), 4 and -2. At
+// most 16 pieces, and one work bound for all of them.
 //
 // Not determinable: a piece that fails in the same way (a pole, a gap of the
 // domain such as LN(X) on [-1, 1], an end that cannot be integrated, fast
