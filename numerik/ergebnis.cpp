@@ -13,7 +13,9 @@ std::optional<double> FehlerInProzent(const Ergebnis& regel, const Ergebnis& int
   if (!std::isfinite(fehler)) {
     return std::nullopt;
   }
-  return fehler;
+  // Below what the integral vouches for, the rule is the integral: SGN(X)
+  // on [-1, 2] with n = 3 gives R = 1 exactly and I = 1 to 12 digits.
+  return std::abs(fehler) < IntegralGenauigkeit * 100.0 ? 0.0 : fehler;
 }
 
 }  // namespace lumora::numerik

@@ -19,12 +19,16 @@ enum class Ursache : std::uint8_t {
   Aufwand,          // the work bound ran out before the estimate settled
   Ueberlauf,        // the value left the double range
   Eingabe,          // a or b not finite, or b - a beyond the double range
+  Pol,              // the integral diverges: |f| grows without bound next to
+                    // stelle, a point of [a, b]
 };
 
 struct Ergebnis {
   std::optional<double> wert;  // empty: not determinable
   Ursache ursache = Ursache::Keine;
-  double stelle = 0.0;      // x of the failing node (Status, Grenzwert)
+  double stelle = 0.0;      // x of the failing node (Status, Grenzwert), of the place
+                            // that did not settle (KeineKonvergenz, Aufwand; NaN
+                            // when the work bound ran out), of the pole (Pol)
   std::uint8_t status = 0;  // the interpreter's status there
 
   bool Bestimmt() const { return wert.has_value(); }
@@ -35,8 +39,13 @@ struct Ergebnis {
   }
 };
 
+// The relative accuracy the integral guarantees wherever it is determined
+// and f is smooth (10 significant digits).
+inline constexpr double IntegralGenauigkeit = 1e-10;
+
 // The relative error of a rule in percent, (R - I)·100/I, when both values are
-// determined and I is not 0 (and the quotient is a finite number).
+// determined and I is not 0 (and the quotient is a finite number); 0 when
+// it lies below the integral's own accuracy.
 std::optional<double> FehlerInProzent(const Ergebnis& regel, const Ergebnis& integral);
 
 }  // namespace lumora::numerik

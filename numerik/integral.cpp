@@ -8,12 +8,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "formula/formula.h"
 #include "numerik/stuetzwert.h"
 
 namespace lumora::numerik {
@@ -38,10 +39,24 @@ constexpr double Randzone = 1e-12;
 constexpr double Randtoleranz = 1e-6;
 
 // Work bounds in the interpreter's steps (see Abtaster). A step costs from
-// under 1 ns (GAMMA) to about 12 ns (a binomial's loop), so these hold the
-// quadratures to about 12 and 6 ms at worst, whatever the formula.
+// under 1 ns (GAMMA) to about 12 ns (a binomial's loop), so these hold each
+// quadrature to about 12 and 6 ms at worst, whatever the formula, and the
+// whole integral, however often it is split and probed for a pole, to
+// about 24 ms.
 constexpr std::int64_t GuthabenGaussKronrod = 1'000'000;
 constexpr std::int64_t GuthabenTanhSinh = 500'000;
+constexpr std::int64_t GuthabenGesamt = 2'000'000;
+// Pieces [a, b] may be split into at failing points: a few gaps or
+// singularities, each side of which is a singular end.
+constexpr std::size_t MaxStuecke = 16;
+// Probes for a pole: from 1/100 of b - a down to 1e-10 of it, a hundredfold
+// nearer each time, within a bound of their own.
+constexpr double Polabstand = 1e-2;
+constexpr double KleinsterPolabstand = 1e-10;
+constexpr double Polverkleinerung = 1e-2;
+constexpr double Polwachstum = 2.0;
+constexpr int MinPolschritte = 3;
+constexpr std::int64_t GuthabenPol = 50'000;
 // 15 evaluations per panel: at most 7500 evaluations, enough for about 250
 // periods of a sine or 12 jumps resolved to 1e-12.
 constexpr std::size_t MaxPanele = 500;
@@ -51,6 +66,18 @@ constexpr std::size_t TanhSinhStufen = 8;
 // node limits divide by it) and well above the rounding of the ends.
 constexpr double KleinsteTanhSinhBreite = 1e-280;
 constexpr double KleinsteRelativeTanhSinhBreite = 1e-10;
+
+// The work bound of one integral, shared by every quadrature it tries, so
+// that splitting at failing points costs nothing beyond it.
+class Konto {
+ public:
+  explicit Konto(std::int64_t guthaben) : rest_(guthaben) {}
+  std::int64_t Rest() const { return rest_; }
+  void Abbuchen(std::int64_t betrag) { rest_ -= betrag; }
+
+ private:
+  std::int64_t rest_;
+};
 
 // Thrown out of Boost's loops by the integrand when a node decides the result.
 struct Abbruch {
@@ -66,26 +93,34 @@ struct Rand {
 };
 
 // f for the quadratures: every node through the interpreter, within a work
-// bound. A failing node ends the quadrature, unless it lies in the zone next
-// to an end and that is allowed; then it counts as 0 and the part cut off is
-// judged afterwards.
+// bound drawn from the integral's account (and booked back when done). A
+// failing node ends the quadrature, unless it lies in the zone next to an end
+// and that is allowed; then it counts as 0 and the part cut off is judged
+// afterwards.
 class Integrand {
  public:
-  Integrand(std::string_view formel, double lo, double hi, std::int64_t guthaben, bool randfehlerErlaubt)
-      : abtaster_(formel, guthaben),
+  Integrand(std::string_view formel, double lo, double hi, Konto& konto, std::int64_t hoechstens,
+            bool randfehlerErlaubt)
+      : konto_(konto),
+        guthaben_(std::min(hoechstens, konto.Rest())),
+        abtaster_(formel, guthaben_),
         lo_(lo),
         hi_(hi),
         zone_(Randzone * (hi - lo)),
         randfehlerErlaubt_(randfehlerErlaubt) {}
+  ~Integrand() { konto_.Abbuchen(guthaben_ - abtaster_.Rest()); }
+  Integrand(const Integrand&) = delete;
+  Integrand& operator=(const Integrand&) = delete;
 
   double operator()(double x) {
     const std::optional<Stuetzwert> s = abtaster_(x);
     if (!s) {
-      throw Abbruch{Ergebnis::Unbestimmt(Ursache::Aufwand)};
+      // Out of work: no place to blame.
+      throw Abbruch{Ergebnis::Unbestimmt(Ursache::Aufwand, std::numeric_limits<double>::quiet_NaN())};
     }
     const bool links = x - lo_ <= hi_ - x;
     const double abstand = links ? x - lo_ : hi_ - x;
-    const bool amGrenzwert = !(std::abs(s->y) < formula::Grenzwert);
+    const bool amGrenzwert = AmGrenzwert(*s);
     if (amGrenzwert || !s->Gueltig()) {
       if (randfehlerErlaubt_ && abstand <= zone_) {
         raender_[links ? 0 : 1].abgeschnitten = true;
@@ -117,7 +152,19 @@ class Integrand {
     return anteil;
   }
 
+  // The end whose cut-off part is the larger: where the quadrature failed
+  // when it did not settle.
+  double Randstelle() const {
+    const auto anteil = [](const Rand& r) {
+      return std::isfinite(r.abstand) ? r.betrag * r.abstand
+                                      : (r.abgeschnitten ? std::numeric_limits<double>::infinity() : 0.0);
+    };
+    return anteil(raender_[0]) >= anteil(raender_[1]) ? lo_ : hi_;
+  }
+
  private:
+  Konto& konto_;
+  std::int64_t guthaben_;
   Abtaster abtaster_;
   double lo_;
   double hi_;
@@ -188,8 +235,9 @@ Naeherung Summe(const std::vector<Panel>& panele) {
 // until the sum is accurate, the panels are used up or a panel cannot be
 // halved any more. The whole interval is always halved once, so that even
 // the first estimate is checked by a second node set.
-Ergebnis GaussKronrod(std::string_view formel, double lo, double hi, Naeherung& ergebnis) {
-  Integrand f(formel, lo, hi, GuthabenGaussKronrod, false);
+// Gives up with the place of the panel that would not settle.
+Ergebnis GaussKronrod(std::string_view formel, double lo, double hi, Konto& konto, Naeherung& ergebnis) {
+  Integrand f(formel, lo, hi, konto, GuthabenGaussKronrod, false);
   std::vector<Panel> panele;
   panele.reserve(MaxPanele);
   const Panel ganz = Panelwert(f, lo, hi);
@@ -207,14 +255,15 @@ Ergebnis GaussKronrod(std::string_view formel, double lo, double hi, Naeherung& 
     if (ergebnis.Genau()) {
       return Ergebnis::Wert(ergebnis.wert);
     }
-    if (panele.size() >= MaxPanele) {
-      return Ergebnis::Unbestimmt(Ursache::Aufwand);
-    }
     const auto schlechtestes = std::max_element(
         panele.begin(), panele.end(),
         [](const Panel& p, const Panel& q) { return p.naeherung.fehler < q.naeherung.fehler; });
+    const double stelle = std::midpoint(schlechtestes->links, schlechtestes->rechts);
+    if (panele.size() >= MaxPanele) {
+      return Ergebnis::Unbestimmt(Ursache::Aufwand, stelle);
+    }
     if (!Teilbar(*schlechtestes)) {
-      return Ergebnis::Unbestimmt(Ursache::KeineKonvergenz);
+      return Ergebnis::Unbestimmt(Ursache::KeineKonvergenz, stelle);
     }
     const auto haelften = Halbieren(f, *schlechtestes);
     *schlechtestes = haelften[0];
@@ -222,31 +271,34 @@ Ergebnis GaussKronrod(std::string_view formel, double lo, double hi, Naeherung& 
   }
 }
 
-Ergebnis TanhSinh(std::string_view formel, double lo, double hi, Naeherung& ergebnis) {
+// Gives up with the end that would not settle.
+Ergebnis TanhSinh(std::string_view formel, double lo, double hi, Konto& konto, Naeherung& ergebnis) {
   // Its node tables are built once and grow on demand.
   static quadratur::tanh_sinh<double> verfahren(TanhSinhStufen);
-  Integrand f(formel, lo, hi, GuthabenTanhSinh, true);
+  Integrand f(formel, lo, hi, konto, GuthabenTanhSinh, true);
   ergebnis.wert = verfahren.integrate([&](double x) { return f(x); }, lo, hi, Toleranz, &ergebnis.fehler,
                                       &ergebnis.betrag);
   if (!ergebnis.Endlich()) {
     return Ergebnis::Unbestimmt(Ursache::Ueberlauf);
   }
   // The cut shows in the level-to-level difference too: it is part of what the
-  // estimate may be.
+  // estimate may be. What |x - e|^-p leaves out next to e is |f|·d/(1 - p),
+  // twice the estimate for p = 1/2.
   const double rand = f.Randanteil();
   const double boden = Rundungsboden * ergebnis.betrag;
   const double wert = std::abs(ergebnis.wert);
-  if (!(ergebnis.fehler <= Toleranz * wert + boden + rand) || !(rand <= Randtoleranz * wert + boden)) {
-    return Ergebnis::Unbestimmt(Ursache::KeineKonvergenz);
+  if (!(ergebnis.fehler <= Toleranz * wert + boden + 2.0 * rand) || !(rand <= Randtoleranz * wert + boden)) {
+    return Ergebnis::Unbestimmt(Ursache::KeineKonvergenz, f.Randstelle());
   }
   return Ergebnis::Wert(ergebnis.wert);
 }
 
 // Runs one quadrature; a node that ends it early gives its reason.
 template <typename Verfahren>
-Ergebnis Versuchen(Verfahren verfahren, std::string_view formel, double lo, double hi, Naeherung& naeherung) {
+Ergebnis Versuchen(Verfahren verfahren, std::string_view formel, double lo, double hi, Konto& konto,
+                   Naeherung& naeherung) {
   try {
-    return verfahren(formel, lo, hi, naeherung);
+    return verfahren(formel, lo, hi, konto, naeherung);
   } catch (const Abbruch& abbruch) {
     return abbruch.grund;
   } catch (const std::runtime_error&) {
@@ -261,13 +313,124 @@ bool TanhSinhMoeglich(double lo, double hi) {
          breite > KleinsteRelativeTanhSinhBreite * std::max(std::abs(lo), std::abs(hi));
 }
 
-// Is this outcome worth a second try with tanh-sinh? Not for a failing node
+// Does the failure lie next to an end of [lo, hi], where tanh-sinh might
+// integrate past it?
+bool AmRand(double stelle, double lo, double hi) {
+  return std::min(stelle - lo, hi - stelle) <= Randzone * (hi - lo);
+}
+
+// Does the failure name a place in [a, b]? (Running out of work names none.)
+bool MitOrt(const Ergebnis& e) {
+  return (e.ursache == Ursache::Status || e.ursache == Ursache::Grenzwert ||
+          e.ursache == Ursache::KeineKonvergenz || e.ursache == Ursache::Aufwand) &&
+         !std::isnan(e.stelle);
+}
+
+// A point strictly inside [lo, hi] that the quadrature could not evaluate (a
+// failing node) or could not resolve (a panel too narrow to halve, or the
+// worst one when the panels ran out: a pole that never reaches the cap): the
+// two sides of it may still be integrable, each with it as a singular end.
+std::optional<double> Trennstelle(const Ergebnis& e, double lo, double hi) {
+  const bool ort = MitOrt(e);
+  if (!ort || !(lo < e.stelle && e.stelle < hi) || AmRand(e.stelle, lo, hi)) {
+    return std::nullopt;
+  }
+  return e.stelle;
+}
+
+// Is this outcome worth a second try with tanh-sinh? Not for a failure
 // inside [a, b]: a pole or a gap there stays whatever the method.
 bool RandKoennteHelfen(const Ergebnis& e, double lo, double hi) {
+  if (Trennstelle(e, lo, hi)) {
+    return false;
+  }
   if (e.ursache == Ursache::Status || e.ursache == Ursache::Grenzwert) {
-    return std::min(e.stelle - lo, hi - e.stelle) <= Randzone * (hi - lo);
+    return AmRand(e.stelle, lo, hi);
   }
   return e.ursache == Ursache::KeineKonvergenz || e.ursache == Ursache::Aufwand;
+}
+
+// One piece: Gauss–Kronrod, and where an end spoils it, tanh-sinh. A piece
+// with an end where f failed starts with tanh-sinh, made for such ends;
+// Gauss–Kronrod then only seeks a point inside to split at.
+Ergebnis Stueckwert(std::string_view formel, double lo, double hi, bool singulaer, Konto& konto,
+                    Naeherung& naeherung) {
+  const bool tanhSinh = TanhSinhMoeglich(lo, hi);
+  if (singulaer && tanhSinh) {
+    const Ergebnis ts = Versuchen(TanhSinh, formel, lo, hi, konto, naeherung);
+    if (ts.Bestimmt() || Trennstelle(ts, lo, hi)) {
+      return ts;
+    }
+  }
+  const Ergebnis gk = Versuchen(GaussKronrod, formel, lo, hi, konto, naeherung);
+  if (gk.Bestimmt() || singulaer || !RandKoennteHelfen(gk, lo, hi) || !tanhSinh) {
+    return gk;
+  }
+  return Versuchen(TanhSinh, formel, lo, hi, konto, naeherung);
+}
+
+// Does |f| grow without bound towards p, from one side within [lo, hi]?
+// Probed at distances shrinking a hundredfold each time: every valid value
+// at least twice the one before (a power of the distance below -0,15), up to
+// the cap or over four probes. A jump, a kink, a logarithm or a gap is none.
+bool Waechst(Abtaster& f, double p, double seite, double lo, double hi) {
+  const double breite = hi - lo;
+  int schritte = 0;
+  double vorher = 0.0;
+  bool erster = true;
+  for (double abstand = Polabstand * breite; abstand >= KleinsterPolabstand * breite;
+       abstand *= Polverkleinerung) {
+    const double x = p + seite * abstand;
+    if (!(lo <= x && x <= hi)) {
+      continue;
+    }
+    if (x == p) {
+      break;
+    }
+    const std::optional<Stuetzwert> s = f(x);
+    if (!s) {
+      return false;
+    }
+    if (AmGrenzwert(*s)) {
+      return schritte > 0 || (!erster && vorher > 0.0);
+    }
+    if (!s->Gueltig()) {
+      return false;
+    }
+    const double betrag = std::abs(s->y);
+    if (!erster) {
+      if (!(betrag >= Polwachstum * vorher) || vorher == 0.0) {
+        return false;
+      }
+      ++schritte;
+    }
+    vorher = betrag;
+    erster = false;
+  }
+  return schritte >= MinPolschritte;
+}
+
+// The place of a pole among the places where the integral failed, if any.
+std::optional<double> Polstelle(std::string_view formel, std::initializer_list<double> orte, double lo,
+                                double hi) {
+  Abtaster f(formel, GuthabenPol);
+  for (const double p : orte) {
+    if (Waechst(f, p, -1.0, lo, hi) || Waechst(f, p, 1.0, lo, hi)) {
+      return p;
+    }
+  }
+  return std::nullopt;
+}
+
+// Where a piece failed: the place its quadrature names, and its ends.
+Ergebnis Fehlschlag(std::string_view formel, const Ergebnis& e, double stueckLo, double stueckHi, double lo,
+                    double hi) {
+  const std::optional<double> pol = MitOrt(e) ? Polstelle(formel, {e.stelle, stueckLo, stueckHi}, lo, hi)
+                                              : Polstelle(formel, {stueckLo, stueckHi}, lo, hi);
+  if (pol) {
+    return Ergebnis::Unbestimmt(Ursache::Pol, *pol, e.status);
+  }
+  return e;
 }
 
 // A value no larger than its own error estimate is 0 (∫ sin over a period).
@@ -290,19 +453,39 @@ Ergebnis Integral(std::string_view formel, double a, double b) {
   const double lo = std::min(a, b);
   const double hi = std::max(a, b);
   const double vorzeichen = b < a ? -1.0 : 1.0;
-  Naeherung naeherung;
-  const Ergebnis gk = Versuchen(GaussKronrod, formel, lo, hi, naeherung);
-  if (gk.Bestimmt()) {
-    return Endwert(naeherung, vorzeichen);
+  // The probes for a pole have a bound of their own within the whole.
+  Konto konto(GuthabenGesamt - GuthabenPol);
+  struct Stueck {
+    double lo;
+    double hi;
+    bool singulaer;  // an end is a point where f failed
+  };
+  std::vector<Stueck> offen{{lo, hi, false}};
+  std::size_t stuecke = 1;
+  Naeherung summe;
+  while (!offen.empty()) {
+    const Stueck stueck = offen.back();
+    offen.pop_back();
+    Naeherung naeherung;
+    const Ergebnis e = Stueckwert(formel, stueck.lo, stueck.hi, stueck.singulaer, konto, naeherung);
+    if (e.Bestimmt()) {
+      summe.wert += naeherung.wert;
+      summe.fehler += naeherung.fehler;
+      summe.betrag += naeherung.betrag;
+      continue;
+    }
+    const std::optional<double> trennstelle = Trennstelle(e, stueck.lo, stueck.hi);
+    if (!trennstelle || stuecke >= MaxStuecke) {
+      return Fehlschlag(formel, e, stueck.lo, stueck.hi, lo, hi);
+    }
+    offen.push_back({stueck.lo, *trennstelle, true});
+    offen.push_back({*trennstelle, stueck.hi, true});
+    ++stuecke;
   }
-  if (!RandKoennteHelfen(gk, lo, hi) || !TanhSinhMoeglich(lo, hi)) {
-    return gk;
+  if (!summe.Endlich()) {
+    return Ergebnis::Unbestimmt(Ursache::Ueberlauf);
   }
-  const Ergebnis ts = Versuchen(TanhSinh, formel, lo, hi, naeherung);
-  if (ts.Bestimmt()) {
-    return Endwert(naeherung, vorzeichen);
-  }
-  return ts;
+  return Endwert(summe, vorzeichen);
 }
 
 }  // namespace lumora::numerik

@@ -18,12 +18,20 @@
 // of |I|. So 1/WURZEL(X) on [0, 1] has about 10 digits, X^(-0,5) (cut at
 // e^-32) about 7, and 1/X or X^(-0,9) have no value.
 //
-// Not determinable: a node away from the ends with a status other than 0 or a
-// value at the cap (a pole or a gap inside [a, b], such as 1/X on [-1, 1] or
-// LN(X) on [-1, 1]), an estimate that does not settle (a pole between the
-// nodes, an end that cannot be integrated, fast oscillation), the work bound
-// (a few milliseconds however long or costly the formula: far fewer nodes
-// for a long text), or a value beyond the double range.
+// Points inside [a, b] that the quadrature cannot evaluate (a node where f
+// fails or reaches the cap) or cannot resolve (a panel too narrow to halve,
+// or the worst one when the panels run out) split it: each side is integrated with that point as a singular
+// end, first by tanh-sinh. So SIN(X)/X, 1/WURZEL(ABS(X)) and LN(ABS(X)) on [-1, 1] give 2 Si(1), 4 and -2. At
+// most 16 pieces, and one work bound for all of them.
+//
+// Not determinable: a piece that fails in the same way (a pole, a gap of the
+// domain such as LN(X) on [-1, 1], an end that cannot be integrated, fast
+// oscillation), more failing points than pieces, the work bound (a few
+// milliseconds however long or costly the formula: far fewer nodes for a
+// long text), or a value beyond the double range. Where |f| grows without
+// bound towards a point of [a, b] (1/X on [-1, 2], TAN(X) on [0, 2]), the
+// reason is Pol with that point: a rule may still sum its nodes there, but
+// its number is no area.
 //
 // An I whose magnitude lies below the rounding of ∫|f| (∫ sin over a whole
 // period) is given as 0, which it is to every digit the sums can hold.

@@ -60,6 +60,14 @@ std::optional<Parabelstueck> Parabel(const Stuetzwert& l, const Stuetzwert& m, c
 
 }  // namespace
 
+double Teilpunkt(double a, double b, int k, int teile) {
+  const long double summe =
+      static_cast<long double>(teile - k) * a + static_cast<long double>(k) * static_cast<long double>(b);
+  const auto x = static_cast<double>(summe / teile);
+  // Where long double is no wider than double the sum may overflow.
+  return std::isfinite(x) ? x : std::lerp(a, b, static_cast<double>(k) / teile);
+}
+
 double Parabelstueck::Wert(double x) const {
   const double t = x - mitte;
   return ym + (steigung + kruemmung * t) * t;
@@ -80,8 +88,8 @@ Zerlegung Zerlegen(std::string_view formel, double a, double b, int n) {
   z.teile.reserve(static_cast<std::size_t>(z.n));
   std::optional<Stuetzwert> links = abtaster(a);
   for (int k = 1; k <= z.n && links; ++k) {
-    const double x = k == z.n ? b : std::lerp(a, b, static_cast<double>(k) / z.n);
-    const std::optional<Stuetzwert> mitte = abtaster(std::midpoint(links->x, x));
+    const double x = Teilpunkt(a, b, k, z.n);
+    const std::optional<Stuetzwert> mitte = abtaster(Teilpunkt(a, b, 2 * k - 1, 2 * z.n));
     const std::optional<Stuetzwert> rechts = abtaster(x);
     if (!mitte || !rechts) {
       break;

@@ -53,10 +53,16 @@ struct Zerlegung {
   Ergebnis mittelpunktregel;
 };
 
+// The point k/teile of the way from a to b, ((teile - k)·a + k·b)/teile:
+// the products are exact in extended precision and the sum is rounded once,
+// so a point that is 0 in exact arithmetic is exactly 0, k = 0 gives a and
+// k = teile gives b.
+double Teilpunkt(double a, double b, int k, int teile);
+
 // The rules for f on [a, b] with n subintervals (n is held to 1 ... 50, the
-// range of the spin edit). The ends of the subintervals are spaced from a to
-// b with b itself as the last; each midpoint is the exact middle of its ends,
-// so for n = 1 it is (a + b)/2. Evaluates f at 2n + 1 nodes, no more, and
+// range of the spin edit). The k-th end is Teilpunkt(a, b, k, n) and the k-th
+// midpoint Teilpunkt(a, b, 2k - 1, 2n): f is never evaluated a rounding away
+// from a pole or a jump at 0. Evaluates f at 2n + 1 nodes, no more, and
 // within a work bound of a few milliseconds: for a formula so costly that the bound
 // runs out, the rules are not determinable (Aufwand) and only the subintervals
 // evaluated so far are listed.

@@ -2,6 +2,7 @@
 #include "numerik/stuetzwert.h"
 
 #include <array>
+#include <cmath>
 
 #include "formula/formula.h"
 
@@ -25,6 +26,8 @@ Stuetzwert Auswerten(std::string_view formel, double x) {
   const double y = formula::Funktionswert(formel, x);
   return {x, y, formula::FormelFehler};
 }
+
+bool AmGrenzwert(const Stuetzwert& s) { return !(std::abs(s.y) < formula::Grenzwert); }
 
 bool Syntaxfehler(std::string_view formel) {
   for (const double x : Probestellen) {

@@ -24,6 +24,10 @@ struct Stuetzwert {
 
 Stuetzwert Auswerten(std::string_view formel, double x);
 
+// The value lies at or beyond the interpreter's cap, where it stands for a
+// fault rather than for f (whatever the status says).
+bool AmGrenzwert(const Stuetzwert& s);
+
 // A syntax fault reads the same at every x: status 1 at each of a few sample
 // points (an empty text included). A formula that fails only somewhere, such
 // as LN(X) left of 0, is no syntax fault.
@@ -43,6 +47,8 @@ class Abtaster {
 
   long Auswertungen() const { return auswertungen_; }
   bool Erschoepft() const { return rest_ <= 0; }
+  // What is left of the bound; below 0 when the last evaluation overdrew it.
+  std::int64_t Rest() const { return rest_; }
 
  private:
   std::string_view formel_;

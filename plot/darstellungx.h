@@ -33,6 +33,12 @@ void Marke(toolkit::Canvas& canvas, int x, int y);
 // Fixed-point text with a decimal comma, trailing zeros after the comma
 // removed, never "-0"; Windows-1252 bytes.
 std::string Zahltext(double wert, int breite, int dezimalen);
+// A value the function view computed: rounded to 15 significant digits (the
+// most a double holds), then as Zahltext(wert, 1, dezimalen); from 10^15 on
+// and below 0,0001 (0 excepted) as mantissa and power of ten with at most 6
+// significant digits and no trailing zeros, "4,6224·10^43", "-1,23457·10^-7"
+// (middle dot B7).
+std::string Rechenwerttext(double wert, int dezimalen);
 
 // Pure helpers, also used by the routines above.
 // The two outer corners of the arrowhead at (x2, y2); none when the ends meet.

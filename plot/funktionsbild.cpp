@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 #include "model/funktionsansicht.h"
@@ -281,9 +280,10 @@ QString Zelleninhalt(const std::array<Tabellenzeile, 3>& zeilen, int spalte, int
     case 0:
       return QString(QChar::fromLatin1(z.buchstabe));
     case 1:
+      // x as typed (the window reads the cell back), f(x) as computed.
       return std::isfinite(z.wert.x) ? Bildschirmtext(Zahltext(z.wert.x, 1, 5)) : QString();
     case 2:
-      return Zeigbar(z.wert) ? Bildschirmtext(Zahltext(z.wert.y, 1, 6)) : QString();
+      return Zeigbar(z.wert) ? Bildschirmtext(Rechenwerttext(z.wert.y, 6)) : QString();
     default:
       return {};
   }
@@ -364,19 +364,26 @@ std::optional<Bildstrecke> Sichtstrecke(long double x1, long double y1, long dou
 
 QString Wertetext(const numerik::Ergebnis& ergebnis) {
   if (!ergebnis.Bestimmt()) return QStringLiteral("nicht bestimmbar");
-  return Bildschirmtext(Zahltext(*ergebnis.wert, 1, 4));
+  return Bildschirmtext(Rechenwerttext(*ergebnis.wert, 4));
 }
 
 std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
                                                const numerik::Ergebnis& integral) {
+  // A rule still sums its nodes across a pole; its number is then no area.
+  const bool pol = integral.ursache == numerik::Ursache::Pol;
+  const auto regelwert = [pol](const numerik::Ergebnis& regel) {
+    return Wertetext(regel) +
+           (pol && regel.Bestimmt() ? QStringLiteral(" (Pol zwischen A und B)") : QString());
+  };
   std::array<QString, 5> zeilen;
-  zeilen[0] = QStringLiteral("Fassregel A = ") + Wertetext(regeln.fassregel);
+  zeilen[0] = QStringLiteral("Fassregel A = ") + regelwert(regeln.fassregel);
   zeilen[1] = QStringLiteral("Integral = ") + Wertetext(integral);
   if (const std::optional<double> fehler = numerik::FehlerInProzent(regeln.fassregel, integral)) {
-    zeilen[2] = QStringLiteral("Fehler = ") + Bildschirmtext(Zahltext(*fehler, 1, 4)) + QStringLiteral(" %");
+    zeilen[2] =
+        QStringLiteral("Fehler = ") + Bildschirmtext(Rechenwerttext(*fehler, 4)) + QStringLiteral(" %");
   }
-  zeilen[3] = QStringLiteral("Trapezregel A = ") + Wertetext(regeln.trapezregel);
-  zeilen[4] = QStringLiteral("Mittelpunktregel A = ") + Wertetext(regeln.mittelpunktregel);
+  zeilen[3] = QStringLiteral("Trapezregel A = ") + regelwert(regeln.trapezregel);
+  zeilen[4] = QStringLiteral("Mittelpunktregel A = ") + regelwert(regeln.mittelpunktregel);
   return zeilen;
 }
 
@@ -399,8 +406,9 @@ void Funktionsbild(Zeichenkontext& k) {
   // A, B and C on the curve; C at the exact middle of a and b.
   numerik::Abtaster f(formel, Bildguthaben);
   const numerik::Zerlegung& regeln = rechnung.Regeln();
-  const std::array<Tabellenzeile, 3> punkte{
-      {{'A', Wert(f, regeln, a)}, {'B', Wert(f, regeln, b)}, {'C', Wert(f, regeln, std::midpoint(a, b))}}};
+  const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
+                                             {'B', Wert(f, regeln, b)},
+                                             {'C', Wert(f, regeln, numerik::Teilpunkt(a, b, 1, 2))}}};
   for (std::size_t i = 0; i < punkte.size(); ++i) P(static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
 

@@ -41,14 +41,15 @@ struct Bildstrecke {
 std::optional<Bildstrecke> Sichtstrecke(long double x1, long double y1, long double x2, long double y2,
                                         const QRect& feld);
 
-// A value of the numeric layer as a result line shows it: Zahltext(v, 1, 4),
+// A value of the numeric layer as a result line shows it: Rechenwerttext(v, 4),
 // or "nicht bestimmbar".
 QString Wertetext(const numerik::Ergebnis& ergebnis);
 
 // The five result lines, top down: "Fassregel A = ", "Integral = ",
 // "Fehler = " with " %" (empty when there is no error value: the rule or the
 // integral not determinable, or the integral 0), "Trapezregel A = " and
-// "Mittelpunktregel A = ".
+// "Mittelpunktregel A = ". Where the integral diverges at a pole, each rule
+// that still has a value carries " (Pol zwischen A und B)" after it.
 std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
                                                const numerik::Ergebnis& integral);
 

@@ -16,7 +16,8 @@
 // mouse move. Measured for an ordinary and a costly f against the parabola
 // view's repaint, goal <= 3. (The costly f is GAMMA(X+5)*BESSJ0(X): BESSJ0 is
 // the language's keyword for J0; BESSELJ0 would be a syntax fault, drawn
-// without curve or numbers.)
+// without curve or numbers.) 1/X has its pole inside [a, b]: the integral
+// splits at the failing points and probes for the pole on every step.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -120,7 +121,7 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   for (auto _ : state) neuzeichnen();
 }
 
-const char* const Funktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)"};
+const char* const Funktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)", "1/X"};
 
 // The function view as Neuwert leaves it, with f typed.
 void Funktionslage(const Groesse& g, const char* formel) {

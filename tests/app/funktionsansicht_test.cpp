@@ -432,13 +432,19 @@ TEST_F(Funktionsansicht, NotDeterminableWhereANodeOrTheIntegralFails) {
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Fassregel A = nicht bestimmbar"), QPoint(10, 26)));
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Integral = nicht bestimmbar"), QPoint(10, 42)));
   EXPECT_TRUE(Weiss(QRect(10, 58, 250, 13)));  // no error line
-  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Trapezregel A = 0"), QPoint(10, 74)));
+  // The pole makes the trapezoid's 0 no area.
+  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Trapezregel A = 0 (Pol zwischen A und B)"), QPoint(10, 74)));
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Mittelpunktregel A = nicht bestimmbar"), QPoint(10, 90)));
   // A pole inside [a, b] with good nodes: only the integral fails.
   f->Funktionsteil().Setzen({QStringLiteral("1/X"), -1, 2, 2});
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Integral = nicht bestimmbar"), QPoint(10, 42)));
   EXPECT_TRUE(Weiss(QRect(10, 58, 250, 13)));
-  EXPECT_FALSE(ZeigtText(Bild(), QStringLiteral("Fassregel A = nicht bestimmbar"), QPoint(10, 26)));
+  EXPECT_TRUE(
+      ZeigtText(Bild(), QStringLiteral("Fassregel A = -2,325 (Pol zwischen A und B)"), QPoint(10, 26)));
+  EXPECT_TRUE(
+      ZeigtText(Bild(), QStringLiteral("Trapezregel A = 2,625 (Pol zwischen A und B)"), QPoint(10, 74)));
+  EXPECT_TRUE(
+      ZeigtText(Bild(), QStringLiteral("Mittelpunktregel A = -4,8 (Pol zwischen A und B)"), QPoint(10, 90)));
 }
 
 TEST_F(Funktionsansicht, SyntaxFaultNamesTheTextAndTheRestKeepsWorking) {
@@ -476,7 +482,7 @@ TEST_F(Funktionsansicht, SineOverZeroToPiAgreesWithItsClosedForms) {
   const long double T = (b - a) / 2.0L * (std::sin(a) + std::sin(b));
   const long double M = (b - a) * std::sin((a + b) / 2);
   const auto text = [](long double v) {
-    return lumora::plot::Bildschirmtext(lumora::plot::Zahltext(static_cast<double>(v), 1, 4));
+    return lumora::plot::Bildschirmtext(lumora::plot::Rechenwerttext(static_cast<double>(v), 4));
   };
   const QString fass = QStringLiteral("Fassregel A = ") + text(R);
   const QString integral = QStringLiteral("Integral = ") + text(I);

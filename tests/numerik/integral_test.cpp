@@ -94,6 +94,76 @@ TEST_F(Integralwerte, KnickeUndSpruenge) {
   }
 }
 
+// Points inside [a, b] where f has no value but the integral exists: a gap
+// that f could close (sin x / x at 0), singularities that can be integrated.
+// Each side of such a point is a singular end; so are points between the
+// nodes (0,3) and several at once.
+TEST_F(Integralwerte, LueckenUndSingularitaetenInnen) {
+  constexpr double Si1 = 0.9460830703671830;  // ∫ sin t / t from 0 to 1
+  constexpr double Si2 = 1.6054129768026948;  // ... to 2
+  const double w2 = std::sqrt(2.0);
+  const Fall faelle[] = {
+      {"SIN(X)/X", -1.0, 1.0, 2.0 * Si1, 1e-10, "2 Si(1), 0/0 at the middle node"},
+      {"SIN(X)/X", -1.0, 2.0, Si1 + Si2, 1e-10, "Si(1) + Si(2)"},
+      {"SIN(X)/X", 1.0, -1.0, -2.0 * Si1, 1e-10, "backwards"},
+      {"1/WURZEL(ABS(X))", -1.0, 1.0, 4.0, 1e-8, "2√|x| on each side"},
+      {"1/WURZEL(ABS(X))", -1.0, 2.0, 2.0 + 2.0 * w2, 1e-8, "2 + 2√2"},
+      {"1/WURZEL(ABS(X-0,3))", 0.0, 1.0, 2.0 * std::sqrt(0.3) + 2.0 * std::sqrt(0.7), 1e-7,
+       "between the nodes"},
+      {"1/WURZEL(ABS(X))+1/WURZEL(ABS(X-1))", -1.0, 2.0, 4.0 + 4.0 * w2, 1e-7, "two singular points"},
+      {"LN(ABS(X))", -1.0, 1.0, -2.0, 1e-9, "x ln|x| - x"},
+      {"LN(ABS(X))", -1.0, 2.0, 2.0 * std::log(2.0) - 3.0, 1e-9, "-1 + 2 ln 2 - 2"},
+  };
+  for (const Fall& f : faelle) {
+    Pruefe(f);
+  }
+}
+
+// A pole inside or at an end of [a, b]: no number, and the reason says where.
+TEST_F(Integralwerte, PoleWerdenErkannt) {
+  struct Polfall {
+    const char* formel;
+    double a;
+    double b;
+    double stelle;
+  };
+  const Polfall faelle[] = {
+      {"1/X", -1.0, 2.0, 0.0},        {"1/X", -1.0, 1.0, 0.0},        {"1/X^2", -1.0, 1.0, 0.0},
+      {"1/ABS(X)", -2.0, 0.5, 0.0},   {"1/(X-0,3)", 0.0, 1.0, 0.3},   {"1/X", 0.0, 1.0, 0.0},
+      {"1/X", 1.0, 0.0, 0.0},         {"TAN(X)", 0.0, 2.0, Pi / 2.0}, {"1/(X-2)^2", 0.0, 2.0, 2.0},
+      {"SIN(X)/X^2", -1.0, 1.0, 0.0},
+  };
+  for (const Polfall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.formel << " on [" << f.a << ", " << f.b << "]");
+    const Ergebnis e = Integral(f.formel, f.a, f.b);
+    EXPECT_FALSE(e.Bestimmt());
+    EXPECT_EQ(e.ursache, Ursache::Pol);
+    // As near as the cap lets the nodes come: |x - 2|^-2 reaches it 1e-5 away.
+    EXPECT_NEAR(e.stelle, f.stelle, 1e-4);
+  }
+}
+
+// Failures that are no pole keep their own reason: a gap of the domain, a
+// jump, noise, fast oscillation, a logarithm outside its domain.
+TEST_F(Integralwerte, KeinPol) {
+  for (const auto& [formel, a, b] :
+       {std::tuple{"LN(X)", -1.0, 1.0}, std::tuple{"WURZEL(X^2-0,0001)", -1.0, 2.0},
+        std::tuple{"INT(X)", 0.0, 1.0}, std::tuple{"MCARLO(0)", 0.0, 1.0},
+        std::tuple{"SIN(1000*X)", 0.0, 4.0}, std::tuple{"2X+1", 0.0, 1.0}}) {
+    SCOPED_TRACE(formel);
+    const Ergebnis e = Integral(formel, a, b);
+    EXPECT_FALSE(e.Bestimmt());
+    EXPECT_NE(e.ursache, Ursache::Pol);
+  }
+}
+
+// Far more failing points than pieces: the integral gives up within its
+// work bound instead of splitting on and on.
+TEST_F(Integralwerte, VieleSingularitaetenBleibenBegrenzt) {
+  const Ergebnis e = Integral("1/WURZEL(ABS(SIN(40*X)))", -4.0, 4.0);
+  EXPECT_FALSE(e.Bestimmt());
+}
+
 TEST_F(Integralwerte, RueckwaertsIstNegativ) {
   for (const char* formel : {"SIN(X)", "EHOCH(X)*X", "1/(1+X^2)", "X^3-2*X"}) {
     SCOPED_TRACE(formel);
@@ -145,17 +215,17 @@ TEST_F(Integralwerte, NichtBestimmbar) {
   }
   lang += "1";
   const Unbestimmbar faelle[] = {
-      {"1/X", -1.0, 1.0, {Ursache::Grenzwert}, "pole at the midpoint"},
-      {"1/X", -1.0, 2.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "pole off the middle"},
-      {"1/(X-0,3)", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "pole between nodes"},
-      {"1/X", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "ln diverges at 0"},
-      {"1/X^2", 0.0, 1.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "pole at an end"},
-      {"TAN(X)", 0.0, Pi / 2.0, {Ursache::Grenzwert, Ursache::KeineKonvergenz}, "tan at π/2"},
+      {"1/X", -1.0, 1.0, {Ursache::Pol}, "pole at the midpoint"},
+      {"1/X", -1.0, 2.0, {Ursache::Pol}, "pole off the middle"},
+      {"1/(X-0,3)", 0.0, 1.0, {Ursache::Pol}, "pole between nodes"},
+      {"1/X", 0.0, 1.0, {Ursache::Pol}, "ln diverges at 0"},
+      {"1/X^2", 0.0, 1.0, {Ursache::Pol}, "pole at an end"},
+      {"TAN(X)", 0.0, Pi / 2.0, {Ursache::Pol}, "tan at π/2"},
       {"X^(-0,9)",
        0.0,
        1.0,
-       {Ursache::Status, Ursache::KeineKonvergenz},
-       "integrable, but the power guard cuts 17% off"},
+       {Ursache::Status, Ursache::Pol},
+       "integrable, but the power guard fails below 1,7e-8 and cuts 17% off"},
       {"LN(X)", -1.0, 1.0, {Ursache::Status}, "outside the domain"},
       {"WURZEL(X^2-0,0001)", -1.0, 2.0, {Ursache::Status}, "a gap inside"},
       {"2X+1", 0.0, 1.0, {Ursache::Status}, "syntax fault"},
@@ -181,10 +251,10 @@ TEST_F(Integralwerte, NichtBestimmbar) {
 
 // A failing node reports where it is and what the interpreter said there.
 TEST_F(Integralwerte, StelleUndStatus) {
+  // A pole is placed as near as the interpreter's cap lets the nodes come.
   const Ergebnis pol = Integral("1/X", -1.0, 1.0);
-  EXPECT_EQ(pol.ursache, Ursache::Grenzwert);
-  EXPECT_EQ(pol.stelle, 0.0);
-  EXPECT_EQ(pol.status, 2);
+  EXPECT_EQ(pol.ursache, Ursache::Pol);
+  EXPECT_NEAR(pol.stelle, 0.0, 1e-9);
   const Ergebnis syntax = Integral("2X+1", 0.0, 1.0);
   EXPECT_EQ(syntax.ursache, Ursache::Status);
   EXPECT_EQ(syntax.status, 1);

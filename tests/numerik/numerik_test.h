@@ -28,6 +28,8 @@ inline std::ostream& operator<<(std::ostream& os, Ursache u) {
       return os << "Ueberlauf";
     case Ursache::Eingabe:
       return os << "Eingabe";
+    case Ursache::Pol:
+      return os << "Pol";
   }
   return os << "?";
 }

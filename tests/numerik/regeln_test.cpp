@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The composite rules against closed forms, their signs, the nodes that make
 // them not determinable, the order of convergence and the parabolas.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
 
+#include "numerik/integral.h"
 #include "numerik/regeln.h"
 #include "numerik_test.h"
 
@@ -132,8 +135,8 @@ TEST_F(Regeln, RueckwaertsIstNegativ) {
   }
 }
 
-// Nodes and midpoints: the ends are a and b exactly, each midpoint is the
-// exact middle of its ends, neighbouring subintervals share their end.
+// Nodes and midpoints: the ends are a and b exactly, each midpoint lies in
+// the middle of its ends, neighbouring subintervals share their end.
 TEST_F(Regeln, Knoten) {
   const Zerlegung z = Zerlegen("X", 0.1, 0.7, 3);
   ASSERT_EQ(z.teile.size(), 3u);
@@ -141,13 +144,91 @@ TEST_F(Regeln, Knoten) {
   EXPECT_EQ(z.teile[2].rechts.x, 0.7);
   for (std::size_t k = 0; k < z.teile.size(); ++k) {
     const Teilintervall& t = z.teile[k];
-    EXPECT_EQ(t.mitte.x, (t.links.x + t.rechts.x) / 2.0);
+    EXPECT_NEAR(t.mitte.x, (t.links.x + t.rechts.x) / 2.0, 1e-16);
     EXPECT_NEAR(t.rechts.x - t.links.x, 0.2, 1e-15);
     if (k > 0) {
       EXPECT_EQ(t.links.x, z.teile[k - 1].rechts.x);
     }
   }
   EXPECT_EQ(Zerlegen("X", -3.0, 5.5, 1).teile[0].mitte.x, 1.25);
+}
+
+// A node that is 0 in exact arithmetic is 0, not a rounding away from it:
+// the k-th end (n - k)·a + k·b over n is 0 for a = -t, b = 2t and k = n/3,
+// the k-th midpoint for a = -t, b = 3t and 2n = 8k - 4 (2·t is exact for
+// every t, 3·t for these).
+TEST_F(Regeln, NullIstEinExakterKnoten) {
+  for (const double t : {1.0, 0.7, 0.1, 3.3, 1e-9}) {
+    for (int n = 3; n <= MaxTeilintervalle; n += 3) {
+      SCOPED_TRACE(testing::Message() << "end on [" << -t << ", " << 2.0 * t << "], n = " << n);
+      const Zerlegung z = Zerlegen("X", -t, 2.0 * t, n);
+      EXPECT_EQ(z.teile[static_cast<std::size_t>(n / 3)].links.x, 0.0);
+    }
+  }
+  for (const double t : {1.0, 0.75, 1.25, 1024.0, 0.0009765625}) {
+    for (int k = 1; 4 * k - 2 <= MaxTeilintervalle; ++k) {
+      const int n = 4 * k - 2;
+      SCOPED_TRACE(testing::Message() << "midpoint on [" << -t << ", " << 3.0 * t << "], n = " << n);
+      const Zerlegung z = Zerlegen("X", -t, 3.0 * t, n);
+      EXPECT_EQ(z.teile[static_cast<std::size_t>(k - 1)].mitte.x, 0.0);
+    }
+  }
+}
+
+// What exact nodes change for the learner: SGN(X) on [-1, 2] with n = 3 has
+// the node 0, where SGN is 0, and 1/X fails there instead of giving -3·10^15.
+TEST_F(Regeln, SprungUndPolAufDemKnotenNull) {
+  const Zerlegung sgn = Zerlegen("SGN(X)", -1.0, 2.0, 3);
+  // h = 1: R = ((-1 - 4 + 0) + (0 + 4 + 1) + (1 + 4 + 1))/6,
+  // T = (-1 + 0)/2 + (0 + 1)/2 + (1 + 1)/2, M = -1 + 1 + 1.
+  EXPECT_EQ(*sgn.fassregel.wert, 1.0);
+  EXPECT_EQ(*sgn.trapezregel.wert, 1.0);
+  EXPECT_EQ(*sgn.mittelpunktregel.wert, 1.0);
+
+  const Zerlegung pol = Zerlegen("1/X", -1.0, 2.0, 3);
+  EXPECT_EQ(pol.fassregel.ursache, Ursache::Status);
+  EXPECT_EQ(pol.fassregel.stelle, 0.0);
+  EXPECT_EQ(pol.trapezregel.ursache, Ursache::Status);
+  // The midpoints -0,5, 0,5 and 1,5 miss the pole.
+  ASSERT_TRUE(pol.mittelpunktregel.Bestimmt());
+  EXPECT_NEAR(*pol.mittelpunktregel.wert, -2.0 + 2.0 + 2.0 / 3.0, 1e-15);
+}
+
+// For every polynomial of degree 3 or less, at any n, on any interval, the
+// barrel rule is the integral (to 12 digits of the polynomial's scale), and
+// so is the quadrature.
+TEST_F(Regeln, KubischeSindExaktBeiJedemN) {
+  struct Polynom {
+    std::array<double, 4> c;  // c0 + c1·x + c2·x² + c3·x³
+    std::string formel;
+  };
+  const Polynom polynome[] = {
+      {{1.5, 0.0, 0.0, 0.0}, "1,5"},
+      {{-2.0, 3.25, 0.0, 0.0}, "3,25*X-2"},
+      {{0.5, -1.0, 0.75, 0.0}, "0,75*X^2-X+0,5"},
+      {{1.0, -2.0, 0.0, 1.0}, "X^3-2*X+1"},
+      {{-0.3, 0.0, 2.5, -0.125}, "2,5*X^2-0,125*X^3-0,3"},
+  };
+  const auto stammfunktion = [](const std::array<double, 4>& c, double x) {
+    return ((c[3] / 4.0 * x + c[2] / 3.0) * x + c[1] / 2.0) * x * x + c[0] * x;
+  };
+  const std::pair<double, double> intervalle[] = {{0.0, 1.0}, {-1.0, 2.0}, {3.5, -0.25}, {-7.3, 4.1}};
+  for (const Polynom& p : polynome) {
+    for (const auto& [a, b] : intervalle) {
+      const double integral = stammfunktion(p.c, b) - stammfunktion(p.c, a);
+      const double massstab = std::max(
+          {1.0, std::abs(integral), std::abs(stammfunktion(p.c, a)), std::abs(stammfunktion(p.c, b))});
+      const Ergebnis quadratur = Integral(p.formel, a, b);
+      ASSERT_TRUE(quadratur.Bestimmt());
+      EXPECT_NEAR(*quadratur.wert, integral, 1e-12 * massstab);
+      for (int n = MinTeilintervalle; n <= MaxTeilintervalle; ++n) {
+        SCOPED_TRACE(testing::Message() << p.formel << " on [" << a << ", " << b << "], n = " << n);
+        const Zerlegung z = Zerlegen(p.formel, a, b, n);
+        ASSERT_TRUE(z.fassregel.Bestimmt());
+        EXPECT_NEAR(*z.fassregel.wert, integral, 1e-12 * massstab);
+      }
+    }
+  }
 }
 
 TEST_F(Regeln, TeilintervalleWerdenBegrenzt) {
@@ -261,6 +342,40 @@ TEST_F(Regeln, Konvergenzordnung) {
   }
 }
 
+// Smooth functions whose third derivative differs at the ends: the barrel
+// rule's error is -h^4/2880·(f'''(b) - f'''(a)) to leading order, so its
+// observed order, log2 of the errors at n and 2n, is 4; and the quadrature
+// has the closed form to 12 digits.
+TEST_F(Regeln, OrdnungVierFuerGlatteFunktionen) {
+  struct Fall {
+    const char* formel;
+    double a;
+    double b;
+    double integral;
+  };
+  const Fall faelle[] = {
+      {"EHOCH(2*X)", -1.0, 1.0, std::sinh(2.0)},
+      {"COS(X)", 0.0, 1.5, std::sin(1.5)},
+      {"LN(1+X)", 0.0, 2.0, 3.0 * std::log(3.0) - 2.0},
+      {"1/(1+X)", 0.0, 3.0, std::log(4.0)},
+      {"X*EHOCH(X)", 0.0, 1.0, 1.0},
+      {"WURZEL(1+X)", 0.0, 3.0, 14.0 / 3.0},
+      {"SIN(X)", 2.0, -1.0, std::cos(2.0) - std::cos(-1.0)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    const Ergebnis quadratur = Integral(f.formel, f.a, f.b);
+    ASSERT_TRUE(quadratur.Bestimmt());
+    EXPECT_NEAR(*quadratur.wert, f.integral, 1e-12 * std::abs(f.integral));
+    for (const int n : {8, 12, 20, 25}) {
+      SCOPED_TRACE(testing::Message() << "n = " << n << " and " << 2 * n);
+      const double grob = *Zerlegen(f.formel, f.a, f.b, n).fassregel.wert - f.integral;
+      const double fein = *Zerlegen(f.formel, f.a, f.b, 2 * n).fassregel.wert - f.integral;
+      EXPECT_NEAR(std::log2(grob / fein), 4.0, 0.1);
+    }
+  }
+}
+
 // The parabola of each subinterval passes through its three nodes, and its
 // integral over the subinterval is that subinterval's share of R.
 TEST_F(Regeln, Parabeln) {
@@ -306,6 +421,10 @@ TEST_F(Regeln, FehlerInProzent) {
   EXPECT_FALSE(FehlerInProzent(Ergebnis::Unbestimmt(Ursache::Status), Ergebnis::Wert(2.0)));
   EXPECT_FALSE(FehlerInProzent(Ergebnis::Wert(1.0), Ergebnis::Unbestimmt(Ursache::Grenzwert)));
   EXPECT_FALSE(FehlerInProzent(Ergebnis::Wert(1e300), Ergebnis::Wert(1e-300)));
+  // Below the integral's accuracy there is no error to show; just above, there is.
+  EXPECT_EQ(*FehlerInProzent(Ergebnis::Wert(1.0), Ergebnis::Wert(0.99999999999894)), 0.0);
+  EXPECT_EQ(*FehlerInProzent(Ergebnis::Wert(-3.0), Ergebnis::Wert(-3.0000000001)), 0.0);
+  EXPECT_NEAR(*FehlerInProzent(Ergebnis::Wert(1.000000001), Ergebnis::Wert(1.0)), 1e-7, 1e-13);
 }
 
 }  // namespace

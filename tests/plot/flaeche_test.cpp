@@ -64,6 +64,65 @@ TEST(Zahltext, NeverMinusZeroNeverTrailingCommaOrZero) {
   }
 }
 
+struct RechenwertFall {
+  double wert;
+  int dezimalen;
+  const char* text;  // Windows-1252
+};
+
+TEST(Rechenwerttext, FifteenDigitsThenDecimalsOrAPowerOfTen) {
+  // clang-format off
+  const RechenwertFall faelle[] = {
+      // 2,00005 is 2,0000499999999999... as a double: 15 digits make it
+      // 2,00005, which rounds up at the 4th decimal as the reader expects.
+      {2.00005, 4, "2,0001"},
+      {-2.00005, 4, "-2,0001"},
+      {2.00004999, 4, "2"},
+      {1.0 / 3.0, 4, "0,3333"},
+      {2.0943951023931953, 4, "2,0944"},
+      {0.1 + 0.2, 20, "0,3"},                      // 0,300000000000000044... has 15 digits 0,3
+      {1.0 / 3.0, 20, "0,333333333333333"},
+      {123456789.123456789, 20, "123456789,123457"},
+      {0, 4, "0"},
+      {-0.0, 4, "0"},
+      {0.0001, 4, "0,0001"},                       // the smallest without a power
+      {-0.00015, 6, "-0,00015"},
+      {999999999999999.0, 4, "999999999999999"},   // the largest without a power
+      // From 10^15 on and below 10^-4: at most 6 digits and a power of ten.
+      {1e15, 4, "1\xB7" "10^15"},
+      {4.6224e43, 4, "4,6224\xB7" "10^43"},
+      {-4.6224e43, 4, "-4,6224\xB7" "10^43"},
+      {1.23456789e-7, 4, "1,23457\xB7" "10^-7"},
+      {-1.23456789e-7, 6, "-1,23457\xB7" "10^-7"},
+      {0.00009, 4, "9\xB7" "10^-5"},
+      {3.0000004e20, 4, "3\xB7" "10^20"},
+      {9.9999996e20, 4, "1\xB7" "10^21"},        // the carry raises the power
+      {1.5e-300, 4, "1,5\xB7" "10^-300"},
+      {4.9406564584124654e-324, 4, "4,94066\xB7" "10^-324"},
+      {1.7976931348623157e308, 4, "1,79769\xB7" "10^308"},
+      // A value that rounds to 10^15 only at the 15th digit is written as one.
+      {999999999999999.9, 4, "1\xB7" "10^15"},
+  };
+  // clang-format on
+  for (const auto& f : faelle) EXPECT_EQ(Rechenwerttext(f.wert, f.dezimalen), f.text) << f.wert;
+}
+
+TEST(Rechenwerttext, NeverMoreThanFifteenSignificantDigits) {
+  for (const double w : {0.1, 2.0 / 3.0, 1e14 / 3.0, 12345.678901234567, -98765.4321098765, 7.0 / 9.0}) {
+    for (const int dezimalen : {4, 5, 6, 20}) {
+      const std::string t = Rechenwerttext(w, dezimalen);
+      int ziffern = 0;
+      bool begonnen = false;
+      for (const char c : t) {
+        if (c >= '1' && c <= '9') begonnen = true;
+        if (begonnen && c >= '0' && c <= '9') ++ziffern;
+      }
+      EXPECT_LE(ziffern, 15) << t;
+      EXPECT_NE(t.back(), ',') << t;
+    }
+  }
+}
+
 TEST(Versatz, PutsTheYAxisNearTheMiddleOnFiftyPixelSteps) {
   EXPECT_EQ(VersatzFuer(826, 331), 50);
   EXPECT_EQ(VersatzFuer(500, 300), -50);

@@ -16,6 +16,7 @@
 #include "model/funktionsansicht.h"
 #include "model/model.h"
 #include "numerik/ergebnis.h"
+#include "numerik/integral.h"
 #include "numerik/regeln.h"
 #include "plot/darstellungx.h"
 #include "plot/funktionsbild.h"
@@ -89,7 +90,7 @@ numerik::Zerlegung Regeln(numerik::Ergebnis fass, numerik::Ergebnis trapez, nume
   return z;
 }
 
-TEST(Funktionsergebniszeilen, ValuesThroughZahltextAndNothingMadeUp) {
+TEST(Funktionsergebniszeilen, ValuesThroughRechenwerttextAndNothingMadeUp) {
   using numerik::Ergebnis;
   using numerik::Ursache;
   const auto wert = Ergebnis::Wert;
@@ -115,10 +116,69 @@ TEST(Funktionsergebniszeilen, ValuesThroughZahltextAndNothingMadeUp) {
   EXPECT_EQ(z[1], QStringLiteral("Integral = nicht bestimmbar"));
   EXPECT_TRUE(z[2].isEmpty());
 
-  // An integral of 0 has no relative error.
+  // An integral of 0 has no relative error. A value near 0 is not rounded
+  // away to 0 either.
   z = Funktionsergebniszeilen(Regeln(wert(1e-17), wert(0), wert(0)), wert(0));
-  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 0"));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 1\u00B710^-17"));
+  EXPECT_EQ(z[3], QStringLiteral("Trapezregel A = 0"));
   EXPECT_TRUE(z[2].isEmpty());
+}
+
+TEST(Funktionsergebniszeilen, APoleMarksEveryRuleThatStillHasAValue) {
+  using numerik::Ergebnis;
+  using numerik::Ursache;
+  const auto wert = Ergebnis::Wert;
+  const Ergebnis knotenfehler = Ergebnis::Unbestimmt(Ursache::Status, 0.0, 2);
+  auto z = Funktionsergebniszeilen(Regeln(wert(3.75), wert(-0.75), knotenfehler),
+                                   Ergebnis::Unbestimmt(Ursache::Pol, 0.0));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 3,75 (Pol zwischen A und B)"));
+  EXPECT_EQ(z[1], QStringLiteral("Integral = nicht bestimmbar"));
+  EXPECT_TRUE(z[2].isEmpty());
+  EXPECT_EQ(z[3], QStringLiteral("Trapezregel A = -0,75 (Pol zwischen A und B)"));
+  EXPECT_EQ(z[4], QStringLiteral("Mittelpunktregel A = nicht bestimmbar"));
+
+  // Any other reason leaves the rules' lines as they are.
+  z = Funktionsergebniszeilen(Regeln(wert(1), wert(1), wert(1)),
+                              Ergebnis::Unbestimmt(Ursache::KeineKonvergenz));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 1"));
+
+  // As computed: 1/X on [-1, 2] with one subinterval sums -1, 0,5 and 2.
+  const numerik::Zerlegung regeln = numerik::Zerlegen("1/X", -1.0, 2.0, 1);
+  z = Funktionsergebniszeilen(regeln, numerik::Integral("1/X", -1.0, 2.0));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 3,75 (Pol zwischen A und B)"));
+  EXPECT_EQ(z[1], QStringLiteral("Integral = nicht bestimmbar"));
+  EXPECT_EQ(z[3], QStringLiteral("Trapezregel A = -0,75 (Pol zwischen A und B)"));
+  EXPECT_EQ(z[4], QStringLiteral("Mittelpunktregel A = 6 (Pol zwischen A und B)"));
+}
+
+// The rules and the integral of the constant 2,00005 differ in their last
+// bits; each line shows the value a reader expects, none a digit of noise.
+TEST(Funktionsergebniszeilen, NoDigitBeyondWhatADoubleHolds) {
+  const numerik::Ergebnis integral = numerik::Integral("2,00005", 0.0, 1.0);
+  for (int n = numerik::MinTeilintervalle; n <= numerik::MaxTeilintervalle; ++n) {
+    const auto z = Funktionsergebniszeilen(numerik::Zerlegen("2,00005", 0.0, 1.0, n), integral);
+    EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 2,0001")) << n;
+    EXPECT_EQ(z[1], QStringLiteral("Integral = 2,0001")) << n;
+    EXPECT_EQ(z[3], QStringLiteral("Trapezregel A = 2,0001")) << n;
+    EXPECT_EQ(z[4], QStringLiteral("Mittelpunktregel A = 2,0001")) << n;
+  }
+  // Large and small values with a power of ten; a tiny error too.
+  auto z = Funktionsergebniszeilen(numerik::Zerlegen("9", 0.0, 5e14, 1), numerik::Integral("9", 0.0, 5e14));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 4,5\u00B710^15"));
+  EXPECT_EQ(z[1], QStringLiteral("Integral = 4,5\u00B710^15"));
+  z = Funktionsergebniszeilen(numerik::Zerlegen("X", 0.0, 0.001, 1), numerik::Integral("X", 0.0, 0.001));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 5\u00B710^-7"));
+  EXPECT_EQ(z[4], QStringLiteral("Mittelpunktregel A = 5\u00B710^-7"));
+  z = Funktionsergebniszeilen(
+      Regeln(numerik::Ergebnis::Wert(1.000000001), numerik::Ergebnis::Wert(1), numerik::Ergebnis::Wert(1)),
+      numerik::Ergebnis::Wert(1));
+  EXPECT_EQ(z[2], QStringLiteral("Fehler = 1\u00B710^-7 %"));
+  // The exact rule against an integral good to 12 digits: no error at all.
+  z = Funktionsergebniszeilen(numerik::Zerlegen("SGN(X)", -1.0, 2.0, 3),
+                              numerik::Integral("SGN(X)", -1.0, 2.0));
+  EXPECT_EQ(z[0], QStringLiteral("Fassregel A = 1"));
+  EXPECT_EQ(z[1], QStringLiteral("Integral = 1"));
+  EXPECT_EQ(z[2], QStringLiteral("Fehler = 0 %"));
 }
 
 TEST(Funktionskopfzeile, TheTextAsTypedInWindows1252) {
@@ -200,7 +260,7 @@ TEST_F(Funktionsbildpixel, SineWithItsPointsShadingAndTheRulesParabola) {
   // Table: the three points with their coordinates.
   EXPECT_EQ(tabelle.Zelle(0, 1), QStringLiteral("A"));
   EXPECT_EQ(tabelle.Zelle(1, 2), QStringLiteral("3,14159"));
-  EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("0"));
+  EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("1,22465\u00B710^-16"));  // sin of the double next to π
   EXPECT_EQ(tabelle.Zelle(0, 3), QStringLiteral("C"));
   EXPECT_EQ(tabelle.Zelle(1, 3), QStringLiteral("1,5708"));
   EXPECT_EQ(tabelle.Zelle(2, 3), QStringLiteral("1"));
@@ -290,6 +350,15 @@ TEST_F(Funktionsbildpixel, PointsFarAwayAndHugeValuesStayInsideThePicture) {
   Zeichnen("-EXP(X*40)", -3, 3);
   EXPECT_EQ(Pixel(Spalte(-2), Zeile0), Blau);
   EXPECT_GT(Anzahl(Blau, QRect(Spalte(0), Hoehe - 10, 10, 10)), 0);
+}
+
+TEST_F(Funktionsbildpixel, TableWritesTinyValuesWithAPowerOfTen) {
+  Zeichnen("0,0000123*X", 1, 2);
+  EXPECT_EQ(tabelle.Zelle(1, 1), QStringLiteral("1"));
+  EXPECT_EQ(tabelle.Zelle(2, 1), QStringLiteral("1,23\u00B710^-5"));
+  EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("2,46\u00B710^-5"));
+  EXPECT_EQ(tabelle.Zelle(1, 3), QStringLiteral("1,5"));
+  EXPECT_EQ(tabelle.Zelle(2, 3), QStringLiteral("1,845\u00B710^-5"));
 }
 
 TEST_F(Funktionsbildpixel, ARepaintWithTheSameInputsComputesNothing) {
