@@ -17,16 +17,18 @@ bool Gleich(double p, double q) { return std::bit_cast<std::uint64_t>(p) == std:
 
 }  // namespace
 
-void Funktionsrechnung::Rechnen(std::string_view formel, double a, double b, int n) {
-  const bool integralAlt = gerechnet_ && formel == formel_ && Gleich(a, a_) && Gleich(b, b_);
+void Funktionsrechnung::Rechnen(std::string_view eingabe, double a, double b, int n) {
+  const bool neueFormel = !gerechnet_ || eingabe != eingabe_;
+  if (neueFormel) {
+    eingabe_ = eingabe;
+    pruefung_ = formula::FormelPruefen(eingabe_);
+  }
+  const bool integralAlt = !neueFormel && Gleich(a, a_) && Gleich(b, b_);
   if (integralAlt && n == n_) {
     return;
   }
-  if (!gerechnet_ || formel != formel_) {
-    fehlerhaft_ = Syntaxfehler(formel);
-  }
   if (!integralAlt) {
-    formel_ = formel;
+    formel_ = pruefung_.sprache;
     a_ = a;
     b_ = b;
     integral_ = Integral(formel_, a_, b_);

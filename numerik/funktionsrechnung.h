@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "formula/schulschreibweise.h"
 #include "numerik/ergebnis.h"
 #include "numerik/kurve.h"
 #include "numerik/regeln.h"
@@ -21,12 +22,16 @@ namespace lumora::numerik {
 
 class Funktionsrechnung {
  public:
-  // Brings rules, integral and the syntax check up to date for these inputs.
-  void Rechnen(std::string_view formel, double a, double b, int n);
+  // Brings the check, rules and integral up to date for the formula as the
+  // learner typed it (UTF-8, school notation) and these inputs.
+  void Rechnen(std::string_view eingabe, double a, double b, int n);
 
-  // The formula has a syntax fault (see Syntaxfehler): the view shows
-  // "Formel fehlerhaft" instead of curve and results.
-  bool Fehlerhaft() const { return fehlerhaft_; }
+  // The typed formula was refused by the strict reading: the view shows
+  // "Formel fehlerhaft: " with the reason instead of curve and results.
+  bool Fehlerhaft() const { return !pruefung_.Angenommen(); }
+  const formula::Formelpruefung& Pruefung() const { return pruefung_; }
+  // The accepted formula in the language, which every evaluation reads.
+  const std::string& Sprache() const { return formel_; }
   const Zerlegung& Regeln() const { return regeln_; }
   const Ergebnis& Integralwert() const { return integral_; }
   // (R - I)·100/I of the barrel rule, when both are determined and I is not 0.
@@ -42,11 +47,12 @@ class Funktionsrechnung {
  private:
   // The inputs of the last computation; none before the first.
   bool gerechnet_ = false;
+  std::string eingabe_;
+  formula::Formelpruefung pruefung_;
   std::string formel_;
   double a_ = 0.0;
   double b_ = 0.0;
   int n_ = 0;
-  bool fehlerhaft_ = false;
   Zerlegung regeln_;
   Ergebnis integral_ = Ergebnis::Unbestimmt(Ursache::Eingabe);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerik/stuetzwert.h"
 
-#include <array>
 #include <cmath>
 
 #include "formula/formula.h"
@@ -16,26 +15,25 @@ namespace {
 constexpr std::int64_t GrundkostenJeAuswertung = 20;
 constexpr std::int64_t KostenJeZeichen = 3;
 
-// Spread out, none of them special for common functions (0 is avoided, where
-// 1/X and LN(X) fail without any syntax fault).
-constexpr std::array<double, 4> Probestellen = {0.5, 1.25, -0.75, 2.875};
-
 }  // namespace
 
-Stuetzwert Auswerten(std::string_view formel, double x) {
-  const double y = formula::Funktionswert(formel, x);
-  return {x, y, formula::FormelFehler};
+formula::Auswertungskontext& Rechenkontext() {
+  thread_local formula::Auswertungskontext kontext = [] {
+    formula::Auswertungskontext k;
+    k.modus = formula::Modus::Streng;
+    return k;
+  }();
+  return kontext;
 }
 
-bool AmGrenzwert(const Stuetzwert& s) { return !(std::abs(s.y) < formula::Grenzwert); }
+Stuetzwert Auswerten(std::string_view formel, double x) {
+  formula::Auswertungskontext& k = Rechenkontext();
+  const double y = formula::Funktionswert(k, formel, x);
+  return {x, y, k.FormelFehler};
+}
 
-bool Syntaxfehler(std::string_view formel) {
-  for (const double x : Probestellen) {
-    if (Auswerten(formel, x).status != 1) {
-      return false;
-    }
-  }
-  return true;
+bool AmGrenzwert(const Stuetzwert& s) {
+  return s.status == static_cast<std::uint8_t>(formula::Status::Ueberlauf) || !std::isfinite(s.y);
 }
 
 Abtaster::Abtaster(std::string_view formel, std::int64_t guthaben) : formel_(formel), rest_(guthaben) {}
@@ -47,7 +45,7 @@ std::optional<Stuetzwert> Abtaster::operator()(double x) {
   const Stuetzwert s = Auswerten(formel_, x);
   ++auswertungen_;
   rest_ -= GrundkostenJeAuswertung + KostenJeZeichen * static_cast<std::int64_t>(formel_.size()) +
-           formula::Arbeitsaufwand();
+           Rechenkontext().Arbeitsaufwand();
   return s;
 }
 

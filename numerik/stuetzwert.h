@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Values of a typed function f through the formula interpreter. The text is
-// Windows-1252 with a decimal comma, exactly as the interpreter reads it.
-// Every evaluation writes the interpreter's status FormelFehler (and a formula
-// may set the parameter P); this layer reads the status right after each call
-// and restores nothing it does not own.
+// in the formula language (Windows-1252, decimal comma), as the strict check
+// of a typed formula gives it. Every evaluation of this layer runs in the
+// strict mode, in a context of the calling thread's own, so the numbers are
+// true or undetermined and the numerics may run on any thread.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "formula/formula.h"
+
 namespace lumora::numerik {
+
+// This thread's strict evaluation context (a formula may set P in it).
+formula::Auswertungskontext& Rechenkontext();
 
 // f at x with the status the interpreter reported there. Only a node with
 // status 0 counts: the interpreter gives 0 or its cap as the value of a fault.
@@ -24,14 +29,9 @@ struct Stuetzwert {
 
 Stuetzwert Auswerten(std::string_view formel, double x);
 
-// The value lies at or beyond the interpreter's cap, where it stands for a
-// fault rather than for f (whatever the status says).
+// The value lies beyond the double range (the strict interpreter's
+// overflow): f grows past anything a number can say there.
 bool AmGrenzwert(const Stuetzwert& s);
-
-// A syntax fault reads the same at every x: status 1 at each of a few sample
-// points (an empty text included). A formula that fails only somewhere, such
-// as LN(X) left of 0, is no syntax fault.
-bool Syntaxfehler(std::string_view formel);
 
 // Evaluates one formula many times within a work bound. Each evaluation is
 // charged what it cost: a fixed part, the length of the text (it is read

@@ -41,12 +41,6 @@ constexpr int Knotenradius = 3;  // node markers are 7 x 7
 constexpr int Tabellenspalten = 9;
 // Lines reach this far beyond the box, so that a clipped line leaves it.
 constexpr int Bildrand = 2;
-// The status the interpreter gives every value of INT and HEAVISIDE: the
-// value is exact, but the function jumps. Such points are drawn one by one,
-// without lines; no rule or integral is built on them.
-constexpr std::uint8_t StatusSprungfunktion = 3;
-// Work bound of the sampling for such points, as the curve's own.
-constexpr std::int64_t Punkteguthaben = 2'000'000;
 // Work bound of each repaint's own values of f (A, B, C and the shading),
 // in the interpreter's steps: an ordinary f needs a hundredth of it, a
 // hostile one ends the shading early instead of holding up a drag.
@@ -62,53 +56,13 @@ model::Punkt& P(int i) { return model::Punkte[static_cast<std::size_t>(i)]; }
 long double Spalte(const Zeichenkontext& k, double x) { return k.Achsenspalte + Einheit * x; }
 long double Zeile(const Zeichenkontext& k, double y) { return k.Achsenzeile - Einheit * y; }
 
-// A value of f that the picture shows: exact (status 0), or exact on a
-// function that jumps. The others are 0 or the interpreter's cap, not f.
-bool Zeigbar(const numerik::Stuetzwert& s) {
-  return (s.status == 0 || s.status == StatusSprungfunktion) && std::isfinite(s.y);
-}
-
-// The samples of the curve's grid where f has a value but jumps (INT,
-// HEAVISIDE): the curve leaves them out, the picture sets them as points.
-// Kept for one formula and grid.
-class Sprungpunkte {
- public:
-  const std::vector<numerik::Punkt>& Fuer(const std::string& formel, const numerik::Abtastgitter& gitter) {
-    if (!gerechnet_ || formel != formel_ || gitter.x0 != gitter_.x0 || gitter.x1 != gitter_.x1 ||
-        gitter.schritte != gitter_.schritte) {
-      formel_ = formel;
-      gitter_ = gitter;
-      punkte_ = Abtasten(formel, gitter);
-      gerechnet_ = true;
-    }
-    return punkte_;
-  }
-
- private:
-  static std::vector<numerik::Punkt> Abtasten(const std::string& formel,
-                                              const numerik::Abtastgitter& gitter) {
-    std::vector<numerik::Punkt> punkte;
-    numerik::Abtaster abtaster(formel, Punkteguthaben);
-    const int schritte = std::clamp(gitter.schritte, 1, numerik::MaxKurvenschritte);
-    for (int i = 0; i <= schritte; ++i) {
-      const double x = std::lerp(gitter.x0, gitter.x1, static_cast<double>(i) / schritte);
-      const std::optional<numerik::Stuetzwert> s = abtaster(x);
-      if (!s) break;
-      if (s->status == StatusSprungfunktion && std::isfinite(s->y)) punkte.push_back({s->x, s->y});
-    }
-    return punkte;
-  }
-
-  bool gerechnet_ = false;
-  std::string formel_;
-  numerik::Abtastgitter gitter_;
-  std::vector<numerik::Punkt> punkte_;
-};
+// A value of f that the picture shows: one the strict interpreter computed
+// without a status (a fault's value is 0, not f).
+bool Zeigbar(const numerik::Stuetzwert& s) { return s.Gueltig() && std::isfinite(s.y); }
 
 // What the view keeps between repaints.
 struct Speicher {
   numerik::Funktionsrechnung rechnung;
-  Sprungpunkte sprungpunkte;
 };
 
 Speicher& Gespeichert() {
@@ -306,7 +260,7 @@ void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung&
   canvas.SetzePinselart(toolkit::Pinselart::Leer);
   if (fehlerhaft || k.ErgebnisseGewuenscht) {
     canvas.SetzeSchriftfarbe(Rot);
-    canvas.TextOut(Textrand, Textrand, Funktionskopfzeile(m::Funktionstext, fehlerhaft));
+    canvas.TextOut(Textrand, Textrand, Funktionskopfzeile(m::Funktionstext, rechnung.Pruefung()));
     canvas.SetzeSchriftfarbe(Schwarz);
   }
   if (fehlerhaft || !k.ErgebnisseGewuenscht) return;
@@ -387,9 +341,10 @@ std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
   return zeilen;
 }
 
-QString Funktionskopfzeile(const std::string& formel, bool fehlerhaft) {
-  return (fehlerhaft ? QStringLiteral("Formel fehlerhaft: ") : QStringLiteral("f(X) = ")) +
-         Bildschirmtext(formel);
+QString Funktionskopfzeile(const std::string& eingabe, const formula::Formelpruefung& pruefung) {
+  if (!pruefung.Angenommen())
+    return QStringLiteral("Formel fehlerhaft: ") + QString::fromStdString(pruefung.grund);
+  return QStringLiteral("f(X) = ") + QString::fromStdString(eingabe);
 }
 
 numerik::Funktionsrechnung& Funktionsberechnung() { return Gespeichert().rechnung; }
@@ -397,11 +352,11 @@ numerik::Funktionsrechnung& Funktionsberechnung() { return Gespeichert().rechnun
 void Funktionsbild(Zeichenkontext& k) {
   Speicher& speicher = Gespeichert();
   numerik::Funktionsrechnung& rechnung = speicher.rechnung;
-  const std::string& formel = m::Funktionstext;
   const double a = m::BegrenzteStelle(m::StelleA);
   const double b = m::BegrenzteStelle(m::StelleB);
-  rechnung.Rechnen(formel, a, b, m::Teilintervalle);
+  rechnung.Rechnen(m::Funktionstext, a, b, m::Teilintervalle);
   const bool fehlerhaft = rechnung.Fehlerhaft();
+  const std::string& formel = rechnung.Sprache();
 
   // A, B and C on the curve; C at the exact middle of a and b.
   numerik::Abtaster f(formel, Bildguthaben);
@@ -424,9 +379,6 @@ void Funktionsbild(Zeichenkontext& k) {
     Regelparabeln(k, rechnung.Regeln());
     k.canvas.SetzeStiftfarbe(Blau);
     Kurve(k, rechnung.Kurvenverlauf(gitter, band));
-    for (const numerik::Punkt& p : speicher.sprungpunkte.Fuer(formel, gitter)) {
-      Bildpunkt(k, Spalte(k, p.x), Zeile(k, p.y));
-    }
     if (rechnung.Regeln().n > 1) Knoten(k, rechnung.Regeln());
   }
 

@@ -53,9 +53,9 @@ QString Wertetext(const numerik::Ergebnis& ergebnis);
 std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
                                                const numerik::Ergebnis& integral);
 
-// The red top line: "f(X) = " and the text as typed, or, for a formula with a
-// syntax fault, "Formel fehlerhaft: " and the text.
-QString Funktionskopfzeile(const std::string& formel, bool fehlerhaft);
+// The red top line: "f(X) = " and the formula as typed (UTF-8), or, for a
+// formula the strict reading refused, "Formel fehlerhaft: " and its reason.
+QString Funktionskopfzeile(const std::string& eingabe, const formula::Formelpruefung& pruefung);
 
 // What the view has computed and keeps between repaints.
 numerik::Funktionsrechnung& Funktionsberechnung();

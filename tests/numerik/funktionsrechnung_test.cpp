@@ -62,13 +62,19 @@ TEST_F(Zwischenspeicher, ErgebnisseStimmen) {
   EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
 }
 
+// The typed text is read strictly in school notation once per change: a
+// refused one keeps its reason, an accepted one is computed as the language
+// reads it.
 TEST_F(Zwischenspeicher, SyntaxfehlerFolgtDerFormel) {
-  rechnung.Rechnen("2X+1", 0.0, 1.0, 1);
+  rechnung.Rechnen("2X+", 0.0, 1.0, 1);
   EXPECT_TRUE(rechnung.Fehlerhaft());
+  EXPECT_FALSE(rechnung.Pruefung().grund.empty());
   EXPECT_EQ(rechnung.Regeln().fassregel.status, 1);
-  rechnung.Rechnen("2*X+1", 0.0, 1.0, 1);
+  EXPECT_FALSE(rechnung.Integralwert().Bestimmt());
+  rechnung.Rechnen("2x+1", 0.0, 1.0, 1);
   EXPECT_FALSE(rechnung.Fehlerhaft());
   EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
+  EXPECT_NEAR(*rechnung.Regeln().fassregel.wert, 2.0, 1e-14);
   rechnung.Rechnen("LN(X)", -1.0, 1.0, 1);  // fails, but no syntax fault
   EXPECT_FALSE(rechnung.Fehlerhaft());
   EXPECT_FALSE(rechnung.Integralwert().Bestimmt());

@@ -143,13 +143,28 @@ TEST_F(Integralwerte, PoleWerdenErkannt) {
   }
 }
 
+// Values beyond the lenient language's caps and guards: no cap below the
+// double range, EXP unclamped, powers of any size, jump functions.
+TEST_F(Integralwerte, OhneKappungUndKlammerung) {
+  const Fall faelle[] = {
+      {"EXP(X)", 0.0, 25.0, std::expm1(25.0), 1e-12, "e^25 - 1"},
+      {"0-EXP(X)", 0.0, 25.0, -std::expm1(25.0), 1e-12, "the negative alike"},
+      {"X^2", -1e6, 1e6, 2e18 / 3, 1e-12, "2·10^18/3"},
+      {"1/X", 1e-12, 1.0, 12 * std::log(10.0), 1e-9, "ln 10^12"},
+      {"X^(-0,9)", 0.0, 1.0, 10.0, 1e-6, "x^0,1/0,1"},
+      {"INT(X)", 0.0, 2.5, 2.0, 1e-10, "steps 0, 1 and half of 2"},
+      {"HEAVISIDE(X)", -1.0, 1.0, 1.0, 1e-10, "a unit step"},
+  };
+  for (const Fall& f : faelle) Pruefe(f);
+}
+
 // Failures that are no pole keep their own reason: a gap of the domain, a
 // jump, noise, fast oscillation, a logarithm outside its domain.
 TEST_F(Integralwerte, KeinPol) {
   for (const auto& [formel, a, b] :
        {std::tuple{"LN(X)", -1.0, 1.0}, std::tuple{"WURZEL(X^2-0,0001)", -1.0, 2.0},
-        std::tuple{"INT(X)", 0.0, 1.0}, std::tuple{"MCARLO(0)", 0.0, 1.0},
-        std::tuple{"SIN(1000*X)", 0.0, 4.0}, std::tuple{"2X+1", 0.0, 1.0}}) {
+        std::tuple{"MCARLO(0)", 0.0, 1.0}, std::tuple{"SIN(1000*X)", 0.0, 4.0},
+        std::tuple{"2X+1", 0.0, 1.0}}) {
     SCOPED_TRACE(formel);
     const Ergebnis e = Integral(formel, a, b);
     EXPECT_FALSE(e.Bestimmt());
@@ -221,22 +236,20 @@ TEST_F(Integralwerte, NichtBestimmbar) {
       {"1/X", 0.0, 1.0, {Ursache::Pol}, "ln diverges at 0"},
       {"1/X^2", 0.0, 1.0, {Ursache::Pol}, "pole at an end"},
       {"TAN(X)", 0.0, Pi / 2.0, {Ursache::Pol}, "tan at π/2"},
-      {"X^(-0,9)",
-       0.0,
-       1.0,
-       {Ursache::Status, Ursache::Pol},
-       "integrable, but the power guard fails below 1,7e-8 and cuts 17% off"},
       {"LN(X)", -1.0, 1.0, {Ursache::Status}, "outside the domain"},
       {"WURZEL(X^2-0,0001)", -1.0, 2.0, {Ursache::Status}, "a gap inside"},
       {"2X+1", 0.0, 1.0, {Ursache::Status}, "syntax fault"},
-      {"INT(X)", 0.0, 1.0, {Ursache::Status}, "INT always reports status 3"},
       {"MCARLO(0)", 0.0, 1.0, {Ursache::KeineKonvergenz, Ursache::Aufwand}, "noise"},
       {"SIN(1000*X)", 0.0, 4.0, {Ursache::KeineKonvergenz, Ursache::Aufwand}, "640 periods"},
       {lang, 0.0, 1.0, {Ursache::Aufwand}, "each node costs about a millisecond"},
       {"X", nan, 1.0, {Ursache::Eingabe}, "a is no number"},
       {"X", 0.0, unendlich, {Ursache::Eingabe}, "b infinite"},
       {"X", -1e308, 1e308, {Ursache::Eingabe}, "b - a beyond the double range"},
-      {"0-X^2", 1e150, 2e150, {Ursache::Grenzwert}, "negative values beyond the cap"},
+      {"0-X^2",
+       1e160,
+       2e160,
+       {Ursache::Grenzwert, Ursache::Status},
+       "negative values beyond the double range"},
       {"1000000000", -1e300, 1e300, {Ursache::Ueberlauf}, "an integral beyond the double range"},
   };
   for (const Unbestimmbar& f : faelle) {

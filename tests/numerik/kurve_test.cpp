@@ -91,6 +91,8 @@ TEST_F(Kurven, SpruengeTrennen) {
       {"[X]", 10},          // floor steps at -4 ... 4
       {"FRAC(X)+3", 9},     // saw teeth at -4 ... 4, none at 0
       {"X%3", 9},           // rounded operands: a step at every half, -3,5 ... 3,5
+      {"INT(X)", 10},       // the language's whole part: steps at -4 ... 4
+      {"HEAVISIDE(X)", 3},  // ordinary here; its value 0,5 at 0 a piece of one point
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.formel);
@@ -133,7 +135,7 @@ TEST_F(Kurven, RandDesDefinitionsbereichs) {
 // No line to a node whose status is not 0: nothing at all for a formula that
 // fails everywhere.
 TEST_F(Kurven, OhneGueltigeKnotenKeineKurve) {
-  for (const char* formel : {"2X+1", "sin(X)", "INT(X)", "HEAVISIDE(X)", "LN(0-X^2)", ""}) {
+  for (const char* formel : {"2X+1", "sin(X)", "LN(0-X^2)", ""}) {
     SCOPED_TRACE(formel);
     const Kurve k = Kurvenstuecke(formel, Gitter, Band);
     EXPECT_TRUE(k.stuecke.empty());
@@ -196,8 +198,8 @@ TEST_F(Kurven, Gitter) {
 // pieces stop there and say so.
 TEST_F(Kurven, ArbeitsgrenzeMeldetUnvollstaendig) {
   std::string lang;
-  for (int i = 0; i < 400; ++i) {
-    lang += "X^900+";
+  for (int i = 0; i < 30; ++i) {
+    lang += "EULERPHI(9973+X)+";
   }
   lang += "1";
   const Kurve k = Kurvenstuecke(lang, Gitter, Band);

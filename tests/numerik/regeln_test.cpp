@@ -260,7 +260,6 @@ TEST_F(Regeln, NichtBestimmbar) {
       {"LN(X)", 0.0, 2.0, 3, false, false, true, 0.0, 2, "ln 0 at the end a only"},
       {"2X+1", 0.0, 1.0, 1, false, false, false, 0.0, 1, "syntax fault"},
       {"sin(X)", 0.0, 1.0, 4, false, false, false, 0.0, 1, "lower case is a syntax fault"},
-      {"INT(X)", 0.0, 1.0, 1, false, false, false, 0.0, 3, "INT always reports status 3"},
       {"WURZEL(X)", -0.5, 0.5, 1, false, false, true, -0.5, 2, "root left of 0"},
   };
   for (const Ausfall& f : faelle) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Node values, the syntax fault check and the work bound of the sampler.
+// Node values in the strict mode and the work bound of the sampler.
 #include "numerik/stuetzwert.h"
 #include "numerik_test.h"
 
@@ -16,19 +16,25 @@ TEST_F(Stuetzwerte, WertUndStatus) {
   const Stuetzwert ln = Auswerten("LN(X)", -1.0);
   EXPECT_EQ(ln.status, 2);
   EXPECT_FALSE(ln.Gueltig());
-  EXPECT_EQ(Auswerten("SINH(30)", 0.0).status, 4);  // capped
+  // No cap below the double range: beyond it is an overflow.
+  EXPECT_EQ(Auswerten("SINH(30)", 0.0).status, 0);
+  EXPECT_EQ(Auswerten("SINH(800)", 0.0).status, 4);
+  EXPECT_TRUE(AmGrenzwert(Auswerten("SINH(800)", 0.0)));
+  EXPECT_FALSE(AmGrenzwert(Auswerten("SINH(30)", 0.0)));
+  // Jump functions are ordinary functions here.
+  EXPECT_TRUE(Auswerten("INT(X)", 2.5).Gueltig());
 }
 
-// A syntax fault fails everywhere with status 1; a formula that fails only
-// somewhere, or with another status, is none.
-TEST_F(Stuetzwerte, Syntaxfehler) {
-  for (const char* fehlerhaft : {"", "2X+1", "sin(X)", "2(X)", "BESSELJ0(X)", "X+Y"}) {
-    EXPECT_TRUE(Syntaxfehler(fehlerhaft)) << fehlerhaft;
+// The whole text is read: what the lenient language reads as another
+// function is a syntax fault here, never a number.
+TEST_F(Stuetzwerte, NurGanzGeleseneFormelnGebenWerte) {
+  for (const char* fehlerhaft : {"", "2X+1", "sin(X)", "SIN(X", "SIN(X))", "X+", "BESSELJ0(X)", "X+Y"}) {
+    const Stuetzwert s = Auswerten(fehlerhaft, 0.5);
+    EXPECT_EQ(s.status, 1) << fehlerhaft;
+    EXPECT_EQ(s.y, 0.0) << fehlerhaft;
   }
-  // "SIN(X" is sin x (the end closes the bracket), "2X" is 2 (the last
-  // character is never read as an operator).
-  for (const char* gut : {"X", "SIN(X)", "SIN(X", "LN(X)", "1/X", "WURZEL(X-1)", "INT(X)", "2X"}) {
-    EXPECT_FALSE(Syntaxfehler(gut)) << gut;
+  for (const char* gut : {"X", "SIN(X)", "LN(X)", "1/X", "WURZEL(X+1)", "2*X+1"}) {
+    EXPECT_TRUE(Auswerten(gut, 0.5).Gueltig()) << gut;
   }
 }
 
@@ -45,7 +51,7 @@ TEST_F(Stuetzwerte, AbtasterHaeltDieArbeitsgrenze) {
   EXPECT_TRUE(kurz.Erschoepft());
   EXPECT_EQ(kurz.Auswertungen(), n);
 
-  Abtaster teuer("X^900", 500);
+  Abtaster teuer("EULERPHI(9973)", 500);
   EXPECT_TRUE(teuer(0.5).has_value());
   EXPECT_FALSE(teuer(0.5).has_value());
   EXPECT_EQ(teuer.Auswertungen(), 1);

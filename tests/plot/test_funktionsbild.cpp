@@ -13,6 +13,7 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "formula/schulschreibweise.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
 #include "numerik/ergebnis.h"
@@ -181,11 +182,18 @@ TEST(Funktionsergebniszeilen, NoDigitBeyondWhatADoubleHolds) {
   EXPECT_EQ(z[2], QStringLiteral("Fehler = 0 %"));
 }
 
-TEST(Funktionskopfzeile, TheTextAsTypedInWindows1252) {
-  EXPECT_EQ(Funktionskopfzeile("SIN(X)", false), QStringLiteral("f(X) = SIN(X)"));
-  EXPECT_EQ(Funktionskopfzeile("2\xB7X^2", false), QStringLiteral("f(X) = 2\u00B7X^2"));
-  EXPECT_EQ(Funktionskopfzeile("X+Y", true), QStringLiteral("Formel fehlerhaft: X+Y"));
-  EXPECT_EQ(Funktionskopfzeile("", true), QStringLiteral("Formel fehlerhaft: "));
+// f as typed, school notation and all; a refused one by its reason.
+TEST(Funktionskopfzeile, TheTextAsTypedOrTheReason) {
+  const auto kopf = [](const char* eingabe) {
+    return Funktionskopfzeile(eingabe, formula::FormelPruefen(eingabe));
+  };
+  EXPECT_EQ(kopf("SIN(X)"), QStringLiteral("f(X) = SIN(X)"));
+  EXPECT_EQ(kopf("2\u00B7X\u00B2+\u03C0"), QStringLiteral("f(X) = 2\u00B7X\u00B2+\u03C0"));
+  EXPECT_EQ(kopf("2X"), QStringLiteral("f(X) = 2X"));
+  const QString x = kopf("X+");
+  EXPECT_TRUE(x.startsWith(QStringLiteral("Formel fehlerhaft: "))) << x.toStdString();
+  EXPECT_TRUE(x.contains(QStringLiteral("(Zeichen "))) << x.toStdString();
+  EXPECT_TRUE(kopf("").startsWith(QStringLiteral("Formel fehlerhaft: ")));
 }
 
 // ---- the picture ----------------------------------------------------------------
@@ -301,20 +309,20 @@ TEST_F(Funktionsbildpixel, GapsOfTheDomainAndNoValueAtA) {
   EXPECT_FALSE(Funktionsberechnung().Regeln().fassregel.Bestimmt());
 }
 
-TEST_F(Funktionsbildpixel, StepFunctionAsPointsWithoutLines) {
-  // INT reports status 3 at every value: each is drawn as a point, none is
-  // joined to another, so the steps show without their risers.
-  Zeichnen("INT(X)", 0.5, 2.5);
-  EXPECT_EQ(Pixel(Spalte(1.25), Zeile(1)), Blau);
+TEST_F(Funktionsbildpixel, StepFunctionWithoutRisersAndIntegrable) {
+  // The curve breaks at each jump, so the steps show without their risers;
+  // rules and integral are taken as for any other function.
+  Zeichnen("INT(X)", 0.0, 2.5);
+  EXPECT_EQ(Pixel(Spalte(1.75), Zeile(1)), Blau);
   EXPECT_EQ(Pixel(Spalte(-0.5), Zeile(-1)), Blau);
   EXPECT_EQ(Anzahl(Blau, QRect(Spalte(2) - 1, Zeile(2) + 2, 1, 46)), 0);  // no riser at 2
   EXPECT_EQ(Anzahl(Blau, QRect(Spalte(2), Zeile(2) + 2, 1, 46)), 0);
-  // The points have their values; no rule or integral is built on them.
   EXPECT_EQ(m::Punkte[1].y, Zeile(0));
   EXPECT_EQ(m::Punkte[2].y, Zeile(2));
   EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("2"));
-  EXPECT_FALSE(Funktionsberechnung().Regeln().fassregel.Bestimmt());
-  EXPECT_FALSE(Funktionsberechnung().Integralwert().Bestimmt());
+  EXPECT_EQ(Funktionsberechnung().Regeln().fassregel.wert, 2.5);
+  ASSERT_TRUE(Funktionsberechnung().Integralwert().Bestimmt());
+  EXPECT_NEAR(*Funktionsberechnung().Integralwert().wert, 2.0, 1e-10);
 }
 
 TEST_F(Funktionsbildpixel, SyntaxFaultShowsOnlyItsMessageAndThePoints) {
