@@ -40,7 +40,9 @@ QString Bildbeschreibung(const plot::Bildtexte& texte) {
   QStringList punkte;
   for (const plot::Punkttext& p : texte.Punkte)
     punkte << QStringLiteral("%1 (%2 | %3)").arg(p.Buchstabe, p.X, p.Y);
-  QStringList teile{punkte.join(QStringLiteral(", "))};
+  QStringList teile;
+  if (!texte.Ueberschrift.isEmpty()) teile << texte.Ueberschrift;
+  teile << punkte.join(QStringLiteral(", "));
   for (const QString& zeile : texte.Ergebniszeilen)
     if (!zeile.isEmpty()) teile << zeile;
   return teile.join(QStringLiteral("; "));

@@ -35,7 +35,6 @@ constexpr double kZollProMeter = 1 / 0.0254;
 constexpr double kLogischeDpi = 96;
 constexpr double kPunkteProPixel = 72 / kLogischeDpi;
 constexpr double kDruckschriftPunkte = 11;
-constexpr int kErgebniszeilen = static_cast<int>(std::tuple_size_v<decltype(Bildtexte::Ergebnisse)>);
 
 struct Endung {
   const char* text;
@@ -246,7 +245,7 @@ std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
   const qreal zeilenhoehe = masse.lineSpacing();
   // Room below the picture for an empty line, the formula line and every
   // result line a picture can have.
-  const qreal textblock = flaeche.ErgebnisseGewuenscht ? (2 + kErgebniszeilen) * zeilenhoehe : 0;
+  const qreal textblock = flaeche.ErgebnisseGewuenscht ? (2 + Ergebniszeilenzahl()) * zeilenhoehe : 0;
 
   // The painter's origin is the printable area's top left corner.
   const QSizeF seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();

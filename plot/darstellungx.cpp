@@ -193,7 +193,9 @@ Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
   if (m::Gitter) Raster(k);
   if (m::Millimeter) Feinraster(k);
 
-  // The module's picture.
+  // The module's picture; a line it has no text for stays empty.
+  k.Texte.Ergebnisse.assign(static_cast<std::size_t>(Ergebniszeilenzahl()), QString());
+  k.Texte.Ergebniszeilen = k.Texte.Ergebnisse;
   if (m::Modulnummer == m::Funktionsmodul) {
     Funktionsbild(k);
   } else {
@@ -201,5 +203,7 @@ Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
   }
   return k.Texte;
 }
+
+int Ergebniszeilenzahl() { return m::Modulnummer == m::Funktionsmodul ? 5 : 3; }
 
 }  // namespace lumora::plot

@@ -255,19 +255,35 @@ void TabelleSchreiben(Zeichenkontext& k, const std::array<Tabellenzeile, 3>& zei
   }
 }
 
-void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung& rechnung) {
+// Writes the top line and the result lines, and keeps them with the points
+// as the picture's texts (for the description, the printed page, exports).
+void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung& rechnung,
+           const std::array<Tabellenzeile, 3>& punkte) {
+  Bildtexte& texte = k.Texte;
+  texte.Formel = Funktionskopfzeile(m::Funktionstext, rechnung.Pruefung());
+  texte.Ueberschrift = texte.Formel;
+  for (int zeile = 1; zeile <= static_cast<int>(punkte.size()); ++zeile) {
+    texte.Punkte.push_back(
+        {Zelleninhalt(punkte, 0, zeile), Zelleninhalt(punkte, 1, zeile), Zelleninhalt(punkte, 2, zeile)});
+  }
+  if (!fehlerhaft) {
+    const std::array<QString, 5> zeilen = Funktionsergebniszeilen(rechnung.Regeln(), rechnung.Integralwert());
+    texte.Ergebnisse.assign(zeilen.begin(), zeilen.end());
+  }
+
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzePinselart(toolkit::Pinselart::Leer);
   if (fehlerhaft || k.ErgebnisseGewuenscht) {
     canvas.SetzeSchriftfarbe(Rot);
-    canvas.TextOut(Textrand, Textrand, Funktionskopfzeile(m::Funktionstext, rechnung.Pruefung()));
+    canvas.TextOut(Textrand, Textrand, texte.Formel);
     canvas.SetzeSchriftfarbe(Schwarz);
   }
   if (fehlerhaft || !k.ErgebnisseGewuenscht) return;
-  const std::array<QString, 5> zeilen = Funktionsergebniszeilen(rechnung.Regeln(), rechnung.Integralwert());
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (!zeilen[i].isEmpty()) canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], zeilen[i]);
+  for (std::size_t i = 0; i < texte.Ergebnisse.size(); ++i) {
+    if (!texte.Ergebnisse[i].isEmpty())
+      canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], texte.Ergebnisse[i]);
   }
+  texte.Ergebniszeilen = texte.Ergebnisse;
 }
 
 }  // namespace
@@ -391,7 +407,7 @@ void Funktionsbild(Zeichenkontext& k) {
   }
   k.canvas.SetzeStiftfarbe(Schwarz);
 
-  Texte(k, fehlerhaft, rechnung);
+  Texte(k, fehlerhaft, rechnung, punkte);
 }
 
 }  // namespace lumora::plot

@@ -215,10 +215,11 @@ void Keplerbild(Zeichenkontext& k) {
     };
     const numerik::Parabelregel werte = numerik::FassregelAnParabel(
         {parabel.Genau[0], parabel.Genau[1], parabel.Genau[2]}, punkt(SlotA), punkt(SlotB));
-    k.Texte.Ergebnisse = Ergebniszeilen(werte);
+    const std::array<QString, 3> zeilen = Ergebniszeilen(werte);
+    k.Texte.Ergebnisse.assign(zeilen.begin(), zeilen.end());
   }
   if (k.ErgebnisseGewuenscht) {
-    const std::array<QString, 3>& zeilen = k.Texte.Ergebnisse;
+    const std::vector<QString>& zeilen = k.Texte.Ergebnisse;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       if (!zeilen[i].isEmpty()) canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], zeilen[i]);
     }

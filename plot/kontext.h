@@ -23,15 +23,22 @@ struct Punkttext {
 // The texts of one picture, as data: for a printed page that sets them beside
 // the picture, and for telling the picture in words.
 struct Bildtexte {
-  // The formula line and the result lines; there whenever the picture has a
-  // parabola, whether or not the results switch lets the picture write them.
-  QString Formel;                     // "Y = ..."
-  std::array<QString, 3> Ergebnisse;  // the third is empty without an error value
+  // The formula line and the result lines; there whenever the picture has
+  // them, whether or not the results switch lets the picture write them.
+  QString Formel;                   // "Y = ..." or "f(X) = ..." (or the formula's fault)
+  std::vector<QString> Ergebnisse;  // Ergebniszeilenzahl() of them, empty where there is no value
+  // The function the picture is about, first in its description: f(X) in
+  // the function view; the parabola view's points say it all.
+  QString Ueberschrift;
   // The user points (A, B, C) as the value table writes them.
   std::vector<Punkttext> Punkte;
   // The result lines the picture wrote, each empty where none was written.
-  std::array<QString, 3> Ergebniszeilen;
+  std::vector<QString> Ergebniszeilen;
 };
+
+// Result lines a picture of the view shown can have at most: 3 in the
+// parabola view, 5 in the function view.
+int Ergebniszeilenzahl();
 
 // What the window hands to a repaint.
 struct Flaeche {

@@ -499,9 +499,17 @@ TEST_F(Funktionsansicht, SineOverZeroToPiAgreesWithItsClosedForms) {
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Trapezregel A = ") + text(T), QPoint(10, 74)));
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Mittelpunktregel A = ") + text(M), QPoint(10, 90)));
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("f(X) = SIN(X)"), QPoint(10, 10), kRot));
+  // A screen reader hears the function, the points and every line shown.
+  const QString beschreibung = f->PaintBox1->Beschreibung();
+  EXPECT_TRUE(beschreibung.startsWith(QStringLiteral("f(X) = SIN(X); A (0 | 0), B (3,14159 | ")))
+      << qPrintable(beschreibung);
+  for (const QString& zeile : {fass, integral, fehler})
+    EXPECT_TRUE(beschreibung.contains(zeile)) << qPrintable(zeile);
+  EXPECT_TRUE(beschreibung.contains(QStringLiteral("Mittelpunktregel A = ") + text(M)));
   // "Ergebnisse" switches the top line and the results off.
   QTest::mouseClick(f->CB2, Qt::LeftButton, {}, QPoint(5, 8));
   EXPECT_TRUE(Weiss(QRect(10, 10, 250, 100)));
+  EXPECT_FALSE(f->PaintBox1->Beschreibung().contains(fass));
 }
 
 TEST_F(Funktionsansicht, SimulationMovesTheChosenPointAlongTheCurve) {

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "formula/formula.h"
+#include "model/funktionsansicht.h"
 #include "model/model.h"
 #include "plot/bildexport.h"
 #include "plot/darstellungx.h"
@@ -272,6 +273,34 @@ TEST_F(Bildexport, PrintedPageHasThePictureAndItsLinesAsText) {
     }
     const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {datei});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+  }
+}
+
+// The function view's page carries f(X) and all five result lines, from the
+// texts its picture computed.
+TEST_F(Bildexport, TheFunctionViewsPrintedPageHasItsFormulaAndResults) {
+  m::Modulnummer = m::Funktionsmodul;
+  m::Punktanzahl = 2;
+  m::Funktionstext = "sin(x)";
+  m::StelleA = 0;
+  m::StelleB = 3.141592653589793;
+  m::Teilintervalle = 1;
+  Bildtexte texte;
+  WieDasFenster(Bildflaeche(true, true), &texte);
+  EXPECT_EQ(texte.Formel, QStringLiteral("f(X) = sin(x)"));
+  ASSERT_EQ(texte.Ergebnisse.size(), 5u);
+  EXPECT_EQ(texte.Ergebnisse[0], QStringLiteral("Fassregel A = 2,0944"));
+  EXPECT_EQ(texte.Ergebnisse[1], QStringLiteral("Integral = 2"));
+  const QString datei = Pfad("funktion.pdf");
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(datei);
+  ASSERT_EQ(Drucken(drucker, Bildflaeche(true, true)), std::nullopt);
+  const QString text = Programmausgabe(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+  for (const QString& zeile : {texte.Formel, texte.Ergebnisse[0], texte.Ergebnisse[1], texte.Ergebnisse[2],
+                               texte.Ergebnisse[3], texte.Ergebnisse[4]}) {
+    ASSERT_FALSE(zeile.isEmpty());
+    EXPECT_EQ(text.count(zeile), 1) << qPrintable(zeile) << "\n" << qPrintable(text);
   }
 }
 
