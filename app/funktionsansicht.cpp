@@ -8,6 +8,7 @@
 
 #include "app/funktionsschritte.h"
 #include "app/tfinter.h"
+#include "formula/zeichensatz.h"
 #include "model/model.h"
 #include "numerik/regeln.h"
 #include "toolkit/schrift.h"
@@ -31,7 +32,18 @@ bool AbschnittVorhanden(const QStringList& skript, std::int32_t modul) {
   return false;
 }
 
-std::string Formeltext(const QString& text) { return text.toLatin1().toStdString(); }
+// f as typed into the model: its Windows-1252 bytes, and the first character
+// that has none, which the view then names as the formula's fault.
+void FormelUebernehmen(const QString& text) {
+  const QList<uint> zeichen = text.toUcs4();
+  const formula::Cp1252Text bytes = formula::NachCp1252(std::u32string(zeichen.begin(), zeichen.end()));
+  m::Funktionstext = bytes.bytes;
+  m::Funktionsfremdzeichen.reset();
+  if (bytes.fremd) {
+    m::Funktionsfremdzeichen =
+        m::FremdesZeichen{bytes.fremd->zeichen, static_cast<std::int32_t>(bytes.fremd->stelle)};
+  }
+}
 
 }  // namespace
 
@@ -83,7 +95,7 @@ void Funktionsansicht::Abgleichen() {
   if (!aktiv) return;
   if (abschnittNeu_) teilintervalle_->SetzeWert(1);
   m::Teilintervalle = m::Gerundet(teilintervalle_->Wert());
-  m::Funktionstext = Formeltext(fenster_.E1->text());
+  FormelUebernehmen(fenster_.E1->text());
   // Neuwert draws next.
   neuzeichnen_.stop();
 }
@@ -131,15 +143,14 @@ void Funktionsansicht::Setzen(const Funktionseinstellung& einstellung) {
 
 std::optional<Funktionseinstellung> Funktionsansicht::Lesen() const {
   if (!FunktionsansichtAktiv()) return std::nullopt;
-  return Funktionseinstellung{
-      QString::fromLatin1(m::Funktionstext.data(), static_cast<qsizetype>(m::Funktionstext.size())),
-      m::StelleA, m::StelleB, m::Teilintervalle};
+  // The text as typed: characters no formula has are kept for the file.
+  return Funktionseinstellung{fenster_.E1->text(), m::StelleA, m::StelleB, m::Teilintervalle};
 }
 
 void Funktionsansicht::FormelGeaendert() {
   // The text as it stands now: E1 turns what is typed into upper case by
   // setting its text again while the first change is still being reported.
-  m::Funktionstext = Formeltext(fenster_.E1->text());
+  FormelUebernehmen(fenster_.E1->text());
   if (!m::Sperre && FunktionsansichtAktiv()) neuzeichnen_.start();
 }
 

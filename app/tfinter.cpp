@@ -71,7 +71,13 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   CB7->setFocus();
 }
 
-TFInter::~TFInter() { FormDestroy(); }
+TFInter::~TFInter() {
+  // The key handler filters events of the window and the plot and reads both;
+  // the controls send events while QWidget's destructor deletes them, when
+  // this window is no longer a TFInter.
+  delete findChild<Tastensteuerung*>(QString(), Qt::FindDirectChildrenOnly);
+  FormDestroy();
+}
 
 void TFInter::resizeEvent(QResizeEvent* ereignis) {
   QWidget::resizeEvent(ereignis);

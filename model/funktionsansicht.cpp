@@ -7,6 +7,7 @@
 namespace lumora::model {
 
 std::string Funktionstext;
+std::optional<FremdesZeichen> Funktionsfremdzeichen;
 double StelleA = 0.0;
 double StelleB = 0.0;
 std::int32_t Teilintervalle = 1;
@@ -18,6 +19,7 @@ double BegrenzteStelle(double x) {
 
 void FunktionsansichtZuruecksetzen() {
   Funktionstext.clear();
+  Funktionsfremdzeichen.reset();
   StelleA = 0.0;
   StelleB = 0.0;
   Teilintervalle = 1;

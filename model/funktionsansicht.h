@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lumora::model {
@@ -16,6 +17,16 @@ inline constexpr std::int32_t Funktionsmodul = 27;
 
 // f(X) as typed, Windows-1252 bytes as the interpreter reads them.
 extern std::string Funktionstext;
+// The first character of f as typed that Windows-1252 lacks, and so no
+// formula has, with its place (1 = the first character); none while every
+// character has its byte. Funktionstext leaves such characters out, so it is
+// then no formula of the user's and the view shows the fault instead.
+struct FremdesZeichen {
+  char32_t zeichen = 0;
+  std::int32_t stelle = 0;
+  bool operator==(const FremdesZeichen&) const = default;
+};
+extern std::optional<FremdesZeichen> Funktionsfremdzeichen;
 // x of A and B in units; b < a is allowed (the integral is then negative).
 extern double StelleA;
 extern double StelleB;

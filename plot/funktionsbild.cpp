@@ -306,7 +306,9 @@ void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung&
   canvas.SetzePinselart(toolkit::Pinselart::Leer);
   if (fehlerhaft || k.ErgebnisseGewuenscht) {
     canvas.SetzeSchriftfarbe(Rot);
-    canvas.TextOut(Textrand, Textrand, Funktionskopfzeile(m::Funktionstext, fehlerhaft));
+    canvas.TextOut(Textrand, Textrand,
+                   m::Funktionsfremdzeichen ? Fremdzeichenzeile(*m::Funktionsfremdzeichen)
+                                            : Funktionskopfzeile(m::Funktionstext, fehlerhaft));
     canvas.SetzeSchriftfarbe(Schwarz);
   }
   if (fehlerhaft || !k.ErgebnisseGewuenscht) return;
@@ -385,6 +387,13 @@ QString Funktionskopfzeile(const std::string& formel, bool fehlerhaft) {
          Bildschirmtext(formel);
 }
 
+QString Fremdzeichenzeile(const model::FremdesZeichen& fremd) {
+  const char32_t zeichen[] = {fremd.zeichen};
+  return QStringLiteral("Formel fehlerhaft: das Zeichen „%1“ gibt es in Formeln nicht (Zeichen %2)")
+      .arg(QString::fromUcs4(zeichen, 1))
+      .arg(fremd.stelle);
+}
+
 numerik::Funktionsrechnung& Funktionsberechnung() { return Gespeichert().rechnung; }
 
 void Funktionsbild(Zeichenkontext& k) {
@@ -394,7 +403,7 @@ void Funktionsbild(Zeichenkontext& k) {
   const double a = m::BegrenzteStelle(m::StelleA);
   const double b = m::BegrenzteStelle(m::StelleB);
   rechnung.Rechnen(formel, a, b, m::Teilintervalle);
-  const bool fehlerhaft = rechnung.Fehlerhaft();
+  const bool fehlerhaft = rechnung.Fehlerhaft() || m::Funktionsfremdzeichen.has_value();
 
   // A, B and C on the curve; C at the exact middle of a and b.
   numerik::Abtaster f(formel, Bildguthaben);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "model/funktionsansicht.h"
 #include "numerik/ergebnis.h"
 #include "numerik/funktionsrechnung.h"
 #include "numerik/regeln.h"
@@ -55,6 +56,8 @@ std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
 // The red top line: "f(X) = " and the text as typed, or, for a formula with a
 // syntax fault, "Formel fehlerhaft: " and the text.
 QString Funktionskopfzeile(const std::string& formel, bool fehlerhaft);
+// The red top line for f with a character no formula has.
+QString Fremdzeichenzeile(const model::FremdesZeichen& fremd);
 
 // What the view has computed and keeps between repaints.
 numerik::Funktionsrechnung& Funktionsberechnung();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "formula/formula.h"
+#include "formula/zeichensatz.h"
 #include "lumora/version.h"
-#include "tools/cp1252.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ std::optional<double> Zahlwert(const std::string& text) {
 
 std::optional<std::string> Umgewandelt(const std::string& text, std::string& fehler) {
   std::string ergebnis;
-  if (!lumora::tools::Utf8ZuCp1252(text, ergebnis, fehler)) {
+  if (!formula::Utf8ZuCp1252(text, ergebnis, fehler)) {
     return std::nullopt;
   }
   return ergebnis;
