@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -110,10 +111,11 @@ class Befehle : public QObject {
   Verlauf verlauf_;
   std::array<QAction*, kBefehlszahl> aktionen_{};
   QMenu* menue_ = nullptr;
-  QString ordner_;                     // where the last file dialog ended
-  QString datei_;                      // the construction file last opened or saved
-  Tastensteuerung* tasten_ = nullptr;  // the plot's key handler, a child of the window
-  Eingabelauf formellauf_;             // typing in the function view's formula
+  QString ordner_;  // where the last file dialog ended
+  QString datei_;   // the construction file last opened or saved
+  // The plot's key handler, a child of the window that goes before this.
+  QPointer<Tastensteuerung> tasten_;
+  Eingabelauf formellauf_;  // typing in the function view's formula
   bool ziehschrittOffen_ = false;
   bool laufschrittOffen_ = false;
 };

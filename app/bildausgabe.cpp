@@ -2,6 +2,7 @@
 #include "app/bildausgabe.h"
 
 #include "app/tfinter.h"
+#include "datei/schreibziel.h"
 #include "plot/bildexport.h"
 
 namespace lumora::app {
@@ -18,7 +19,11 @@ plot::Flaeche GanzesBild(const TFInter& f) {
 
 }  // namespace
 
-std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, double skalierung) {
+std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, double skalierung,
+                                     const QString& konstruktion) {
+  std::optional<QString> ziel = datei::Schreibzielfehler(pfad);
+  if (!ziel) ziel = datei::Quellzielfehler(pfad, konstruktion);
+  if (ziel) return plot::Exportmeldung(pfad, *ziel);
   return plot::Exportieren(pfad, GanzesBild(f), skalierung);
 }
 

@@ -18,8 +18,11 @@ class TFInter;
 // part of it) to pfad; the name's extension
 // selects PNG, SVG or PDF, skalierung (1 to 4) multiplies the resolution.
 // Atomic: on failure the German message, and an existing file at pfad is
-// left as it was.
-std::optional<QString> BildSchreiben(const TFInter& fenster, const QString& pfad, double skalierung);
+// left as it was. Refused where only a file may be replaced (see
+// datei/schreibziel.h), and onto konstruktion, the construction file the
+// picture is made from (empty: none).
+std::optional<QString> BildSchreiben(const TFInter& fenster, const QString& pfad, double skalierung,
+                                     const QString& konstruktion);
 
 // The whole picture of the plot, for the clipboard.
 QImage Zwischenablagebild(const TFInter& fenster);

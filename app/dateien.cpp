@@ -158,7 +158,7 @@ void Befehle::OeffnenFragen() {
 // --- The picture -------------------------------------------------------------------
 
 bool Befehle::BildExportieren(const QString& pfad) {
-  if (const auto fehler = BildSchreiben(fenster_, pfad, 1.0)) {
+  if (const auto fehler = BildSchreiben(fenster_, pfad, 1.0, datei_)) {
     Melden(QStringLiteral("Bild exportieren"), *fehler);
     return false;
   }

@@ -433,10 +433,14 @@ void TFInter::Ereignisse() {
   SG1->BeimBestaetigen = [this] { B3Click(); };
   SG1->BeimKopieren = [this](int s1, int z1, int s2, int z2) { SG1Kopieren(s1, z1, s2, z2); };
   connect(D3, &QPushButton::clicked, this, [this] { D3Click(); });
-  // E1 takes what is typed in upper case.
+  // E1 takes what is typed in upper case; π stays π (its capital is no
+  // symbol of a formula).
   connect(E1, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int stelle = E1->cursorPosition();
-    E1->setText(text.toUpper());
+    QString gross = text;
+    for (QChar& c : gross)
+      if (c != QChar(0x03C0)) c = c.toUpper();
+    E1->setText(gross);
     E1->setCursorPosition(stelle);
   });
 }

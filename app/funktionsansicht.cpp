@@ -31,7 +31,8 @@ bool AbschnittVorhanden(const QStringList& skript, std::int32_t modul) {
   return false;
 }
 
-std::string Formeltext(const QString& text) { return text.toLatin1().toStdString(); }
+// f as typed into the model, every character kept.
+void FormelUebernehmen(const QString& text) { m::Funktionstext = text.toUtf8().toStdString(); }
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void Funktionsansicht::Abgleichen() {
   if (!aktiv) return;
   if (abschnittNeu_) teilintervalle_->SetzeWert(1);
   m::Teilintervalle = m::Gerundet(teilintervalle_->Wert());
-  m::Funktionstext = Formeltext(fenster_.E1->text());
+  FormelUebernehmen(fenster_.E1->text());
   // Neuwert draws next.
   neuzeichnen_.stop();
 }
@@ -154,15 +155,14 @@ void Funktionsansicht::Einstellen(const Funktionseinstellung& einstellung) {
 
 std::optional<Funktionseinstellung> Funktionsansicht::Lesen() const {
   if (!FunktionsansichtAktiv()) return std::nullopt;
-  return Funktionseinstellung{
-      QString::fromLatin1(m::Funktionstext.data(), static_cast<qsizetype>(m::Funktionstext.size())),
-      m::StelleA, m::StelleB, m::Teilintervalle};
+  // The text as typed: characters no formula has are kept for the file.
+  return Funktionseinstellung{fenster_.E1->text(), m::StelleA, m::StelleB, m::Teilintervalle};
 }
 
 void Funktionsansicht::FormelGeaendert() {
   // The text as it stands now: E1 turns what is typed into upper case by
   // setting its text again while the first change is still being reported.
-  m::Funktionstext = Formeltext(fenster_.E1->text());
+  FormelUebernehmen(fenster_.E1->text());
   if (!m::Sperre && FunktionsansichtAktiv()) neuzeichnen_.start();
 }
 

@@ -31,7 +31,8 @@ void NurFehlerVonQt(QtMsgType typ, const QMessageLogContext& kontext, const QStr
 std::optional<QString> Exportieren(TFInter& fenster, const Befehlszeile& aufruf) {
   fenster.CB7->setChecked(false);
   fenster.Darstellung();
-  return BildSchreiben(fenster, QFile::decodeName(aufruf.bild.c_str()), aufruf.skalierung);
+  return BildSchreiben(fenster, QFile::decodeName(aufruf.bild.c_str()), aufruf.skalierung,
+                       QFile::decodeName(aufruf.datei.c_str()));
 }
 
 }  // namespace

@@ -79,6 +79,16 @@ Tastensteuerung::Tastensteuerung(TFInter& fenster) : QObject(&fenster), fenster_
   fenster_.installEventFilter(this);
 }
 
+Tastensteuerung::~Tastensteuerung() {
+  // A run still open ends without a step: the window is closing.
+  PaintBox* box = fenster_.PaintBox1;
+  box->BeimTastendruck = nullptr;
+  box->BeimTastenloslassen = nullptr;
+  box->BeimFokuswechsel = nullptr;
+  box->removeEventFilter(this);
+  fenster_.removeEventFilter(this);
+}
+
 bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
   if (IstUmschalter(taste)) return false;
   const std::optional<QPoint> verschiebung = Tastenverschiebung(taste, umschalt);

@@ -55,8 +55,11 @@ class Tastensteuerung : public QObject {
  public:
   static constexpr int kLaufpauseMs = Eingabelauf::kPauseMs;
 
-  // Binds itself to the window's plot; the window owns it.
+  // Binds itself to the window's plot; the window owns it and takes it down
+  // before its controls (see ~TFInter), so that no event of a dying control
+  // reaches a handler that reads the window.
   explicit Tastensteuerung(TFInter& fenster);
+  ~Tastensteuerung() override;
 
   bool LaufAktiv() const { return lauf_.Aktiv(); }
   // Ends a running run at once (for another user action the handler does not

@@ -74,6 +74,10 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
 TFInter::~TFInter() {
   // A run of keys or typing ends while every control it reads is still there.
   if (befehle_ != nullptr) befehle_->SchritteAbschliessen();
+  // The key handler filters events of the window and the plot and reads both;
+  // the controls send events while QWidget's destructor deletes them, when
+  // this window is no longer a TFInter.
+  delete findChild<Tastensteuerung*>(QString(), Qt::FindDirectChildrenOnly);
   FormDestroy();
 }
 

@@ -12,6 +12,7 @@
 
 #include "datei/konstruktion.h"
 #include "datei/schluessel.h"
+#include "datei/schreibziel.h"
 
 namespace lumora::datei {
 namespace {
@@ -46,7 +47,6 @@ QString Ordnertext(const QString& pfad) { return InAnfuehrung(Einzeilig(QDir::to
 // Why the file cannot be opened for writing, found after QSaveFile failed.
 QString OeffnenFehler(const QFileInfo& info) {
   const QFileInfo ordner(info.absolutePath());
-  if (info.exists() && !info.isWritable()) return QStringLiteral("Die Datei ist schreibgeschützt.");
   if (!ordner.isWritable()) {
     return QStringLiteral("Keine Berechtigung, im Ordner %1 zu schreiben.")
         .arg(Ordnertext(ordner.filePath()));
@@ -75,6 +75,7 @@ std::optional<QString> KonstruktionSpeichern(const Konstruktion& k, const QStrin
   };
 
   if (auto falsch = KonstruktionPruefen(k)) return fehler(*falsch);
+  if (auto ziel = Schreibzielfehler(pfad)) return fehler(*ziel + u'.');
   if (info.isDir()) return fehler(QStringLiteral("Das ist ein Ordner."));
   const QFileInfo ordner(info.absolutePath());
   if (!ordner.isDir()) {

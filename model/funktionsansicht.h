@@ -14,7 +14,8 @@ namespace lumora::model {
 // configures the window for it.
 inline constexpr std::int32_t Funktionsmodul = 27;
 
-// f(X) as typed, Windows-1252 bytes as the interpreter reads them.
+// f(X) exactly as typed, in UTF-8 (school notation with π, √, ² and all
+// characters, also those no formula has: the strict reading names them).
 extern std::string Funktionstext;
 // x of A and B in units; b < a is allowed (the integral is then negative).
 extern double StelleA;

@@ -117,10 +117,6 @@ QStringList Zeilen(const Bildtexte& texte) {
   return zeilen;
 }
 
-QString Meldung(const QString& datei, const QString& grund) {
-  return QStringLiteral("Bild „%1“ nicht geschrieben: %2.").arg(QDir::toNativeSeparators(datei), grund);
-}
-
 QString Pfadtext(const QString& pfad) { return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad)); }
 
 QString Typgrund(const QString& datei) {
@@ -207,29 +203,33 @@ std::optional<Bildtyp> BildtypFuer(const QString& datei) {
   return std::nullopt;
 }
 
+QString Exportmeldung(const QString& datei, const QString& grund) {
+  return QStringLiteral("Bild „%1“ nicht geschrieben: %2.").arg(QDir::toNativeSeparators(datei), grund);
+}
+
 std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor) {
   const std::optional<Bildtyp> typ = BildtypFuer(datei);
-  if (!typ) return Meldung(datei, Typgrund(datei));
+  if (!typ) return Exportmeldung(datei, Typgrund(datei));
   if (!(faktor >= KleinsterFaktor && faktor <= GroessterFaktor)) {
-    return Meldung(datei, QStringLiteral("die Skalierung %1 liegt nicht zwischen %2 und %3")
-                              .arg(QLocale(QLocale::German).toString(faktor))
-                              .arg(KleinsterFaktor)
-                              .arg(GroessterFaktor));
+    return Exportmeldung(datei, QStringLiteral("die Skalierung %1 liegt nicht zwischen %2 und %3")
+                                    .arg(QLocale(QLocale::German).toString(faktor))
+                                    .arg(KleinsterFaktor)
+                                    .arg(GroessterFaktor));
   }
   // Written beside the target and renamed over it only when complete.
   QSaveFile ziel(datei);
-  if (!ziel.open(QIODevice::WriteOnly)) return Meldung(datei, Anlegegrund(datei));
+  if (!ziel.open(QIODevice::WriteOnly)) return Exportmeldung(datei, Anlegegrund(datei));
   // Made in memory and written in one piece whose length is checked: the
   // SVG generator's text stream takes a short write for a whole one, and
   // QSaveFile's commit does not notice a failed flush of its buffer (Qt 6.4);
   // either would put a cut-off file in place of the old one.
   const std::optional<QByteArray> daten = Bilddaten(*typ, flaeche, faktor);
-  if (!daten) return Meldung(datei, QStringLiteral("das Bild ließ sich nicht erzeugen"));
+  if (!daten) return Exportmeldung(datei, QStringLiteral("das Bild ließ sich nicht erzeugen"));
   if (ziel.write(*daten) != daten->size() || !ziel.flush()) {
     ziel.cancelWriting();  // the unfinished file goes with `ziel`
-    return Meldung(datei, Schreibgrund(ziel));
+    return Exportmeldung(datei, Schreibgrund(ziel));
   }
-  if (!ziel.commit()) return Meldung(datei, Schreibgrund(ziel));
+  if (!ziel.commit()) return Exportmeldung(datei, Schreibgrund(ziel));
   return std::nullopt;
 }
 

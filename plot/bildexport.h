@@ -52,6 +52,10 @@ std::optional<Bildtyp> BildtypFuer(const QString& datei);
 // and where.
 std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor = 1);
 
+// The line of a refused export: the file and the reason (without its full
+// stop), for the checks its callers make before it is written.
+QString Exportmeldung(const QString& datei, const QString& grund);
+
 // Prints one page: the picture scaled to fit the page's printable area, and,
 // where the results switch is on, the formula line and the result lines below
 // it as text (the picture then leaves them out of its corner). Gives none on

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "model/funktionsansicht.h"
 #include "numerik/ergebnis.h"
 #include "numerik/funktionsrechnung.h"
 #include "numerik/regeln.h"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "formula/formula.h"
+#include "formula/zeichensatz.h"
 #include "model/farben.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
@@ -52,7 +53,13 @@ void Kurve(Zeichenkontext& kontext, const std::string& formel) {
 }  // namespace
 
 QString Bildschirmtext(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString zeichen;
+  zeichen.reserve(static_cast<qsizetype>(text.size()));
+  // Every character of Windows-1252 lies in Unicode's first plane.
+  for (const char byte : text) {
+    zeichen += QChar(static_cast<char16_t>(formula::Cp1252Zeichen(static_cast<unsigned char>(byte))));
+  }
+  return zeichen;
 }
 
 bool GleicheArgumente(std::span<const double> X) {

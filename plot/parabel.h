@@ -52,8 +52,7 @@ struct Parabelrechnung {
   std::string Parabelformel;
 };
 
-// A Windows-1252 text for the screen; every character the plot writes is
-// also Latin-1, so the conversion is byte for byte.
+// A Windows-1252 text for the screen (the parabola's formula, a typed f).
 QString Bildschirmtext(const std::string& text);
 
 // True if two of the arguments are exactly equal.

@@ -14,8 +14,8 @@
 
 #include "formula/formula.h"
 #include "formula/schulschreibweise.h"
+#include "formula/zeichensatz.h"
 #include "lumora/version.h"
-#include "tools/cp1252.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ std::optional<std::string> Umgewandelt(const std::string& text, std::string& feh
     return pruefung.sprache;
   }
   std::string ergebnis;
-  if (!lumora::tools::Utf8ZuCp1252(text, ergebnis, fehler)) {
+  if (!formula::Utf8ZuCp1252(text, ergebnis, fehler)) {
     return std::nullopt;
   }
   return ergebnis;
@@ -206,7 +206,7 @@ std::optional<std::string> ZeileAnwenden(const std::string& roh) {
     return std::nullopt;
   }
   std::string zeile;
-  if (!lumora::tools::Utf8ZuCp1252(roh, zeile, fehler)) {
+  if (!formula::Utf8ZuCp1252(roh, zeile, fehler)) {
     return fehler;
   }
   if (zeile == "reset") {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+
+#include <sys/stat.h>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -109,6 +112,10 @@ class Befehlsfenster : public ::testing::Test {
     EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(inhalt);
     return datei.fileName();
+  }
+  static QByteArray Lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
   }
   QString Speichern(const d::Konstruktion& k, const QString& name) const {
     QString pfad = Pfad(name);
@@ -989,6 +996,50 @@ TEST_F(Kontextmenue, ExportFailuresShowTheirMessage) {
   QFile alt(vorhanden);
   ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
   EXPECT_EQ(alt.readAll(), QByteArray("bleibt"));
+}
+
+// Saving and exporting write a new file and rename it over the old name: a
+// pipe or a link to one would become a regular file, and the picture would
+// replace the construction it shows. The window refuses both and leaves them.
+TEST_F(Kontextmenue, SaveAndExportLeaveWhatIsNoFileAndTheOpenConstruction) {
+  const QString pipe = Pfad(QStringLiteral("pipe.png"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString verweis = Pfad(QStringLiteral("verweis.fassregel"));
+  ASSERT_TRUE(QFile::link(pipe, verweis));
+  const QString keineDatei =
+      QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+
+  meldungen.clear();
+  EXPECT_FALSE(b().BildExportieren(pipe));
+  EXPECT_FALSE(b().KonstruktionSpeichern(verweis));
+  ASSERT_EQ(meldungen.size(), 2u);
+  EXPECT_EQ(meldungen[0].second, QStringLiteral("Bild „%1“ nicht geschrieben: %2").arg(pipe, keineDatei));
+  EXPECT_EQ(meldungen[1].second, QStringLiteral("verweis.fassregel: Nicht gespeichert. ") + keineDatei);
+  struct stat info {};
+  ASSERT_EQ(lstat(QFile::encodeName(pipe).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+
+  // A construction saved under a picture's name, then exported onto itself,
+  // directly and through a link.
+  const QString konstruktion = Pfad(QStringLiteral("konstruktion.svg"));
+  ASSERT_TRUE(b().KonstruktionSpeichern(konstruktion));
+  const QByteArray gespeichert = Lesen(konstruktion);
+  const QString bildVerweis = Pfad(QStringLiteral("bild.svg"));
+  ASSERT_TRUE(QFile::link(konstruktion, bildVerweis));
+  for (const QString& ziel : {konstruktion, bildVerweis}) {
+    meldungen.clear();
+    EXPECT_FALSE(b().BildExportieren(ziel));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(
+        meldungen[0].second,
+        QStringLiteral("Bild „%1“ nicht geschrieben: Das ist die Datei der Konstruktion; das Bild würde "
+                       "sie ersetzen.")
+            .arg(ziel));
+  }
+  EXPECT_EQ(Lesen(konstruktion), gespeichert);
+  // Saving it again under its own name is what saving is for.
+  EXPECT_TRUE(b().KonstruktionSpeichern(konstruktion));
 }
 
 TEST_F(Kontextmenue, HelpListsEveryCommandWithItsKeys) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -471,6 +472,52 @@ TEST_F(Funktionsansicht, SyntaxFaultNamesTheTextAndTheRestKeepsWorking) {
   // Mended, the picture comes back.
   Tippen(QStringLiteral("X"));
   Fertig();
+  EXPECT_GT(Anzahl(kBlau), 100);
+}
+
+// Formula texts are Windows-1252. A character it has is read as its byte
+// ("€" is 80); one it lacks is the formula's fault, named with its place.
+// Either stays in the text as typed, for the file and the undo history.
+TEST_F(Funktionsansicht, EveryCharacterIsKeptAsTypedAndOneNoFormulaHasIsNamed) {
+  Funktionen();
+  const auto zeichen = [this](const QString& text) {
+    f->E1->setFocus();
+    QTest::keyClick(f->E1, Qt::Key_A, Qt::ControlModifier);
+    QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(f->E1, &druck);
+    Fertig();
+  };
+  // A fault's line is longer than the room left of the y axis: the axes go.
+  m::Koordinatensystem = false;
+  zeichen(QStringLiteral("X+€"));
+  EXPECT_EQ(m::Funktionstext, "X+€");
+  EXPECT_EQ(f->Funktionsteil().Lesen()->formel, QStringLiteral("X+€"));
+  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Formel fehlerhaft: unerlaubtes Zeichen „€“ (Zeichen 3)"),
+                        QPoint(10, 10), kRot));
+
+  zeichen(QStringLiteral("2·X∞"));
+  EXPECT_EQ(m::Funktionstext, "2·X∞");
+  EXPECT_EQ(f->Funktionsteil().Lesen()->formel, QStringLiteral("2·X∞"));
+  EXPECT_EQ(Anzahl(kBlau), 0);
+  EXPECT_TRUE(Weiss(QRect(10, 26, 250, 80)));
+  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Formel fehlerhaft: unerlaubtes Zeichen „∞“ (Zeichen 4)"),
+                        QPoint(10, 10), kRot));
+
+  // A character beyond the 16 bits of one UTF-16 unit counts as one.
+  zeichen(QStringLiteral("X𝑥+1"));
+  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Formel fehlerhaft: unerlaubtes Zeichen „𝑥“ (Zeichen 2)"),
+                        QPoint(10, 10), kRot));
+  m::Koordinatensystem = true;
+
+  // School notation the language has no byte for: π and √, kept as typed.
+  zeichen(QStringLiteral("x²+2π+√(x)"));
+  EXPECT_EQ(f->E1->text(), QStringLiteral("X²+2π+√(X)"));
+  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("f(X) = X²+2π+√(X)"), QPoint(10, 10), kRot));
+  EXPECT_GT(Anzahl(kBlau), 100);
+
+  // Mended, the picture comes back.
+  zeichen(QStringLiteral("2·X"));
+  EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("f(X) = 2·X"), QPoint(10, 10), kRot));
   EXPECT_GT(Anzahl(kBlau), 100);
 }
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,10 +15,14 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "app/befehle.h"
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
 #include "model/model.h"
+#include "tests/gemeinsam/unprivilegiert.h"
 
 #ifndef LUMORA_FASSREGEL
 #error "LUMORA_FASSREGEL must name the program under test"
@@ -42,11 +47,18 @@ QProcessEnvironment OhneAnzeige() {
   return umgebung;
 }
 
-Lauf Starten(const QStringList& argumente, const QString& ordner) {
+// Runs the program, as nobody where asked (see unprivilegiert.h).
+Lauf Starten(const QStringList& argumente, const QString& ordner, bool alsNobody = false) {
   QProcess p;
-  p.setProcessEnvironment(OhneAnzeige());
+  QProcessEnvironment umgebung = OhneAnzeige();
+  // Fontconfig wants a cache it may write; nobody's home is none.
+  if (alsNobody) umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), ordner + QStringLiteral("/.cache"));
+  p.setProcessEnvironment(umgebung);
   p.setWorkingDirectory(ordner);
-  p.start(QStringLiteral(LUMORA_FASSREGEL), argumente);
+  const QStringList aufruf = alsNobody
+                                 ? lumora::test::Unprivilegiert(QStringLiteral(LUMORA_FASSREGEL), argumente)
+                                 : QStringList{QStringLiteral(LUMORA_FASSREGEL)} + argumente;
+  p.start(aufruf.first(), aufruf.mid(1));
   if (!p.waitForFinished(30000)) {
     p.kill();
     p.waitForFinished();
@@ -63,7 +75,9 @@ class Programm : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
   QString Pfad(const QString& name) const { return ordner.filePath(name); }
-  Lauf Start(const QStringList& argumente) const { return Starten(argumente, ordner.path()); }
+  Lauf Start(const QStringList& argumente, bool alsNobody = false) const {
+    return Starten(argumente, ordner.path(), alsNobody);
+  }
   QString Schreiben(const QString& name, const QByteArray& inhalt) const {
     QFile datei(Pfad(name));
     EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -201,6 +215,94 @@ TEST_F(Programm, FaultsEndWithOneLineAndLeaveThePictureAlone) {
   const QStringList uebrig = QDir(ordner.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
   EXPECT_EQ(uebrig, (QStringList{QStringLiteral("alt.png"), QStringLiteral("kaputt.fassregel"),
                                  QStringLiteral("neu.fassregel")}));
+}
+
+// The export writes a new file and renames it over the old name. Where that
+// is no file (a pipe, a device, a link to one), or is the construction the
+// picture is made from, it refuses with one line and status 2 and leaves
+// the target what it was.
+TEST_F(Programm, TheExportReplacesNothingButAFile) {
+  const QString pipe = Pfad(QStringLiteral("pipe.png"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(pipe, Pfad(QStringLiteral("verweis.png"))));
+  QStringList keineDateien{QStringLiteral("pipe.png"), QStringLiteral("verweis.png")};
+  // A device of our own, the twin of /dev/full, where we may make one.
+  if (mknod(QFile::encodeName(Pfad(QStringLiteral("geraet.png"))).constData(), S_IFCHR | 0600,
+            makedev(1, 7)) == 0) {
+    keineDateien << QStringLiteral("geraet.png");
+  }
+  for (const QString& ziel : keineDateien) {
+    const Lauf lauf = Start({QStringLiteral("--export"), ziel});
+    EXPECT_EQ(lauf.status, 2) << ziel.toStdString();
+    EXPECT_EQ(lauf.fehler, "lumora-fassregel: Bild „" + ziel.toUtf8() +
+                               "“ nicht geschrieben: Das ist keine gewöhnliche Datei, sondern ein Gerät, "
+                               "eine Pipe oder ein Socket.\n");
+  }
+  struct stat info {};
+  ASSERT_EQ(lstat(QFile::encodeName(pipe).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("verweis.png"))).isSymLink());
+  if (keineDateien.size() == 3) {
+    ASSERT_EQ(lstat(QFile::encodeName(Pfad(QStringLiteral("geraet.png"))).constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+
+  // A construction saved under a picture's name, exported onto itself.
+  const QString konstruktion = Pfad(QStringLiteral("k.svg"));
+  ASSERT_EQ(lumora::datei::KonstruktionSpeichern(lumora::datei::Konstruktion{}, konstruktion), std::nullopt);
+  const QByteArray gespeichert = Lesen(konstruktion);
+  ASSERT_TRUE(QFile::link(konstruktion, Pfad(QStringLiteral("bild.svg"))));
+  for (const QString& ziel : {QStringLiteral("k.svg"), QStringLiteral("bild.svg")}) {
+    const Lauf lauf = Start({QStringLiteral("--export"), ziel, QStringLiteral("k.svg")});
+    EXPECT_EQ(lauf.status, 2) << ziel.toStdString();
+    EXPECT_EQ(lauf.fehler, "lumora-fassregel: Bild „" + ziel.toUtf8() +
+                               "“ nicht geschrieben: Das ist die Datei der Konstruktion; das Bild würde sie "
+                               "ersetzen.\n");
+  }
+  EXPECT_EQ(Lesen(konstruktion), gespeichert);
+}
+
+// Root writes every file and into every folder: the program runs as nobody.
+TEST_F(Programm, AReadOnlyPictureOrFolderIsSaidAndLeft) {
+  const QByteArray alt = "ein altes Bild";
+  const QString bild = Schreiben(QStringLiteral("alt.png"), alt);
+  QFile::setPermissions(bild, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("zu")));
+  const QString zu = Pfad(QStringLiteral("zu"));
+  QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  ASSERT_TRUE(lumora::test::NobodyUebergeben(ordner.path()));
+  struct Fall {
+    QString ziel;
+    QByteArray zeile;
+  };
+  const Fall faelle[] = {
+      {QStringLiteral("alt.png"),
+       "lumora-fassregel: Bild „alt.png“ nicht geschrieben: Die Datei ist schreibgeschützt.\n"},
+      {QStringLiteral("zu/neu.png"),
+       "lumora-fassregel: Bild „zu/neu.png“ nicht geschrieben: keine "
+       "Schreibberechtigung im Ordner „" +
+           zu.toUtf8() + "“.\n"},
+  };
+  for (const Fall& fall : faelle) {
+    const Lauf lauf = Start({QStringLiteral("--export"), fall.ziel}, true);
+    EXPECT_EQ(lauf.status, 2) << fall.ziel.toStdString();
+    EXPECT_EQ(lauf.fehler, fall.zeile);
+  }
+  EXPECT_EQ(Lesen(bild), alt);
+  EXPECT_TRUE(QDir(zu).isEmpty());
+  QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(Programm, ANameTooLongForTheFileSystemIsSaid) {
+  const long grenze = pathconf(QFile::encodeName(ordner.path()).constData(), _PC_NAME_MAX);
+  ASSERT_GT(grenze, 0);
+  const QString name = QString(grenze, u'b') + QStringLiteral(".png");
+  const Lauf lauf = Start({QStringLiteral("--export"), name});
+  EXPECT_EQ(lauf.status, 2);
+  EXPECT_EQ(lauf.fehler, "lumora-fassregel: Bild „" + name.toUtf8() +
+                             "“ nicht geschrieben: Der Dateiname ist zu lang für das Dateisystem (" +
+                             QByteArray::number(static_cast<qint64>(grenze) + 4) + " Bytes, höchstens " +
+                             QByteArray::number(static_cast<qint64>(grenze)) + ").\n");
 }
 
 TEST_F(Programm, ABadFileToOpenEndsBeforeAnyWindow) {

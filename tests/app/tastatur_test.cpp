@@ -346,6 +346,24 @@ TEST_F(Tastatur, FocusLossAMouseClickOrAnotherKeyEndTheRunAtOnce) {
   EXPECT_EQ(ende.count(), 3);
 }
 
+// The key handler filters the events of the window and the plot and reads
+// both. Closing the window with a run still open takes it down before any
+// control, so no event of a dying control reaches it (under the sanitizers
+// a read of the window being destroyed would end the program).
+TEST_F(Tastatur, ClosingTheWindowTakesTheHandlerDownBeforeTheControls) {
+  f->PaintBox1->setFocus(Qt::TabFocusReason);
+  QTest::keyPress(f->PaintBox1, Qt::Key_Up);
+  ASSERT_TRUE(steuerung->LaufAktiv());
+  QStringList reihenfolge;
+  QObject::connect(steuerung, &QObject::destroyed, [&] { reihenfolge << QStringLiteral("Tastensteuerung"); });
+  QObject::connect(f->PaintBox1, &QObject::destroyed, [&] { reihenfolge << QStringLiteral("PaintBox1"); });
+  QObject::connect(f->CB7, &QObject::destroyed, [&] { reihenfolge << QStringLiteral("CB7"); });
+  EXPECT_TRUE(f->close());
+  f.reset();
+  ASSERT_EQ(reihenfolge.size(), 3);
+  EXPECT_EQ(reihenfolge.first(), QStringLiteral("Tastensteuerung"));
+}
+
 TEST_F(Tastatur, KeysLeaveAMouseDragItsPoint) {
   // B is grabbed with the mouse; keys on A in between do not change that.
   QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(562, 165));

@@ -7,12 +7,14 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cctype>
 #include <ostream>
 #include <string>
 
 #include "datei/konstruktion.h"
+#include "tests/gemeinsam/unprivilegiert.h"
 
 namespace d = lumora::datei;
 using testing::HasSubstr;
@@ -289,13 +291,16 @@ TEST_F(Laden, StopsReadingADeviceAtTheBound) {
   EXPECT_EQ(Text(r.fehler), "zero: Die Datei ist zu groß (höchstens 1 MiB).");
 }
 
+// Root reads every file: this runs as nobody.
 TEST_F(Laden, SaysWhenTheFileMayNotBeRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const QString pfad = Schreibe("geheim.fassregel", Gueltig);
   QFile::setPermissions(pfad, QFileDevice::WriteOwner);
-  const d::Leseergebnis r = d::KonstruktionLaden(pfad);
-  EXPECT_FALSE(r.konstruktion);
-  EXPECT_EQ(Text(r.fehler), "geheim.fassregel: Keine Berechtigung, die Datei zu lesen.");
+  ASSERT_TRUE(lumora::test::NobodyUebergeben(QFileInfo(pfad).absolutePath()));
+  const std::string fehler = lumora::test::AlsNobody([&] {
+    const d::Leseergebnis r = d::KonstruktionLaden(pfad);
+    return r.konstruktion ? std::string("gelesen") : Text(r.fehler);
+  });
+  EXPECT_EQ(fehler, "geheim.fassregel: Keine Berechtigung, die Datei zu lesen.");
 }
 
 }  // namespace

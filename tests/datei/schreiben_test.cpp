@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <bit>
 #include <cmath>
@@ -15,6 +18,7 @@
 #include <string>
 
 #include "datei/konstruktion.h"
+#include "tests/gemeinsam/unprivilegiert.h"
 
 namespace d = lumora::datei;
 using testing::HasSubstr;
@@ -235,22 +239,72 @@ TEST_F(Speichern, SaysWhyThePathCannotBeWritten) {
   EXPECT_TRUE(QDir(ordner_.filePath(QStringLiteral("ordner.fassregel"))).isEmpty());
 }
 
+// Root writes into every folder and every file: these run as nobody.
 TEST_F(Speichern, KeepsTheOldFileInAReadOnlyFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
-  QFile::setPermissions(ordner_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const auto fehler = d::KonstruktionSpeichern(KrummeZahlen(), alt_);
-  ASSERT_TRUE(fehler);
-  EXPECT_THAT(Text(*fehler), HasSubstr("alt.fassregel: Nicht gespeichert. Keine Berechtigung, im Ordner „"));
+  ASSERT_TRUE(lumora::test::NobodyUebergeben(ordner_.path()));
+  const std::string fehler = lumora::test::AlsNobody([&] {
+    QFile::setPermissions(ordner_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return Text(d::KonstruktionSpeichern(KrummeZahlen(), alt_).value_or(QStringLiteral("gespeichert")));
+  });
+  EXPECT_THAT(fehler, HasSubstr("alt.fassregel: Nicht gespeichert. Keine Berechtigung, im Ordner „"));
   ErwarteAltUnveraendert();
 }
 
 TEST_F(Speichern, KeepsAReadOnlyFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes every file";
-  QFile::setPermissions(alt_, QFileDevice::ReadOwner);
-  const auto fehler = d::KonstruktionSpeichern(KrummeZahlen(), alt_);
-  ASSERT_TRUE(fehler);
-  EXPECT_EQ(Text(*fehler), "alt.fassregel: Nicht gespeichert. Die Datei ist schreibgeschützt.");
+  ASSERT_TRUE(lumora::test::NobodyUebergeben(ordner_.path()));
+  const std::string fehler = lumora::test::AlsNobody([&] {
+    QFile::setPermissions(alt_, QFileDevice::ReadOwner);
+    return Text(d::KonstruktionSpeichern(KrummeZahlen(), alt_).value_or(QStringLiteral("gespeichert")));
+  });
+  EXPECT_EQ(fehler, "alt.fassregel: Nicht gespeichert. Die Datei ist schreibgeschützt.");
   ErwarteAltUnveraendert();
+}
+
+// A save writes a new file and renames it over the old name: right for a
+// file, wrong for a device, a pipe or a link to one, which would become a
+// regular file. Such targets are refused and stay what they were.
+TEST_F(Speichern, LeavesWhatIsNoFileAsItWas) {
+  const QString pipe = ordner_.filePath(QStringLiteral("pipe.fassregel"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString verweis = ordner_.filePath(QStringLiteral("verweis.fassregel"));
+  ASSERT_TRUE(QFile::link(pipe, verweis));
+  QStringList ziele{pipe, verweis};
+  // A device of our own, the twin of /dev/full, where we may make one.
+  const QString geraet = ordner_.filePath(QStringLiteral("geraet.fassregel"));
+  if (mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0) ziele << geraet;
+  for (const QString& ziel : ziele) {
+    const auto fehler = d::KonstruktionSpeichern(KrummeZahlen(), ziel);
+    ASSERT_TRUE(fehler) << Text(ziel);
+    EXPECT_EQ(Text(*fehler), Text(QFileInfo(ziel).fileName()) +
+                                 ": Nicht gespeichert. Das ist keine gewöhnliche Datei, sondern ein "
+                                 "Gerät, eine Pipe oder ein Socket.");
+  }
+  struct stat info {};
+  ASSERT_EQ(lstat(QFile::encodeName(pipe).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+  if (ziele.contains(geraet)) {
+    ASSERT_EQ(lstat(QFile::encodeName(geraet).constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+  EXPECT_EQ(Inhalt(alt_), altInhalt_);
+}
+
+TEST_F(Speichern, SaysWhenTheNameIsTooLongForTheFileSystem) {
+  const long grenze = pathconf(QFile::encodeName(ordner_.path()).constData(), _PC_NAME_MAX);
+  ASSERT_GT(grenze, 0);
+  const QString zuLang = QString(grenze - 8, u'ä') + QStringLiteral(".fassregel");  // 2 bytes each
+  const qsizetype bytes = QFile::encodeName(zuLang).size();
+  const auto fehler = d::KonstruktionSpeichern(KrummeZahlen(), ordner_.filePath(zuLang));
+  ASSERT_TRUE(fehler);
+  EXPECT_EQ(Text(*fehler), Text(zuLang) +
+                               ": Nicht gespeichert. Der Dateiname ist zu lang für das "
+                               "Dateisystem (" +
+                               std::to_string(bytes) + " Bytes, höchstens " + std::to_string(grenze) + ").");
+  // A name of just the length the file system takes is saved.
+  const QString passend = QString(grenze - 10, u'a') + QStringLiteral(".fassregel");
+  EXPECT_EQ(d::KonstruktionSpeichern(KrummeZahlen(), ordner_.filePath(passend)), std::nullopt);
+  EXPECT_EQ(Inhalt(alt_), altInhalt_);
 }
 
 }  // namespace

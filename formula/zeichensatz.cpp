@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/cp1252.h"
+#include "formula/zeichensatz.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 
-namespace lumora::tools {
+namespace lumora::formula {
 
 namespace {
 
@@ -18,20 +18,6 @@ constexpr std::array<char32_t, 32> Sonderzeichen = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 // clang-format on
-
-bool Cp1252Byte(char32_t zeichen, unsigned char& byte) {
-  if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
-    byte = static_cast<unsigned char>(zeichen);
-    return true;
-  }
-  for (std::size_t i = 0; i < Sonderzeichen.size(); ++i) {
-    if (Sonderzeichen[i] != 0 && Sonderzeichen[i] == zeichen) {
-      byte = static_cast<unsigned char>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
-}
 
 // Decodes one code point at i (strict: no overlong forms, no surrogates,
 // nothing above U+10FFFF); advances i.
@@ -78,6 +64,33 @@ bool Dekodieren(std::string_view text, std::size_t& i, char32_t& zeichen) {
 
 }  // namespace
 
+std::optional<unsigned char> Cp1252Byte(char32_t zeichen) {
+  if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return static_cast<unsigned char>(zeichen);
+  for (std::size_t i = 0; i < Sonderzeichen.size(); ++i) {
+    if (Sonderzeichen[i] != 0 && Sonderzeichen[i] == zeichen) return static_cast<unsigned char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+char32_t Cp1252Zeichen(unsigned char byte) {
+  if (byte < 0x80 || byte >= 0xA0) return byte;
+  const char32_t zeichen = Sonderzeichen[byte - 0x80u];
+  return zeichen != 0 ? zeichen : byte;
+}
+
+Cp1252Text NachCp1252(std::u32string_view text) {
+  Cp1252Text ergebnis;
+  ergebnis.bytes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (const std::optional<unsigned char> byte = Cp1252Byte(text[i])) {
+      ergebnis.bytes.push_back(static_cast<char>(*byte));
+    } else if (!ergebnis.fremd) {
+      ergebnis.fremd = Fremdzeichen{text[i], i + 1};
+    }
+  }
+  return ergebnis;
+}
+
 bool Utf8ZuCp1252(std::string_view text, std::string& ergebnis, std::string& fehler) {
   ergebnis.clear();
   std::size_t i = 0;
@@ -87,16 +100,16 @@ bool Utf8ZuCp1252(std::string_view text, std::string& ergebnis, std::string& feh
       fehler = "invalid UTF-8";
       return false;
     }
-    unsigned char byte = 0;
-    if (!Cp1252Byte(zeichen, byte)) {
+    const std::optional<unsigned char> byte = Cp1252Byte(zeichen);
+    if (!byte) {
       char name[16];
       std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(zeichen));
       fehler = std::string("character ") + name + " is not in Windows-1252";
       return false;
     }
-    ergebnis.push_back(static_cast<char>(byte));
+    ergebnis.push_back(static_cast<char>(*byte));
   }
   return true;
 }
 
-}  // namespace lumora::tools
+}  // namespace lumora::formula
