@@ -257,6 +257,12 @@ void Befehle::SchritteNachfuehren() {
   }
 }
 
+void Befehle::Abbauen() {
+  SchritteAbschliessen();
+  qApp->removeEventFilter(this);
+  fenster_.E1->removeEventFilter(this);
+}
+
 void Befehle::SchritteAbschliessen() {
   // A running simulation stops as its button would stop it, so the caption
   // and the timer agree; its run becomes a step of its own.

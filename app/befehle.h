@@ -72,6 +72,11 @@ class Befehle : public QObject {
   // what changed. Undo, redo and opening a file start with it.
   void SchritteAbschliessen();
 
+  // Closes every open step and stops watching the window's events: the
+  // window's destructor calls it first, since its dying controls still send
+  // events while the filters would read it as a whole window.
+  void Abbauen();
+
   // Follows Ziehen and Simulationslauf: a drag or a run that has begun opens
   // a step, one that has ended closes it.
   void SchritteNachfuehren();

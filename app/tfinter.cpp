@@ -73,7 +73,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
 
 TFInter::~TFInter() {
   // A run of keys or typing ends while every control it reads is still there.
-  if (befehle_ != nullptr) befehle_->SchritteAbschliessen();
+  if (befehle_ != nullptr) befehle_->Abbauen();
   // The key handler filters events of the window and the plot and reads both;
   // the controls send events while QWidget's destructor deletes them, when
   // this window is no longer a TFInter.
