@@ -16,9 +16,10 @@
 
 namespace lumora::formula {
 
-// Constant-initialised, so the references below and any caller during static
-// initialisation see it ready.
-constinit Auswertungskontext Standardkontext{};
+// Defined before the references below, which this file initialises in order.
+// (Not constinit: clang cannot run libstdc++'s string constructor at compile
+// time.)
+Auswertungskontext Standardkontext{};
 
 std::uint8_t& FormelFehler = Standardkontext.FormelFehler;
 double& ParameterP = Standardkontext.ParameterP;

@@ -55,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   const formula::Formelpruefung pruefung = formula::FormelPruefen(text);
   Pruefe(pruefung.Angenommen() != pruefung.sprache.empty());
-  Pruefe(pruefung.Angenommen() == (pruefung.zeichen == 0));
+  // A refusal may name no place (an empty text) or the place after the last
+  // character (a missing value); an acceptance never names one.
+  Pruefe(pruefung.zeichen >= 0 && static_cast<std::size_t>(pruefung.zeichen) <= groesse + 1);
+  Pruefe(!pruefung.Angenommen() || pruefung.zeichen == 0);
   if (pruefung.Angenommen()) {
     Auswerten(streng, pruefung.sprache);
   }

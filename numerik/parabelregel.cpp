@@ -18,7 +18,10 @@ constexpr double Rauschfaktor = 64 * std::numeric_limits<double>::epsilon();
 }  // namespace
 
 Parabelregel FassregelAnParabel(const Parabelkoeffizienten& koeffizienten, Parabelpunkt A, Parabelpunkt B) {
-  const auto [a, b, c] = koeffizienten;
+  // Plain copies, not structured bindings: clang 14 lets no lambda capture those.
+  const double a = koeffizienten[0];
+  const double b = koeffizienten[1];
+  const double c = koeffizienten[2];
   if (B.x < A.x) std::swap(A, B);
   const double mitte = std::midpoint(A.x, B.x);
   const double hoehe = (a * mitte + b) * mitte + c;
