@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formula/funktionen.h"
+#include "formula/zeichensatz.h"
 
 namespace lumora::formula {
 
@@ -33,39 +34,13 @@ std::vector<Zeichen> Entschluesseln(std::string_view text, std::optional<int>& f
   std::vector<Zeichen> zeichen;
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int laenge = 0;
+    const std::size_t anfang = i;
     char32_t code = 0;
-    char32_t mindestens = 0;
-    if (b < 0x80) {
-      laenge = 1;
-      code = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      laenge = 2;
-      code = b & 0x1F;
-      mindestens = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      laenge = 3;
-      code = b & 0x0F;
-      mindestens = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      laenge = 4;
-      code = b & 0x07;
-      mindestens = 0x10000;
-    }
-    bool gut = laenge > 0 && i + static_cast<std::size_t>(laenge) <= text.size();
-    for (int k = 1; gut && k < laenge; ++k) {
-      const auto f = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      gut = (f & 0xC0) == 0x80;
-      code = (code << 6) | (f & 0x3F);
-    }
-    gut = gut && code >= mindestens && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-    if (!gut) {
+    if (!Utf8Zeichen(text, i, code)) {
       fehlerhaft = static_cast<int>(zeichen.size());
       return zeichen;
     }
-    zeichen.push_back({code, text.substr(i, static_cast<std::size_t>(laenge))});
-    i += static_cast<std::size_t>(laenge);
+    zeichen.push_back({code, text.substr(anfang, i - anfang)});
   }
   return zeichen;
 }

@@ -19,9 +19,9 @@ constexpr std::array<char32_t, 32> Sonderzeichen = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 // clang-format on
 
-// Decodes one code point at i (strict: no overlong forms, no surrogates,
-// nothing above U+10FFFF); advances i.
-bool Dekodieren(std::string_view text, std::size_t& i, char32_t& zeichen) {
+}  // namespace
+
+bool Utf8Zeichen(std::string_view text, std::size_t& i, char32_t& zeichen) {
   const auto b0 = static_cast<unsigned char>(text[i]);
   int folgebytes = 0;
   char32_t minimum = 0;
@@ -62,8 +62,6 @@ bool Dekodieren(std::string_view text, std::size_t& i, char32_t& zeichen) {
   return true;
 }
 
-}  // namespace
-
 std::optional<unsigned char> Cp1252Byte(char32_t zeichen) {
   if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return static_cast<unsigned char>(zeichen);
   for (std::size_t i = 0; i < Sonderzeichen.size(); ++i) {
@@ -96,7 +94,7 @@ bool Utf8ZuCp1252(std::string_view text, std::string& ergebnis, std::string& feh
   std::size_t i = 0;
   while (i < text.size()) {
     char32_t zeichen = 0;
-    if (!Dekodieren(text, i, zeichen)) {
+    if (!Utf8Zeichen(text, i, zeichen)) {
       fehler = "invalid UTF-8";
       return false;
     }

@@ -37,6 +37,11 @@ struct Cp1252Text {
 };
 Cp1252Text NachCp1252(std::u32string_view text);
 
+// Decodes the UTF-8 character at i strictly (no overlong forms, no
+// surrogates, nothing above U+10FFFF, nothing cut off) and moves i past it;
+// false, with i unchanged, for a malformed one.
+bool Utf8Zeichen(std::string_view text, std::size_t& i, char32_t& zeichen);
+
 // Converts UTF-8; on failure returns false and names the problem in fehler
 // (invalid UTF-8, or the code point Windows-1252 cannot hold).
 bool Utf8ZuCp1252(std::string_view text, std::string& ergebnis, std::string& fehler);
