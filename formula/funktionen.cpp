@@ -62,6 +62,7 @@ namespace {
 
 // ----------------------------------------------------------------- elementary
 
+// cppcheck-suppress constParameter ; the table's signature
 double Sqr(Auswertungskontext& k, double v) {
   if (v == 0.0) {
     return 0.0;
@@ -111,6 +112,7 @@ double Wp(Auswertungskontext& k, double v) {
 
 // The lenient mode clamps the argument; the strict one leaves an overflow to
 // the reader's check.
+// cppcheck-suppress constParameter ; the table's signature
 double Exp(Auswertungskontext& k, double v) {
   if (k.Streng()) {
     return std::exp(v);
@@ -294,6 +296,7 @@ double ArcSinW(Auswertungskontext& k, double v) {
 
 // The lenient mode answers |v| >= 50 with Grenzwert (and COSH, TANH, COTH
 // with a status); the strict one computes the true values.
+// cppcheck-suppress constParameter ; the table's signature
 double Sinh(Auswertungskontext& k, double v) {
   return std::abs(v) >= 50.0 && !k.Streng() ? Grenzwert : std::sinh(v);
 }
@@ -466,8 +469,11 @@ double Bi(double v) { return specfun::Airy(v).bi; }
 specfun::JacobiWerte JacobiMitQ(const Auswertungskontext& k, double v) {
   return specfun::Jacobi(v, 1.0 - k.ParameterQ * k.ParameterQ);
 }
+// cppcheck-suppress constParameterCallback ; the table's signature
 double Sn(Auswertungskontext& k, double v) { return JacobiMitQ(k, v).sn; }
+// cppcheck-suppress constParameterCallback ; the table's signature
 double Cn(Auswertungskontext& k, double v) { return JacobiMitQ(k, v).cn; }
+// cppcheck-suppress constParameterCallback ; the table's signature
 double Dn(Auswertungskontext& k, double v) { return JacobiMitQ(k, v).dn; }
 
 double EulerPhi(Auswertungskontext& k, double v) {

@@ -54,7 +54,9 @@ class Regel {
   using Rein = double (*)(double v);
   using MitKontext = double (*)(Auswertungskontext& k, double v);
   // Implicit, so that the table's rows name the function alone.
-  constexpr Regel(Rein rein) : rein_(rein) {}                          // NOLINT(google-explicit-constructor)
+  // cppcheck-suppress noExplicitConstructor
+  constexpr Regel(Rein rein) : rein_(rein) {}  // NOLINT(google-explicit-constructor)
+  // cppcheck-suppress noExplicitConstructor
   constexpr Regel(MitKontext mitKontext) : mitKontext_(mitKontext) {}  // NOLINT(google-explicit-constructor)
 
   double operator()(Auswertungskontext& k, double v) const {

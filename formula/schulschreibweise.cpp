@@ -344,11 +344,6 @@ class Leser {
   }
 
  private:
-  struct Offen {
-    char zu;
-    const Token* auf;
-  };
-
   const Token& Jetzt() const { return t_[i_]; }
 
   const Token& Nehmen() {
@@ -379,7 +374,7 @@ class Leser {
   }
 
   // A "|" closes when the innermost open bracket is a bar.
-  bool SchliesstStrich() const { return !offen_.empty() && offen_.back().zu == '|'; }
+  bool SchliesstStrich() const { return !offen_.empty() && offen_.back() == '|'; }
 
   bool BeginntFaktor(const Token& t) const {
     switch (t.art) {
@@ -489,7 +484,7 @@ class Leser {
     if (!Tiefer(auf.zeichen)) {
       return {};
     }
-    offen_.push_back({zu, &auf});
+    offen_.push_back(zu);
     const Teil innen = Ausdruck();
     offen_.pop_back();
     --tiefe_;
@@ -546,7 +541,7 @@ class Leser {
   const std::vector<Token>& t_;
   std::size_t i_ = 0;
   const Token* vorige_ = nullptr;
-  std::vector<Offen> offen_;
+  std::vector<char> offen_;  // the closer each open bracket waits for, innermost last
   int tiefe_ = 0;
   bool enthaeltX_ = false;
   std::optional<Ablehnung> fehler_;

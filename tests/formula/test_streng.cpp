@@ -224,6 +224,7 @@ TEST(Kontext, ParalleleAuswertungGleichDerSeriellen) {
   std::vector<std::vector<double>> ergebnisse(Faeden);
   {
     std::vector<std::jthread> faeden;
+    faeden.reserve(Faeden);
     for (int i = 0; i < Faeden; ++i) {
       faeden.emplace_back([&ergebnisse, i] {
         for (int runde = 0; runde < 5; ++runde) {
