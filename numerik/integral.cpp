@@ -60,6 +60,12 @@ constexpr std::int64_t GuthabenPol = 50'000;
 // 15 evaluations per panel: at most 7500 evaluations, enough for about 250
 // periods of a sine or 12 jumps resolved to 1e-12.
 constexpr std::size_t MaxPanele = 500;
+// A panel narrower than this part of the piece is not halved again: there f
+// does not settle (a pole the strict interpreter evaluates far into the
+// double range), and the place is worth a split instead of hundreds of
+// halvings. Deep enough that the halvings still land on a failing point
+// such as the 0 of 1/WURZEL(ABS(X)), far below what an integrable end needs.
+constexpr double KleinsteRelativePanelbreite = 1e-40;
 // Each level doubles the nodes: about 1200 evaluations at level 8.
 constexpr std::size_t TanhSinhStufen = 8;
 // Boost's tanh-sinh needs b - a well above the smallest normal double (its
@@ -262,7 +268,8 @@ Ergebnis GaussKronrod(std::string_view formel, double lo, double hi, Konto& kont
     if (panele.size() >= MaxPanele) {
       return Ergebnis::Unbestimmt(Ursache::Aufwand, stelle);
     }
-    if (!Teilbar(*schlechtestes)) {
+    if (!Teilbar(*schlechtestes) ||
+        schlechtestes->rechts - schlechtestes->links < KleinsteRelativePanelbreite * (hi - lo)) {
       return Ergebnis::Unbestimmt(Ursache::KeineKonvergenz, stelle);
     }
     const auto haelften = Halbieren(f, *schlechtestes);
