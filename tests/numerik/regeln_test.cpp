@@ -313,19 +313,21 @@ TEST_F(Regeln, Arbeitsgrenze) {
   EXPECT_EQ(z.n, 50);
 }
 
+// A smooth f on [a, b] with its integral in closed form.
+struct Glattfall {
+  const char* formel;
+  double a;
+  double b;
+  double integral;
+};
+
 // The error of the barrel rule falls like h^4 for a smooth f, that of T and M
 // like h². (Not for 1/(1 + x²) on [0, 1]: its third derivative vanishes at
 // both ends, which removes the h^4 term.)
 TEST_F(Regeln, Konvergenzordnung) {
-  struct Fall {
-    const char* formel;
-    double a;
-    double b;
-    double integral;
-  };
-  const Fall faelle[] = {
+  const Glattfall faelle[] = {
       {"SIN(X)", 0.0, Pi, 2.0}, {"EHOCH(X)", 0.0, 1.0, E - 1.0}, {"1/(1+X^2)", 0.0, 2.0, std::atan(2.0)}};
-  for (const Fall& f : faelle) {
+  for (const Glattfall& f : faelle) {
     for (const int n : {8, 16, 25}) {
       SCOPED_TRACE(testing::Message() << f.formel << ", n = " << n << " and " << 2 * n);
       const Zerlegung grob = Zerlegen(f.formel, f.a, f.b, n);
@@ -346,13 +348,7 @@ TEST_F(Regeln, Konvergenzordnung) {
 // observed order, log2 of the errors at n and 2n, is 4; and the quadrature
 // has the closed form to 12 digits.
 TEST_F(Regeln, OrdnungVierFuerGlatteFunktionen) {
-  struct Fall {
-    const char* formel;
-    double a;
-    double b;
-    double integral;
-  };
-  const Fall faelle[] = {
+  const Glattfall faelle[] = {
       {"EHOCH(2*X)", -1.0, 1.0, std::sinh(2.0)},
       {"COS(X)", 0.0, 1.5, std::sin(1.5)},
       {"LN(1+X)", 0.0, 2.0, 3.0 * std::log(3.0) - 2.0},
@@ -361,7 +357,7 @@ TEST_F(Regeln, OrdnungVierFuerGlatteFunktionen) {
       {"WURZEL(1+X)", 0.0, 3.0, 14.0 / 3.0},
       {"SIN(X)", 2.0, -1.0, std::cos(2.0) - std::cos(-1.0)},
   };
-  for (const Fall& f : faelle) {
+  for (const Glattfall& f : faelle) {
     SCOPED_TRACE(f.formel);
     const Ergebnis quadratur = Integral(f.formel, f.a, f.b);
     ASSERT_TRUE(quadratur.Bestimmt());
