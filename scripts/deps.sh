@@ -8,7 +8,7 @@ build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n 
        fonts-dejavu-core libgl-dev)
 run_extra=(xvfb xdotool x11-utils imagemagick)
 test_extra=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev
-            clang-format clang-tidy cppcheck xvfb xdotool x11-utils imagemagick desktop-file-utils
+            clang-format clang-tidy cppcheck xvfb xdotool x11-utils imagemagick desktop-file-utils libxcb-damage0-dev
             appstream openbox dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils shared-mime-info
             debhelper dpkg-dev fakeroot lintian groff-base util-linux)
 
