@@ -67,6 +67,17 @@ std::optional<QString> KoordinatenPruefen(const char* name, const Koordinaten& p
   return std::nullopt;
 }
 
+std::optional<QString> AusschnittPruefen(const char* name, const std::optional<model::Ausschnitt>& a) {
+  if (!a || model::GueltigerAusschnitt(*a)) return std::nullopt;
+  return Schluesseltext(name) +
+         QStringLiteral(
+             ": [%1, %2, %3, %4] ist kein Ausschnitt; verlangt sind xmin < xmax und ymin < ymax, "
+             "jede Zahl zwischen %5 und %6, jede Spanne mindestens %7.")
+             .arg(Zahltext(a->xmin), Zahltext(a->xmax), Zahltext(a->ymin), Zahltext(a->ymax),
+                  Zahltext(-model::Ausschnittgrenze), Zahltext(model::Ausschnittgrenze),
+                  Zahltext(model::KleinsteSpanne));
+}
+
 std::optional<QString> FunktionPruefen(const char* name, const QString& text) {
   if (text.size() > FunktionHoechstlaenge) {
     return Schluesseltext(name) + QStringLiteral(": Der Text ist mit %1 Zeichen zu lang (höchstens %2).")
@@ -77,6 +88,11 @@ std::optional<QString> FunktionPruefen(const char* name, const QString& text) {
 }
 
 }  // namespace
+
+bool Geschrieben(const Schluessel& s, const Konstruktion& k) {
+  const auto* optional = std::get_if<std::optional<model::Ausschnitt> Konstruktion::*>(&s.feld);
+  return optional == nullptr || (k.**optional).has_value();
+}
 
 std::optional<QString> WertPruefen(const Schluessel& s, const Konstruktion& k) {
   return std::visit(Ueberladen{
@@ -91,6 +107,9 @@ std::optional<QString> WertPruefen(const Schluessel& s, const Konstruktion& k) {
                           const auto index = static_cast<int>(k.*feld);
                           if (index >= 0 && index < static_cast<int>(Punktnamen.size())) return std::nullopt;
                           return Schluesseltext(s.name) + QStringLiteral(": Kein Punkt A, B oder C.");
+                        },
+                        [&](std::optional<model::Ausschnitt> Konstruktion::*feld) {
+                          return AusschnittPruefen(s.name, k.*feld);
                         },
                     },
                     s.feld);

@@ -13,6 +13,9 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "model/ausschnitt.h"
+#include "model/funktionsansicht.h"
+
 namespace lumora::datei {
 
 inline constexpr char Formatname[] = "lumora-fassregel";
@@ -27,7 +30,7 @@ inline constexpr qint64 HoechsteDateigroesse = qint64{1} << 20;
 // no picture needs more; in the function view a and b are used exactly. The
 // bound keeps every product the window forms from them (50 * x, (b - a) / n)
 // finite and far inside the integer range the conversions test for.
-inline constexpr double Koordinatengrenze = 1e6;
+inline constexpr double Koordinatengrenze = model::Stellengrenze;
 
 // The formula edit holds at most this many characters (a line edit's
 // maximum), so a longer text could not be shown as it was saved.
@@ -57,6 +60,8 @@ struct Konstruktion {
   Koordinaten C{0, 3.68};
   QString funktion;  // f(X) as typed; empty selects the parabola view
   int teilintervalle = 1;
+  // The function view's view in units; none is the standard frame.
+  std::optional<model::Ausschnitt> ausschnitt;
   bool achsenbeschriftung = true;
   bool ergebnisse = true;
   bool koordinatensystem = true;

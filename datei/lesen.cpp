@@ -150,6 +150,23 @@ std::optional<QString> PunktLesen(const char* name, const QJsonValue& wert, Koor
   return std::nullopt;
 }
 
+// Four numbers; whether they make a view is WertPruefen's.
+std::optional<QString> AusschnittLesen(const char* name, const QJsonValue& wert,
+                                       std::optional<model::Ausschnitt>& ausschnitt) {
+  const QJsonArray zahlen = wert.toArray();
+  if (!wert.isArray() || zahlen.size() != 4)
+    return Erwartet(name, QStringLiteral("vier Zahlen [xmin, xmax, ymin, ymax]"), wert);
+  for (const QJsonValue& zahl : zahlen) {
+    if (!zahl.isDouble()) {
+      return Schluesseltext(name) +
+             QStringLiteral(": Jeder Wert muss eine Zahl sein, gefunden %1.").arg(Beschreibung(zahl));
+    }
+  }
+  ausschnitt = model::Ausschnitt{zahlen[0].toDouble(), zahlen[1].toDouble(), zahlen[2].toDouble(),
+                                 zahlen[3].toDouble()};
+  return std::nullopt;
+}
+
 // Converts one present key's value into k, if its type is right; the range
 // is WertPruefen's, except for integers, which are tested before they are
 // converted.
@@ -183,6 +200,9 @@ std::optional<QString> WertLesen(const Schluessel& s, const QJsonValue& wert, Ko
                             }
                           }
                           return Erwartet(s.name, QStringLiteral("„A“, „B“ oder „C“"), wert);
+                        },
+                        [&](std::optional<model::Ausschnitt> Konstruktion::*feld) {
+                          return AusschnittLesen(s.name, wert, k.*feld);
                         },
                     },
                     s.feld);

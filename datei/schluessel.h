@@ -17,7 +17,8 @@ namespace lumora::datei::intern {
 // Where a key's value lives in the construction; the member's type selects
 // how the value is read, written and checked.
 using Feld = std::variant<Koordinaten Konstruktion::*, QString Konstruktion::*, int Konstruktion::*,
-                          bool Konstruktion::*, BewegterPunkt Konstruktion::*>;
+                          bool Konstruktion::*, BewegterPunkt Konstruktion::*,
+                          std::optional<model::Ausschnitt> Konstruktion::*>;
 
 struct Schluessel {
   const char* name;
@@ -27,12 +28,13 @@ struct Schluessel {
   int max = 0;
 };
 
-inline constexpr std::array<Schluessel, 12> Schluesselliste{{
+inline constexpr std::array<Schluessel, 13> Schluesselliste{{
     {"A", &Konstruktion::A, true},
     {"B", &Konstruktion::B, false},
     {"C", &Konstruktion::C, false},
     {"funktion", &Konstruktion::funktion, true},
     {"teilintervalle", &Konstruktion::teilintervalle, true, TeilintervalleMin, TeilintervalleMax},
+    {"ausschnitt", &Konstruktion::ausschnitt, true},
     {"achsenbeschriftung", &Konstruktion::achsenbeschriftung, true},
     {"ergebnisse", &Konstruktion::ergebnisse, false},
     {"koordinatensystem", &Konstruktion::koordinatensystem, false},
@@ -73,6 +75,9 @@ bool GanzeZahlIn(double v, int min, int max);
 // The message for an integer key whose value (described by gefunden, as in
 // "die Zahl 51") is not an integer in the key's range.
 QString GanzzahlFehler(const Schluessel& s, const QString& gefunden);
+
+// Whether the writer writes the key: an optional value only when it is set.
+bool Geschrieben(const Schluessel& s, const Konstruktion& k);
 
 // The message for one key's value in k, if it is out of its range.
 std::optional<QString> WertPruefen(const Schluessel& s, const Konstruktion& k);

@@ -38,6 +38,11 @@ QByteArray WertText(const Schluessel& s, const Konstruktion& k) {
                         [&](BewegterPunkt Konstruktion::*feld) {
                           return Json(QString::fromLatin1(Punktnamen.at(static_cast<std::size_t>(k.*feld))));
                         },
+                        [&](std::optional<model::Ausschnitt> Konstruktion::*feld) {
+                          const model::Ausschnitt a = (k.*feld).value_or(model::Ausschnitt{});
+                          return "[" + Json(a.xmin) + ", " + Json(a.xmax) + ", " + Json(a.ymin) + ", " +
+                                 Json(a.ymax) + "]";
+                        },
                     },
                     s.feld);
 }
@@ -60,6 +65,7 @@ QByteArray KonstruktionAlsJson(const Konstruktion& k) {
   QByteArray json = "{\n  \"format\": " + Json(QString::fromUtf8(Formatname)) +
                     ",\n  \"version\": " + QByteArray::number(Formatversion);
   for (const auto& s : Schluesselliste) {
+    if (!Geschrieben(s, k)) continue;
     json += s.neueZeile ? ",\n  " : ", ";
     json += Json(QString::fromUtf8(s.name)) + ": " + WertText(s, k);
   }

@@ -68,6 +68,7 @@ TEST(Lesen, MissingOptionalKeysKeepTheStartPicture) {
   EXPECT_EQ(r.konstruktion->B, (d::Koordinaten{3.62, 7.32}));
   EXPECT_EQ(r.konstruktion->C, (d::Koordinaten{0, 3.68}));
   EXPECT_TRUE(r.konstruktion->funktion.isEmpty());
+  EXPECT_FALSE(r.konstruktion->ausschnitt.has_value());  // the standard frame
 
   // One key given, the others still at their start values.
   const d::Leseergebnis eins = d::KonstruktionLesen(MitKopf(R"("tabelle": true)"));
@@ -193,6 +194,17 @@ const Fall Faelle[] = {
     {"step 21", MitKopf(R"("schrittweite": 21)"),
      "Schlüssel „schrittweite“: erwartet wird eine ganze Zahl von 0 bis 20"},
     {"step negative", MitKopf(R"("schrittweite": -1)"), "gefunden die Zahl -1."},
+
+    // The function view's view.
+    {"view three numbers", MitKopf(R"("ausschnitt": [0, 1, 2])"),
+     "Schlüssel „ausschnitt“: erwartet wird vier Zahlen [xmin, xmax, ymin, ymax], gefunden eine Liste mit 3 "
+     "Einträgen."},
+    {"view a text inside", MitKopf(R"("ausschnitt": [0, 1, "2", 3])"),
+     "Schlüssel „ausschnitt“: Jeder Wert muss eine Zahl sein, gefunden der Text „2“."},
+    {"view upside down", MitKopf(R"("ausschnitt": [0, 1, 3, 2])"),
+     "Schlüssel „ausschnitt“: [0, 1, 3, 2] ist kein Ausschnitt"},
+    {"view too narrow", MitKopf(R"("ausschnitt": [0, 1e-10, 0, 1])"), "jede Spanne mindestens 1e-09."},
+    {"view beyond the bound", MitKopf(R"("ausschnitt": [-2e6, 0, 0, 1])"), "[-2000000, 0, 0, 1] ist kein"},
 
     // Switches and the moving point.
     {"switch a number", MitKopf(R"("tabelle": 1)"),

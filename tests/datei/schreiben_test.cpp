@@ -46,6 +46,13 @@ TEST(AlsJson, TheStartConstructionReadsLikeTheExample) {
 )");
 }
 
+TEST(AlsJson, AViewIsWrittenOnItsOwnLineOnlyWhenSet) {
+  d::Konstruktion k;
+  k.ausschnitt = lumora::model::Ausschnitt{-0.5, 4.25, -3, 60};
+  EXPECT_THAT(d::KonstruktionAlsJson(k).toStdString(),
+              testing::HasSubstr("\"teilintervalle\": 1,\n  \"ausschnitt\": [-0.5, 4.25, -3, 60],\n"));
+}
+
 TEST(AlsJson, TextsAreEscapedAndStayUtf8) {
   d::Konstruktion k;
   k.funktion = QStringLiteral("\"X\"\\·É\n");
@@ -67,6 +74,7 @@ d::Konstruktion Funktionsansicht() {
   k.bewegter_punkt = d::BewegterPunkt::C;
   k.verzoegerung = 50;
   k.schrittweite = 0;
+  k.ausschnitt = lumora::model::Ausschnitt{-0.1, 3.3, -1e-9, 1.1 + 1e-12};
   return k;
 }
 
@@ -157,6 +165,12 @@ TEST(Pruefen, NamesTheFirstValueOutOfRange) {
        "Schlüssel „funktion“: Der Text ist mit 32768 Zeichen zu lang (höchstens 32767)."},
       {[](d::Konstruktion& k, double, double) { k.bewegter_punkt = static_cast<d::BewegterPunkt>(7); },
        "Schlüssel „bewegter_punkt“: Kein Punkt A, B oder C."},
+      {[](d::Konstruktion& k, double n, double) {
+         k.ausschnitt = lumora::model::Ausschnitt{0, 1, n, 1};
+       },
+       "Schlüssel „ausschnitt“: [0, 1, NaN, 1] ist kein Ausschnitt; verlangt sind xmin < xmax und ymin < "
+       "ymax, "
+       "jede Zahl zwischen -1000000 und 1000000, jede Spanne mindestens 1e-09."},
   };
   EXPECT_FALSE(d::KonstruktionPruefen(d::Konstruktion{}));
   for (const auto& f : faelle) {
