@@ -13,7 +13,7 @@ namespace m = lumora::model;
 namespace {
 
 // The fixed frame must give the pixels the parabola view has always given.
-TEST(Ausschnitt, StandardabbildungGibtDiePixelDesFestenRahmens) {
+TEST(Ausschnitt, TheStandardMappingGivesTheFixedFramesPixels) {
   const std::int32_t spalte = 331 + 50;
   const std::int32_t zeile = 531;
   const m::Abbildung abb = m::Standardabbildung(spalte, zeile);
@@ -29,7 +29,7 @@ TEST(Ausschnitt, StandardabbildungGibtDiePixelDesFestenRahmens) {
   }
 }
 
-TEST(Ausschnitt, AbbildungLegtDieEckenAufDenRandDerFlaeche) {
+TEST(Ausschnitt, AMappingPutsTheCornersOnTheBoxEdges) {
   struct Fall {
     m::Ausschnitt a;
     int breite, hoehe;
@@ -52,7 +52,7 @@ TEST(Ausschnitt, AbbildungLegtDieEckenAufDenRandDerFlaeche) {
   }
 }
 
-TEST(Ausschnitt, GleicheEinheitenNehmenDenKleinerenMassstabUndZentrieren) {
+TEST(Ausschnitt, EqualUnitsTakeTheSmallerScaleAndCentre) {
   // 15 units across 826 pixels, 2 units down 661: x decides.
   const m::Ausschnitt a{-7, 8, 0, 2};
   const m::Abbildung abb = m::AbbildungFuer(a, 826, 661, true);
@@ -64,7 +64,7 @@ TEST(Ausschnitt, GleicheEinheitenNehmenDenKleinerenMassstabUndZentrieren) {
   EXPECT_GT(sichtbar.ymax, 2);
 }
 
-TEST(Ausschnitt, ZoomBehaeltDenPunktUnterDemZeiger) {
+TEST(Ausschnitt, ZoomKeepsThePointUnderTheCursor) {
   const m::Ausschnitt a{-7, 8, -2, 10};
   const double ux = 1.3, uy = 0.7;
   for (const double faktor : {m::Zoomfaktor, 1 / m::Zoomfaktor}) {
@@ -84,7 +84,7 @@ TEST(Ausschnitt, ZoomBehaeltDenPunktUnterDemZeiger) {
   EXPECT_EQ(nurY.ymax - nurY.ymin, 6);
 }
 
-TEST(Ausschnitt, AnDerGrenzeTutZoomenNichts) {
+TEST(Ausschnitt, AtTheLimitZoomingDoesNothing) {
   const m::Ausschnitt eng{1, 1 + 1.1e-9, 2, 2 + 1.1e-9};
   EXPECT_EQ(m::Gezoomt(eng, m::Zoomfaktor, 1, 2, m::Zoomachsen::Beide), eng);
   const m::Ausschnitt weit{-9e5, 9e5, -1, 1};
@@ -96,7 +96,7 @@ TEST(Ausschnitt, AnDerGrenzeTutZoomenNichts) {
   EXPECT_EQ(m::Gezoomt(weit, 0, 0, 0, m::Zoomachsen::Beide), weit);
 }
 
-TEST(Ausschnitt, VerschiebenHaeltAnDerGrenze) {
+TEST(Ausschnitt, PanningStopsAtTheBound) {
   const m::Ausschnitt a{-7, 8, -2, 10};
   EXPECT_EQ(m::Verschoben(a, 1.5, -2), (m::Ausschnitt{-5.5, 9.5, -4, 8}));
   const m::Ausschnitt rand = m::Verschoben(a, 2e6, -2e6);
@@ -107,7 +107,7 @@ TEST(Ausschnitt, VerschiebenHaeltAnDerGrenze) {
   EXPECT_EQ(m::Verschoben(a, std::numeric_limits<double>::infinity(), 0), a);
 }
 
-TEST(Ausschnitt, EinpassenMitRaendernUndNull) {
+TEST(Ausschnitt, FittingAddsMarginsAndIncludesZero) {
   struct Fall {
     double a, b, yklein, ygross;
     m::Ausschnitt erwartet;
@@ -142,7 +142,7 @@ TEST(Ausschnitt, EinpassenMitRaendernUndNull) {
   EXPECT_TRUE(m::GueltigerAusschnitt(*schmal));
 }
 
-TEST(Ausschnitt, GueltigkeitPrueftGrenzenUndSpannen) {
+TEST(Ausschnitt, ValidityChecksBoundsAndSpans) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Fall {
     m::Ausschnitt a;

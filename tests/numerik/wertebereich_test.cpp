@@ -11,7 +11,7 @@ namespace n = lumora::numerik;
 
 namespace {
 
-TEST(Wertebereich, KleinsterUndGroessterDefinierterWert) {
+TEST(Wertebereich, SmallestAndLargestDefinedValue) {
   struct Fall {
     const char* formel;
     n::Abtastgitter gitter;

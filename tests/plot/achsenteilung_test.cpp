@@ -9,7 +9,7 @@ namespace p = lumora::plot;
 
 namespace {
 
-TEST(Achsenteilung, SchrittIst125MalZehnerpotenzMitMindestabstand) {
+TEST(Achsenteilung, StepIsOneTwoOrFiveTimesAPowerOfTenWithTheLeastDistance) {
   struct Fall {
     double pixelProEinheit;
     double schritt;
@@ -35,7 +35,7 @@ TEST(Achsenteilung, SchrittIst125MalZehnerpotenzMitMindestabstand) {
   EXPECT_EQ(p::Teilungsschritt(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-TEST(Achsenteilung, MarkenSindGanzeVielfacheImBereich) {
+TEST(Achsenteilung, MarksAreWholeMultiplesInTheRange) {
   struct Fall {
     double lo, hi, schritt;
     std::vector<double> marken;
@@ -57,7 +57,7 @@ TEST(Achsenteilung, MarkenSindGanzeVielfacheImBereich) {
   EXPECT_TRUE(p::Teilmarken(0, 1, 0).empty());
 }
 
-TEST(Achsenteilung, MarkentexteOhneRundungsrauschen) {
+TEST(Achsenteilung, MarkTextsShowNoRoundingNoise) {
   struct Fall {
     double wert, schritt;
     const char* text;
