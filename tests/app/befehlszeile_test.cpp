@@ -27,7 +27,7 @@ struct Fall {
   double skalierung = 1;
 };
 
-TEST(Befehlszeile, Faelle) {
+TEST(Befehlszeile, Cases) {
   const std::vector<Fall> faelle = {
       {"no arguments open the window", {}, Aktion::Fenster, ""},
       {"help", {"--help"}, Aktion::Hilfe, ""},
@@ -155,7 +155,7 @@ TEST(Befehlszeile, ScaleIsADecimalFromOneToFour) {
   for (const auto& [text, wert] : faelle) EXPECT_EQ(SkalierungLesen(text), wert) << text;
 }
 
-TEST(Befehlszeile, ArgvOhneProgrammnamen) {
+TEST(Befehlszeile, ArgvWithoutTheProgramName) {
   const char* argv[] = {"lumora-fassregel", "--version", nullptr};
   EXPECT_EQ(BefehlszeileLesen(2, argv).aktion, Aktion::Version);
   EXPECT_EQ(BefehlszeileLesen(1, argv).aktion, Aktion::Fenster);
@@ -174,7 +174,7 @@ Ausgabe Ausfuehren(const std::vector<std::string>& argumente) {
   return {status, aus.str(), fehler.str()};
 }
 
-TEST(Befehlszeile, HilfeUndVersionAufDerStandardausgabe) {
+TEST(Befehlszeile, HelpAndVersionOnStandardOutput) {
   const Ausgabe hilfe = Ausfuehren({"--help"});
   EXPECT_EQ(hilfe.status, 0);
   EXPECT_EQ(hilfe.aus.rfind("Aufruf: lumora-fassregel", 0), 0u);
@@ -191,14 +191,14 @@ TEST(Befehlszeile, HilfeUndVersionAufDerStandardausgabe) {
   EXPECT_EQ(version.fehler, "");
 }
 
-TEST(Befehlszeile, FehlerEineZeileAufDerFehlerausgabe) {
+TEST(Befehlszeile, FaultsOneLineOnStandardError) {
   const Ausgabe a = Ausfuehren({"--bogus"});
   EXPECT_EQ(a.status, lumora::app::kStatusFehlerhafterAufruf);
   EXPECT_EQ(a.aus, "");
   EXPECT_EQ(a.fehler, "lumora-fassregel: unbekannte Option „--bogus“ (siehe lumora-fassregel --help)\n");
 }
 
-TEST(Befehlszeile, FensterOhneAusgabe) {
+TEST(Befehlszeile, AWindowWithoutOutput) {
   const Ausgabe a = Ausfuehren({"-platform", "offscreen"});
   EXPECT_FALSE(a.status.has_value());
   EXPECT_EQ(a.aus, "");

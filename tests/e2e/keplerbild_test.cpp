@@ -29,7 +29,7 @@ class KeplerbildImFenster : public LaufendesFenster {
   }
 };
 
-TEST_F(KeplerbildImFenster, StartbildMitMarkenKurveUndSchraffur) {
+TEST_F(KeplerbildImFenster, StartPictureWithMarkersCurveAndShading) {
   for (QPoint p : {kA, kB, kM}) EXPECT_EQ(Plot(bild, p), kRot) << p.x() << "," << p.y();
   for (QPoint p : {kD, kE, kF, kG}) EXPECT_EQ(Plot(bild, p), kGelb) << p.x() << "," << p.y();
 
@@ -60,7 +60,7 @@ TEST_F(KeplerbildImFenster, StartbildMitMarkenKurveUndSchraffur) {
   for (int y : {26, 42, 58}) EXPECT_GT(Zaehle(bild, QRect(10, y, 120, 14), dunkel), 50) << y;
 }
 
-TEST_F(KeplerbildImFenster, MUeberDerSehnenmitteZeigtDieSchwarzenSeiten) {
+TEST_F(KeplerbildImFenster, MAboveTheChordsMiddleShowsTheBlackSides) {
   ASSERT_TRUE(Ziehen(fenster, QPoint(kM.x(), kPlotOben + kM.y()), QPoint(kM.x(), kPlotOben + 150)));
   EXPECT_TRUE(programm.Laeuft());
   // M.x goes back to the middle of A and B: stored 330, screen 380.

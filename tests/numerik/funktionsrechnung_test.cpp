@@ -20,7 +20,7 @@ class Zwischenspeicher : public Numerik {
   Funktionsrechnung rechnung;
 };
 
-TEST_F(Zwischenspeicher, IntegralNurBeiNeuemFAB) {
+TEST_F(Zwischenspeicher, IntegralOnlyForANewFAB) {
   rechnung.Rechnen("SIN(X)", 0.0, Pi, 1);
   Erwarte(1, 1);
   rechnung.Rechnen("SIN(X)", 0.0, Pi, 1);  // a repaint
@@ -39,7 +39,7 @@ TEST_F(Zwischenspeicher, IntegralNurBeiNeuemFAB) {
   Erwarte(5, 4);
 }
 
-TEST_F(Zwischenspeicher, ErgebnisseStimmen) {
+TEST_F(Zwischenspeicher, ResultsAreRight) {
   rechnung.Rechnen("SIN(X)", 0.0, 3.141592653589793, 1);
   ASSERT_TRUE(rechnung.Integralwert().Bestimmt());
   EXPECT_NEAR(*rechnung.Integralwert().wert, 2.0, 1e-14);
@@ -65,7 +65,7 @@ TEST_F(Zwischenspeicher, ErgebnisseStimmen) {
 // The typed text is read strictly in school notation once per change: a
 // refused one keeps its reason, an accepted one is computed as the language
 // reads it.
-TEST_F(Zwischenspeicher, SyntaxfehlerFolgtDerFormel) {
+TEST_F(Zwischenspeicher, TheSyntaxFaultFollowsTheFormula) {
   rechnung.Rechnen("2X+", 0.0, 1.0, 1);
   EXPECT_TRUE(rechnung.Fehlerhaft());
   EXPECT_FALSE(rechnung.Pruefung().grund.empty());
@@ -81,7 +81,7 @@ TEST_F(Zwischenspeicher, SyntaxfehlerFolgtDerFormel) {
 }
 
 // An invalid bound is not computed again for every repaint either.
-TEST_F(Zwischenspeicher, UngueltigeEingabeEinmal) {
+TEST_F(Zwischenspeicher, InvalidInputOnce) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   rechnung.Rechnen("X", nan, 1.0, 3);
   rechnung.Rechnen("X", nan, 1.0, 3);
@@ -89,7 +89,7 @@ TEST_F(Zwischenspeicher, UngueltigeEingabeEinmal) {
   EXPECT_EQ(rechnung.Integralwert().ursache, Ursache::Eingabe);
 }
 
-TEST_F(Zwischenspeicher, KurveNurBeiNeuemFOderGitter) {
+TEST_F(Zwischenspeicher, CurveOnlyForANewFOrGrid) {
   const Abtastgitter gitter{-4.0, 4.0, 400};
   const Sichtband band{-6.0, 4.0, 0.02};
   rechnung.Rechnen("1/X", 0.5, 2.0, 1);
@@ -109,7 +109,7 @@ TEST_F(Zwischenspeicher, KurveNurBeiNeuemFOderGitter) {
 }
 
 // The cache gives what a fresh computation gives.
-TEST_F(Zwischenspeicher, GleichDerDirektenRechnung) {
+TEST_F(Zwischenspeicher, EqualToTheDirectComputation) {
   rechnung.Rechnen("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0, 7);
   const Ergebnis direkt = Integral("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0);
   EXPECT_EQ(rechnung.Integralwert().wert, direkt.wert);

@@ -38,7 +38,7 @@ void Pruefe(const Fall& f) {
 }
 
 // Smooth functions: at least 10 significant digits.
-TEST_F(Integralwerte, GlatteFunktionen) {
+TEST_F(Integralwerte, SmoothFunctions) {
   const double e = std::exp(1.0);
   const Fall faelle[] = {
       {"5", -1.0, 3.0, 20.0, 1e-12, "constant"},
@@ -64,7 +64,7 @@ TEST_F(Integralwerte, GlatteFunktionen) {
 // End points where f or its derivative is singular; √x still to 10 digits.
 // Near 1/√x the interpreter's cap (10¹⁰ below x = 10⁻²⁰) and its power guard
 // (x^-0,5 gives status 2 below x = e^-32) decide how many digits there can be.
-TEST_F(Integralwerte, SingulaereEnden) {
+TEST_F(Integralwerte, SingularEnds) {
   const Fall faelle[] = {
       {"WURZEL(X)", 0.0, 2.0, 2.0 / 3.0 * std::pow(2.0, 1.5), 1e-10, "2/3 b^(3/2)"},
       {"WURZEL(X)", 0.0, 0.5, 2.0 / 3.0 * std::pow(0.5, 1.5), 1e-10, "2/3 b^(3/2)"},
@@ -82,7 +82,7 @@ TEST_F(Integralwerte, SingulaereEnden) {
 
 // Kinks and jumps, found by bisection: FRAC has jumps that lie nearly
 // mirrored in a panel, where the symmetric rules agree on a wrong value.
-TEST_F(Integralwerte, KnickeUndSpruenge) {
+TEST_F(Integralwerte, KinksAndJumps) {
   const Fall faelle[] = {
       {"ABS(X-0,3)", 0.0, 1.0, 0.29, 1e-10, "0,3²/2 + 0,7²/2"},
       {"SGN(X-0,3)", 0.0, 1.0, 0.4, 1e-10, "0,7 - 0,3"},
@@ -98,7 +98,7 @@ TEST_F(Integralwerte, KnickeUndSpruenge) {
 // that f could close (sin x / x at 0), singularities that can be integrated.
 // Each side of such a point is a singular end; so are points between the
 // nodes (0,3) and several at once.
-TEST_F(Integralwerte, LueckenUndSingularitaetenInnen) {
+TEST_F(Integralwerte, GapsAndSingularitiesInside) {
   constexpr double Si1 = 0.9460830703671830;  // ∫ sin t / t from 0 to 1
   constexpr double Si2 = 1.6054129768026948;  // ... to 2
   const double w2 = std::sqrt(2.0);
@@ -120,7 +120,7 @@ TEST_F(Integralwerte, LueckenUndSingularitaetenInnen) {
 }
 
 // A pole inside or at an end of [a, b]: no number, and the reason says where.
-TEST_F(Integralwerte, PoleWerdenErkannt) {
+TEST_F(Integralwerte, PolesAreFound) {
   struct Polfall {
     const char* formel;
     double a;
@@ -145,7 +145,7 @@ TEST_F(Integralwerte, PoleWerdenErkannt) {
 
 // Values beyond the lenient language's caps and guards: no cap below the
 // double range, EXP unclamped, powers of any size, jump functions.
-TEST_F(Integralwerte, OhneKappungUndKlammerung) {
+TEST_F(Integralwerte, NoCapsAndNoClamps) {
   const Fall faelle[] = {
       {"EXP(X)", 0.0, 25.0, std::expm1(25.0), 1e-12, "e^25 - 1"},
       {"0-EXP(X)", 0.0, 25.0, -std::expm1(25.0), 1e-12, "the negative alike"},
@@ -160,7 +160,7 @@ TEST_F(Integralwerte, OhneKappungUndKlammerung) {
 
 // Failures that are no pole keep their own reason: a gap of the domain, a
 // jump, noise, fast oscillation, a logarithm outside its domain.
-TEST_F(Integralwerte, KeinPol) {
+TEST_F(Integralwerte, NoPole) {
   for (const auto& [formel, a, b] :
        {std::tuple{"LN(X)", -1.0, 1.0}, std::tuple{"WURZEL(X^2-0,0001)", -1.0, 2.0},
         std::tuple{"MCARLO(0)", 0.0, 1.0}, std::tuple{"SIN(1000*X)", 0.0, 4.0},
@@ -174,12 +174,12 @@ TEST_F(Integralwerte, KeinPol) {
 
 // Far more failing points than pieces: the integral gives up within its
 // work bound instead of splitting on and on.
-TEST_F(Integralwerte, VieleSingularitaetenBleibenBegrenzt) {
+TEST_F(Integralwerte, ManySingularitiesStayBounded) {
   const Ergebnis e = Integral("1/WURZEL(ABS(SIN(40*X)))", -4.0, 4.0);
   EXPECT_FALSE(e.Bestimmt());
 }
 
-TEST_F(Integralwerte, RueckwaertsIstNegativ) {
+TEST_F(Integralwerte, BackwardsIsNegative) {
   for (const char* formel : {"SIN(X)", "EHOCH(X)*X", "1/(1+X^2)", "X^3-2*X"}) {
     SCOPED_TRACE(formel);
     const Ergebnis vor = Integral(formel, -1.0, 3.0);
@@ -192,7 +192,7 @@ TEST_F(Integralwerte, RueckwaertsIstNegativ) {
 
 // An integral that cancels to nothing is 0, not the rounding noise of its
 // sums, so no error in percent is shown for it.
-TEST_F(Integralwerte, NullIstNull) {
+TEST_F(Integralwerte, ZeroIsZero) {
   for (const auto& [formel, a, b] :
        {std::tuple{"SIN(X)", 0.0, 2.0 * Pi}, std::tuple{"X", -1.0, 1.0}, std::tuple{"X^3", -2.5, 2.5},
         std::tuple{"SIN(100*X)", -4.0, 4.0}, std::tuple{"EHOCH(X)", 1.5, 1.5}}) {
@@ -204,7 +204,7 @@ TEST_F(Integralwerte, NullIstNull) {
 }
 
 // The example of the window: rule, integral and error for sin over [0, π].
-TEST_F(Integralwerte, BeispielSinus) {
+TEST_F(Integralwerte, TheSineExample) {
   const Ergebnis i = Integral("SIN(X)", 0.0, 3.141592653589793);
   ASSERT_TRUE(i.Bestimmt());
   EXPECT_NEAR(*i.wert, 2.0, 1e-14);
@@ -221,7 +221,7 @@ struct Unbestimmbar {
   const char* warum;
 };
 
-TEST_F(Integralwerte, NichtBestimmbar) {
+TEST_F(Integralwerte, NotDeterminable) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double unendlich = std::numeric_limits<double>::infinity();
   std::string lang;
@@ -263,7 +263,7 @@ TEST_F(Integralwerte, NichtBestimmbar) {
 }
 
 // A failing node reports where it is and what the interpreter said there.
-TEST_F(Integralwerte, StelleUndStatus) {
+TEST_F(Integralwerte, PlaceAndStatus) {
   // A pole is placed as near as the interpreter's cap lets the nodes come.
   const Ergebnis pol = Integral("1/X", -1.0, 1.0);
   EXPECT_EQ(pol.ursache, Ursache::Pol);

@@ -30,7 +30,7 @@ std::size_t Punktzahl(const Kurve& k) {
 
 // Smooth (also very steep, or with a vertical tangent) functions stay in one
 // piece that runs through every sample from x0 to x1.
-TEST_F(Kurven, GlatteFunktionenBleibenGanz) {
+TEST_F(Kurven, SmoothFunctionsStayWhole) {
   for (const char* formel :
        {"SIN(X)+2", "X^2", "EHOCH(X)", "EHOCH(3*X)-4", "0-EHOCH(0-X)", "ARCTAN(1000*X)", "ARCTAN(1000000*X)",
         "WURZEL3(X)", "10*SIN(20*X)", "GAMMA(X+5)*BESSJ0(X)", "ABS(X-0,3)"}) {
@@ -55,7 +55,7 @@ struct Pole {
   const char* warum;
 };
 
-TEST_F(Kurven, PoleTrennen) {
+TEST_F(Kurven, PolesSeparate) {
   const double p = Pi / 2.0;
   const Pole faelle[] = {
       {"1/X", {0.0}, 2, "pole on a sample"},
@@ -82,7 +82,7 @@ TEST_F(Kurven, PoleTrennen) {
 
 // Steps of height 1 (50 pixels): no piece has a line as high as a step, and
 // each step starts a piece.
-TEST_F(Kurven, SpruengeTrennen) {
+TEST_F(Kurven, JumpsSeparate) {
   const struct {
     const char* formel;
     std::size_t stuecke;
@@ -107,7 +107,7 @@ TEST_F(Kurven, SpruengeTrennen) {
 }
 
 // Where the domain ends between samples the piece reaches its border.
-TEST_F(Kurven, RandDesDefinitionsbereichs) {
+TEST_F(Kurven, TheEdgeOfTheDomain) {
   const Kurve wurzel = Kurvenstuecke("WURZEL(X)", Gitter, Band);
   ASSERT_EQ(wurzel.stuecke.size(), 1u);
   EXPECT_GE(wurzel.stuecke[0].front().x, 0.0);
@@ -134,7 +134,7 @@ TEST_F(Kurven, RandDesDefinitionsbereichs) {
 
 // No line to a node whose status is not 0: nothing at all for a formula that
 // fails everywhere.
-TEST_F(Kurven, OhneGueltigeKnotenKeineKurve) {
+TEST_F(Kurven, NoValidNodesNoCurve) {
   for (const char* formel : {"2X+1", "sin(X)", "LN(0-X^2)", ""}) {
     SCOPED_TRACE(formel);
     const Kurve k = Kurvenstuecke(formel, Gitter, Band);
@@ -145,7 +145,7 @@ TEST_F(Kurven, OhneGueltigeKnotenKeineKurve) {
 
 // Every point of every piece is a valid value of f; huge values stay as they
 // are (the plot clips), but never beyond the double range.
-TEST_F(Kurven, PunkteSindWerteVonF) {
+TEST_F(Kurven, PointsAreValuesOfF) {
   for (const char* formel : {"1/X", "TAN(X)", "GAMMA(X)", "LN(X)", "MCARLO(0)*10"}) {
     SCOPED_TRACE(formel);
     formula::FormelZuruecksetzen();
@@ -169,7 +169,7 @@ TEST_F(Kurven, PunkteSindWerteVonF) {
 
 // A segment that never meets the band is not examined: what cannot be seen
 // cannot show a false vertical, and it costs nothing.
-TEST_F(Kurven, AusserhalbDesBandesVerbunden) {
+TEST_F(Kurven, ConnectedOutsideTheBand) {
   const Kurve k = Kurvenstuecke("SGN(X-0,111)+100", Gitter, Band);
   EXPECT_EQ(k.stuecke.size(), 1u);
   const Kurve sichtbar = Kurvenstuecke("SGN(X-0,111)+100", Gitter, Sichtband{95.0, 105.0, 0.02});
@@ -179,7 +179,7 @@ TEST_F(Kurven, AusserhalbDesBandesVerbunden) {
   EXPECT_EQ(verkehrt.stuecke.size(), 2u);
 }
 
-TEST_F(Kurven, Gitter) {
+TEST_F(Kurven, Grid) {
   const Kurve rueck = Kurvenstuecke("X", Abtastgitter{2.0, -2.0, 8}, Band);
   ASSERT_EQ(rueck.stuecke.size(), 1u);
   EXPECT_EQ(rueck.stuecke[0].size(), 9u);
@@ -196,7 +196,7 @@ TEST_F(Kurven, Gitter) {
 
 // A formula so long and costly that the work bound ends the sampling: the
 // pieces stop there and say so.
-TEST_F(Kurven, ArbeitsgrenzeMeldetUnvollstaendig) {
+TEST_F(Kurven, TheWorkBoundReportsIncomplete) {
   std::string lang;
   for (int i = 0; i < 30; ++i) {
     lang += "EULERPHI(9973+X)+";

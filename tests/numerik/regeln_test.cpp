@@ -74,7 +74,7 @@ Regelfall Kubisch(double a, double b, int n) {
 // ∫ 0,5x² - 1,25x + 3 over [1, 5].
 constexpr double Parabelintegral = 0.5 * (125.0 - 1.0) / 3.0 - 1.25 * (25.0 - 1.0) / 2.0 + 3.0 * 4.0;
 
-TEST_F(Regeln, GeschlosseneFormen) {
+TEST_F(Regeln, ClosedForms) {
   const Regelfall faelle[] = {
       // Polynomials up to degree 3: the barrel rule is exact.
       {"7", -2.0, 3.0, 1, 35.0, 35.0, 35.0, "constant"},
@@ -110,7 +110,7 @@ TEST_F(Regeln, GeschlosseneFormen) {
 }
 
 // The example of the window: one subinterval of sin over [0, π].
-TEST_F(Regeln, BeispielSinus) {
+TEST_F(Regeln, TheSineExample) {
   const Zerlegung z = Zerlegen("SIN(X)", 0.0, 3.141592653589793, 1);
   ASSERT_TRUE(z.fassregel.Bestimmt());
   EXPECT_NEAR(*z.fassregel.wert, 2.0944, 5e-5);
@@ -120,7 +120,7 @@ TEST_F(Regeln, BeispielSinus) {
   EXPECT_NEAR(*fehler, 4.7198, 5e-5);
 }
 
-TEST_F(Regeln, RueckwaertsIstNegativ) {
+TEST_F(Regeln, BackwardsIsNegative) {
   for (const char* formel : {"SIN(X)", "X^3-2*X+1,5", "EHOCH(X)", "1/(1+X^2)"}) {
     for (const int n : {1, 4, 13}) {
       SCOPED_TRACE(testing::Message() << formel << ", n = " << n);
@@ -137,7 +137,7 @@ TEST_F(Regeln, RueckwaertsIstNegativ) {
 
 // Nodes and midpoints: the ends are a and b exactly, each midpoint lies in
 // the middle of its ends, neighbouring subintervals share their end.
-TEST_F(Regeln, Knoten) {
+TEST_F(Regeln, Nodes) {
   const Zerlegung z = Zerlegen("X", 0.1, 0.7, 3);
   ASSERT_EQ(z.teile.size(), 3u);
   EXPECT_EQ(z.teile[0].links.x, 0.1);
@@ -157,7 +157,7 @@ TEST_F(Regeln, Knoten) {
 // the k-th end (n - k)·a + k·b over n is 0 for a = -t, b = 2t and k = n/3,
 // the k-th midpoint for a = -t, b = 3t and 2n = 8k - 4 (2·t is exact for
 // every t, 3·t for these).
-TEST_F(Regeln, NullIstEinExakterKnoten) {
+TEST_F(Regeln, ZeroIsAnExactNode) {
   for (const double t : {1.0, 0.7, 0.1, 3.3, 1e-9}) {
     for (int n = 3; n <= MaxTeilintervalle; n += 3) {
       SCOPED_TRACE(testing::Message() << "end on [" << -t << ", " << 2.0 * t << "], n = " << n);
@@ -177,7 +177,7 @@ TEST_F(Regeln, NullIstEinExakterKnoten) {
 
 // What exact nodes change for the learner: SGN(X) on [-1, 2] with n = 3 has
 // the node 0, where SGN is 0, and 1/X fails there instead of giving -3·10^15.
-TEST_F(Regeln, SprungUndPolAufDemKnotenNull) {
+TEST_F(Regeln, JumpAndPoleOnTheNodeZero) {
   const Zerlegung sgn = Zerlegen("SGN(X)", -1.0, 2.0, 3);
   // h = 1: R = ((-1 - 4 + 0) + (0 + 4 + 1) + (1 + 4 + 1))/6,
   // T = (-1 + 0)/2 + (0 + 1)/2 + (1 + 1)/2, M = -1 + 1 + 1.
@@ -197,7 +197,7 @@ TEST_F(Regeln, SprungUndPolAufDemKnotenNull) {
 // For every polynomial of degree 3 or less, at any n, on any interval, the
 // barrel rule is the integral (to 12 digits of the polynomial's scale), and
 // so is the quadrature.
-TEST_F(Regeln, KubischeSindExaktBeiJedemN) {
+TEST_F(Regeln, CubicsAreExactForEveryN) {
   struct Polynom {
     std::array<double, 4> c;  // c0 + c1·x + c2·x² + c3·x³
     std::string formel;
@@ -231,7 +231,7 @@ TEST_F(Regeln, KubischeSindExaktBeiJedemN) {
   }
 }
 
-TEST_F(Regeln, TeilintervalleWerdenBegrenzt) {
+TEST_F(Regeln, SubintervalsAreBounded) {
   EXPECT_EQ(Zerlegen("X", 0.0, 1.0, 0).n, MinTeilintervalle);
   EXPECT_EQ(Zerlegen("X", 0.0, 1.0, -5).n, MinTeilintervalle);
   EXPECT_EQ(Zerlegen("X", 0.0, 1.0, 51).n, MaxTeilintervalle);
@@ -252,7 +252,7 @@ struct Ausfall {
   const char* warum;
 };
 
-TEST_F(Regeln, NichtBestimmbar) {
+TEST_F(Regeln, NotDeterminable) {
   const Ausfall faelle[] = {
       {"1/X", -1.0, 1.0, 1, false, true, false, 0.0, 2, "pole at the midpoint; ends fine"},
       {"1/X", -1.0, 1.0, 2, false, false, true, 0.0, 2, "pole at an end of two subintervals"},
@@ -276,7 +276,7 @@ TEST_F(Regeln, NichtBestimmbar) {
   }
 }
 
-TEST_F(Regeln, UngueltigeGrenzen) {
+TEST_F(Regeln, InvalidBounds) {
   const double unendlich = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const auto& [a, b] : {std::pair{0.0, unendlich}, std::pair{nan, 1.0}, std::pair{-1e308, 1e308}}) {
@@ -289,7 +289,7 @@ TEST_F(Regeln, UngueltigeGrenzen) {
 
 // Values near the edge of the double range (negative ones are not capped)
 // give a sum beyond it: no number.
-TEST_F(Regeln, Ueberlauf) {
+TEST_F(Regeln, Overflow) {
   const Zerlegung z = Zerlegen("0-X^2", 1e150, 2e150, 1);
   EXPECT_EQ(z.fassregel.ursache, Ursache::Ueberlauf);
   EXPECT_EQ(z.trapezregel.ursache, Ursache::Ueberlauf);
@@ -299,7 +299,7 @@ TEST_F(Regeln, Ueberlauf) {
 // A formula whose evaluations are so costly that 101 of them would take a
 // tenth of a second: the work bound ends the nodes, the rules are not
 // determinable, the subintervals evaluated so far remain.
-TEST_F(Regeln, Arbeitsgrenze) {
+TEST_F(Regeln, WorkBound) {
   std::string teuer;
   for (int i = 0; i < 585; ++i) {
     teuer += "X~3000+";
@@ -324,7 +324,7 @@ struct Glattfall {
 // The error of the barrel rule falls like h^4 for a smooth f, that of T and M
 // like h². (Not for 1/(1 + x²) on [0, 1]: its third derivative vanishes at
 // both ends, which removes the h^4 term.)
-TEST_F(Regeln, Konvergenzordnung) {
+TEST_F(Regeln, OrderOfConvergence) {
   const Glattfall faelle[] = {
       {"SIN(X)", 0.0, Pi, 2.0}, {"EHOCH(X)", 0.0, 1.0, E - 1.0}, {"1/(1+X^2)", 0.0, 2.0, std::atan(2.0)}};
   for (const Glattfall& f : faelle) {
@@ -347,7 +347,7 @@ TEST_F(Regeln, Konvergenzordnung) {
 // rule's error is -h^4/2880·(f'''(b) - f'''(a)) to leading order, so its
 // observed order, log2 of the errors at n and 2n, is 4; and the quadrature
 // has the closed form to 12 digits.
-TEST_F(Regeln, OrdnungVierFuerGlatteFunktionen) {
+TEST_F(Regeln, OrderFourForSmoothFunctions) {
   const Glattfall faelle[] = {
       {"EHOCH(2*X)", -1.0, 1.0, std::sinh(2.0)},
       {"COS(X)", 0.0, 1.5, std::sin(1.5)},
@@ -373,7 +373,7 @@ TEST_F(Regeln, OrdnungVierFuerGlatteFunktionen) {
 
 // The parabola of each subinterval passes through its three nodes, and its
 // integral over the subinterval is that subinterval's share of R.
-TEST_F(Regeln, Parabeln) {
+TEST_F(Regeln, Parabolas) {
   for (const auto& [a, b] : {std::pair{-1.0, 2.5}, std::pair{3.0, 0.25}}) {
     const Zerlegung z = Zerlegen("EHOCH(X)*SIN(3*X)", a, b, 5);
     double summe = 0.0;
@@ -392,7 +392,7 @@ TEST_F(Regeln, Parabeln) {
   }
 }
 
-TEST_F(Regeln, ParabelIstDieQuadratischeFunktion) {
+TEST_F(Regeln, TheParabolaIsTheQuadraticFunction) {
   const Zerlegung z = Zerlegen("2*X^2-3*X+1", -1.0, 3.0, 2);
   for (const Teilintervall& t : z.teile) {
     ASSERT_TRUE(t.parabel.has_value());
@@ -402,14 +402,14 @@ TEST_F(Regeln, ParabelIstDieQuadratischeFunktion) {
   }
 }
 
-TEST_F(Regeln, KeineParabelOhneGueltigeKnoten) {
+TEST_F(Regeln, NoParabolaWithoutValidNodes) {
   const Zerlegung z = Zerlegen("WURZEL(X)", -1.0, 1.0, 2);
   EXPECT_FALSE(z.teile[0].parabel.has_value());  // f(-1) and f(-0,5) fail
   EXPECT_TRUE(z.teile[1].parabel.has_value());
   EXPECT_FALSE(Zerlegen("X", 2.0, 2.0, 1).teile[0].parabel.has_value());
 }
 
-TEST_F(Regeln, FehlerInProzent) {
+TEST_F(Regeln, ErrorInPercent) {
   EXPECT_NEAR(*FehlerInProzent(Ergebnis::Wert(2.2), Ergebnis::Wert(2.0)), 10.0, 1e-12);
   EXPECT_NEAR(*FehlerInProzent(Ergebnis::Wert(-1.5), Ergebnis::Wert(-2.0)), -25.0, 1e-12);
   EXPECT_FALSE(FehlerInProzent(Ergebnis::Wert(1.0), Ergebnis::Wert(0.0)));

@@ -8,7 +8,7 @@ namespace {
 
 class Stuetzwerte : public Numerik {};
 
-TEST_F(Stuetzwerte, WertUndStatus) {
+TEST_F(Stuetzwerte, ValueAndStatus) {
   const Stuetzwert s = Auswerten("0,5*X^2", 3.0);
   EXPECT_EQ(s.x, 3.0);
   EXPECT_EQ(s.y, 4.5);
@@ -27,7 +27,7 @@ TEST_F(Stuetzwerte, WertUndStatus) {
 
 // The whole text is read: what the lenient language reads as another
 // function is a syntax fault here, never a number.
-TEST_F(Stuetzwerte, NurGanzGeleseneFormelnGebenWerte) {
+TEST_F(Stuetzwerte, OnlyWhollyReadFormulasGiveValues) {
   for (const char* fehlerhaft : {"", "2X+1", "sin(X)", "SIN(X", "SIN(X))", "X+", "BESSELJ0(X)", "X+Y"}) {
     const Stuetzwert s = Auswerten(fehlerhaft, 0.5);
     EXPECT_EQ(s.status, 1) << fehlerhaft;
@@ -40,7 +40,7 @@ TEST_F(Stuetzwerte, NurGanzGeleseneFormelnGebenWerte) {
 
 // The sampler stops once the bound is used up, sooner for a long or costly
 // text.
-TEST_F(Stuetzwerte, AbtasterHaeltDieArbeitsgrenze) {
+TEST_F(Stuetzwerte, TheSamplerKeepsTheWorkBound) {
   Abtaster kurz("X", 1000);
   int n = 0;
   while (kurz(0.5)) {

@@ -40,7 +40,7 @@ constexpr auto definition = Status::Definition;
 constexpr auto ueberlauf = Status::Ueberlauf;
 
 // Texts the lenient language reads silently as something else.
-TEST(Streng, LiestDenGanzenText) {
+TEST(Streng, ReadsTheWholeText) {
   // clang-format off
   PruefeStreng({
       {"2X", 3, 0, syntax},         // leniently 2
@@ -75,7 +75,7 @@ TEST(Streng, LiestDenGanzenText) {
   // clang-format on
 }
 
-TEST(Streng, RechnetOhneKappen) {
+TEST(Streng, ComputesWithoutCaps) {
   const double inf = std::numeric_limits<double>::infinity();
   // clang-format off
   PruefeStreng({
@@ -125,7 +125,7 @@ TEST(Streng, RechnetOhneKappen) {
 }
 
 // Jump functions are ordinary functions; nothing lowers an earlier status.
-TEST(Streng, SprungfunktionenUndStatus) {
+TEST(Streng, StepFunctionsAndStatus) {
   Auswertungskontext k;
   k.modus = Modus::Streng;
   k.Formel1 = "X+1";
@@ -149,7 +149,7 @@ TEST(Streng, SprungfunktionenUndStatus) {
 }
 
 // The lenient mode of the same context type is the language as it was.
-TEST(Streng, NachsichtigBleibtWieEsWar) {
+TEST(Streng, LenientStaysAsItWas) {
   Auswertungskontext k;
   EXPECT_EQ(k.modus, Modus::Nachsichtig);
   EXPECT_EQ(Funktionswert(k, "2X", 3), 2);
@@ -164,7 +164,7 @@ TEST(Streng, NachsichtigBleibtWieEsWar) {
 
 // A context is the whole state: two contexts do not see each other's P,
 // slots, random numbers or status, and the default context is untouched.
-TEST(Kontext, KontexteSindGetrennt) {
+TEST(Kontext, ContextsAreSeparate) {
   FormelZuruecksetzen();
   Auswertungskontext a;
   Auswertungskontext b;
@@ -216,7 +216,7 @@ std::vector<double> Reihe(Modus modus) {
   return werte;
 }
 
-TEST(Kontext, ParalleleAuswertungGleichDerSeriellen) {
+TEST(Kontext, ParallelEvaluationEqualsTheSerialOne) {
   const std::vector<double> nachsichtig = Reihe(Modus::Nachsichtig);
   const std::vector<double> streng = Reihe(Modus::Streng);
   ASSERT_NE(nachsichtig, streng);

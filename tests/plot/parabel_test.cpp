@@ -53,7 +53,7 @@ const std::vector<Textfall> Textfaelle = {
 
 class Formeltexte : public ::testing::TestWithParam<Textfall> {};
 
-TEST_P(Formeltexte, ByteFuerByte) {
+TEST_P(Formeltexte, ByteForByte) {
   const Textfall& f = GetParam();
   const Parabelrechnung r = Parabelberechnung(f.X, f.Y);
   EXPECT_FALSE(r.GleicheArgumente);
@@ -89,7 +89,7 @@ const std::vector<Punktfall> Punktfaelle = {
 
 class Rechenformel : public ::testing::TestWithParam<Punktfall> {};
 
-TEST_P(Rechenformel, GehtDurchJedenPunkt) {
+TEST_P(Rechenformel, GoesThroughEveryPoint) {
   const Punktfall& f = GetParam();
   const Parabelrechnung r = Parabelberechnung(f.X, f.Y);
   ASSERT_FALSE(r.GleicheArgumente);
@@ -104,7 +104,7 @@ TEST_P(Rechenformel, GehtDurchJedenPunkt) {
 INSTANTIATE_TEST_SUITE_P(Punktmengen, Rechenformel, ::testing::ValuesIn(Punktfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Parabelberechnung, GleicheArgumenteLassenAllesLeer) {
+TEST(Parabelberechnung, EqualArgumentsLeaveEverythingEmpty) {
   const std::vector<double> X{1.5, -2, 1.5};
   const std::vector<double> Y{1, 2, 3};
   const Parabelrechnung r = Parabelberechnung(X, Y);
@@ -114,14 +114,14 @@ TEST(Parabelberechnung, GleicheArgumenteLassenAllesLeer) {
   for (double c : r.Koeffizienten) EXPECT_EQ(c, 0.0);
 }
 
-TEST(Parabelberechnung, GleicheArgumenteExaktVerglichen) {
+TEST(Parabelberechnung, EqualArgumentsComparedExactly) {
   EXPECT_TRUE(GleicheArgumente(std::vector<double>{0, 1, 0}));
   EXPECT_TRUE(GleicheArgumente(std::vector<double>{0, 1, 1}));
   EXPECT_FALSE(GleicheArgumente(std::vector<double>{0, 1, 1.0000000000000002}));
 }
 
 // Four points: the cubic x^3 - 2x + 1 comes back (weights are not exact here).
-TEST(Parabelberechnung, KubikDurchVierPunkte) {
+TEST(Parabelberechnung, ACubicThroughFourPoints) {
   const std::vector<double> X{-1, 0, 1, 2};
   const std::vector<double> Y{2, 1, 0, 5};
   const Koeffiziententabelle k = Lagrangekoeffizienten(X, Gewichte(X, Y));
@@ -131,7 +131,7 @@ TEST(Parabelberechnung, KubikDurchVierPunkte) {
   EXPECT_EQ(k[5], 0.0);
 }
 
-TEST(Parabelberechnung, GewichteDurchDieDifferenzen) {
+TEST(Parabelberechnung, WeightsThroughTheDifferences) {
   const std::vector<double> X{-2, 0, 2};
   const std::vector<double> Y{7.5, 3, 2.5};
   const Koeffiziententabelle w = Gewichte(X, Y);
@@ -145,7 +145,7 @@ struct Rundungsfall {
   double gerundet;
 };
 
-TEST(Vierstellig, HalbeVonNullWeg) {
+TEST(Vierstellig, HalvesAwayFromZero) {
   // clang-format off
   const Rundungsfall faelle[] = {
       {1.23456, 1.2346},  {-1.23456, -1.2346}, {0.00004, 0},   {-0.00004, 0},  {9.99996, 10},
@@ -161,7 +161,7 @@ struct Koeffizientenfall {
 };
 
 // The display text built from full-precision coefficients after rounding.
-TEST(Formeltext, Anzeigeform) {
+TEST(Formeltext, DisplayForm) {
   const Koeffizientenfall faelle[] = {
       {{-1.23456, 0, 0}, "-1,2346" + Punkt + "X^2"},
       {{9.99996, 0, 0}, "10" + Punkt + "X^2"},
@@ -177,7 +177,7 @@ TEST(Formeltext, Anzeigeform) {
   }
 }
 
-TEST(Formeltext, RechenformAchtzehnStellen) {
+TEST(Formeltext, ComputingFormEighteenDigits) {
   EXPECT_EQ(Formeltext(std::vector<double>{0.1, 0, 0}, Rechenstil), "0,100000000000000006*X^2");
   EXPECT_EQ(Formeltext(std::vector<double>{0, -1, 0.25}, Rechenstil), "-1*X+0,25");
 }
@@ -187,7 +187,7 @@ struct Aufraeumfall {
   std::string nachher;
 };
 
-TEST(Aufraeumen, PlusVornUndLeerzeichen) {
+TEST(Aufraeumen, LeadingPlusAndBlanks) {
   const std::string lang99 = " 1" + std::string(94, '0') + " +2";  // 99 characters, two blanks
   const std::string lang100 = lang99 + "0";
   // clang-format off

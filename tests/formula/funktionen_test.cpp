@@ -20,7 +20,7 @@ class Funktionen : public Interpreter {};
 
 // Each keyword's code is its position, looks up its own entry, and a call
 // through the parser gives what the rule gives for the same argument.
-TEST_F(Funktionen, JederEintragDurchDenParser) {
+TEST_F(Funktionen, EveryEntryThroughTheParser) {
   Formel1 = "X+1";
   Formel2 = "X+2";
   Formel3 = "X+3";
@@ -59,7 +59,7 @@ TEST_F(Funktionen, JederEintragDurchDenParser) {
   }
 }
 
-TEST_F(Funktionen, Elementar) {
+TEST_F(Funktionen, Elementary) {
   ParameterP = 0;
   const std::vector<Fall> faelle = {
       {"SQR(X)", -3, 9, 0},
@@ -121,7 +121,7 @@ TEST_F(Funktionen, Elementar) {
   }
 }
 
-TEST_F(Funktionen, Trigonometrisch) {
+TEST_F(Funktionen, Trigonometric) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"SIN(PI/6)", 0, 0.5, 0},
@@ -175,7 +175,7 @@ TEST_F(Funktionen, Trigonometrisch) {
   }
 }
 
-TEST_F(Funktionen, Hyperbolisch) {
+TEST_F(Funktionen, Hyperbolic) {
   const std::vector<Fall> faelle = {
       {"SINH(1)", 0, std::sinh(1.0), 0},
       {"SINH(0-60)", 0, G, 0},
@@ -207,7 +207,7 @@ TEST_F(Funktionen, Hyperbolisch) {
   Pruefe({"ARCOSH(" + riesig + ")", 0, std::acosh(1e200), 0, 1e-14});
 }
 
-TEST_F(Funktionen, Wahrscheinlichkeit) {
+TEST_F(Funktionen, Probability) {
   const std::vector<Fall> faelle = {
       {"GAUSS(0)", 0, 0.398942280401, 0, 1e-12},
       {"GAUSS(1)", 0, std::exp(-0.5) / 2.506628274631, 0, 1e-15},
@@ -227,7 +227,7 @@ TEST_F(Funktionen, Wahrscheinlichkeit) {
 
 // One generator for the whole process: state·134775813 + 1, the upper half of
 // n·state for n != 0, state·2^-32 for 0.
-TEST_F(Funktionen, MCarloFolge) {
+TEST_F(Funktionen, MCarloSequence) {
   const std::vector<Fall> folge = {
       {"MCARLO(0)", 0, 2.3283064365386963e-10, 0, 0},
       {"MCARLO(100)", 0, 3, 0, 0},
@@ -256,7 +256,7 @@ TEST_F(Funktionen, MCarloFolge) {
   EXPECT_EQ(FormelFehler, 0);
 }
 
-TEST_F(Funktionen, Speziell) {
+TEST_F(Funktionen, Special) {
   const std::vector<Fall> faelle = {
       {"GAMMA(5)", 0, 24, 0, 1e-6},
       {"GAMMA(0.5)", 0, 1.77245399, 0, 1e-8},
@@ -347,7 +347,7 @@ TEST_F(Funktionen, Jacobi) {
   }
 }
 
-TEST_F(Funktionen, Zeit) {
+TEST_F(Funktionen, Time) {
   const std::string riesig = "1" + std::string(300, '0');
   const std::vector<Fall> faelle = {
       {"TIME(13.5)", 0, 13.5, 0},
@@ -367,7 +367,7 @@ TEST_F(Funktionen, Zeit) {
   }
 }
 
-TEST(Sonderfunktion, LoeschtDenStatusUndMeldetFehler) {
+TEST(Sonderfunktion, ClearsTheStatusAndReportsFaults) {
   bool fehler = true;
   FormelFehler = 2;
   EXPECT_NEAR(Sonderfunktion(4, fehler, 0.0), 1.0000000028, 1e-10);

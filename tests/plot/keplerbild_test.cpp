@@ -85,7 +85,7 @@ class KeplerbildPixel : public ::testing::Test {
   toolkit::Bitmap puffer;
 };
 
-TEST_F(KeplerbildPixel, StartlageSetztDieHilfspunkte) {
+TEST_F(KeplerbildPixel, TheStartSetsTheAuxiliaryPoints) {
   Zeichnen();
   EXPECT_EQ(m::Achsenzeile(), 531);
   EXPECT_EQ(m::Versatz, V);
@@ -96,7 +96,7 @@ TEST_F(KeplerbildPixel, StartlageSetztDieHilfspunkte) {
   }
 }
 
-TEST_F(KeplerbildPixel, StartlageMarken) {
+TEST_F(KeplerbildPixel, TheStartsMarkers) {
   Zeichnen();
   // Red for A, B, M; yellow for D, E, F, G (screen x = stored x + 50).
   for (auto [x, y] : {std::pair{149, 231}, {512, 165}, {331, 347}}) EXPECT_EQ(Pixel(x + V, y), Rot) << x;
@@ -108,7 +108,7 @@ TEST_F(KeplerbildPixel, StartlageMarken) {
   EXPECT_GT(Textpixel(Dunkel, QRect(385, 351, 12, 15)), 5);  // "C" for M
 }
 
-TEST_F(KeplerbildPixel, StartlageSehneParalleleUndSenkrechteRot) {
+TEST_F(KeplerbildPixel, TheStartsChordParallelAndVerticalsAreRed) {
   Zeichnen();
   EXPECT_GT(Anzahl(Rot, QRect(380, 196, 1, 5)), 0);  // chord A-B
   EXPECT_EQ(Anzahl(Rot, QRect(380, 100, 1, 90)), 0);
@@ -120,7 +120,7 @@ TEST_F(KeplerbildPixel, StartlageSehneParalleleUndSenkrechteRot) {
   EXPECT_EQ(Pixel(562, 140), Weiss);
 }
 
-TEST_F(KeplerbildPixel, SchwarzeSeitenWennMUeberDerSehnenmitte) {
+TEST_F(KeplerbildPixel, BlackSidesWhenMIsAboveTheChordsMiddle) {
   m::Punkte[3].y = 150;  // chord's middle row is 198
   Zeichnen();
   EXPECT_EQ(m::Punkte[5].y, 183);
@@ -130,7 +130,7 @@ TEST_F(KeplerbildPixel, SchwarzeSeitenWennMUeberDerSehnenmitte) {
   EXPECT_EQ(Pixel(199, 300), Rot);      // the vertical to F stays red
 }
 
-TEST_F(KeplerbildPixel, SchwarzeSeitenUnterDerAchse) {
+TEST_F(KeplerbildPixel, BlackSidesBelowTheAxis) {
   Setze({149, 500}, {512, 500}, {331, 600});  // D and E below the x axis
   Zeichnen();
   EXPECT_EQ(m::Punkte[5].y, 600);
@@ -138,7 +138,7 @@ TEST_F(KeplerbildPixel, SchwarzeSeitenUnterDerAchse) {
   EXPECT_EQ(Pixel(562, 560), Schwarz);  // E-G
 }
 
-TEST_F(KeplerbildPixel, SchraffurInnerhalbUndNichtAusserhalb) {
+TEST_F(KeplerbildPixel, ShadingInsideAndNotOutside) {
   Zeichnen();
   // Shading columns: stored 159, 169, ... 509, screen 209 ... 559.
   for (int y : {530, 500, 450, 400}) EXPECT_EQ(Pixel(379, y), Gelb) << y;
@@ -157,7 +157,7 @@ TEST_F(KeplerbildPixel, SchraffurInnerhalbUndNichtAusserhalb) {
   EXPECT_EQ(oben, 286);
 }
 
-TEST_F(KeplerbildPixel, BlaueKurveDurchDiePunkte) {
+TEST_F(KeplerbildPixel, BlueCurveThroughThePoints) {
   Zeichnen();
   EXPECT_GT(Anzahl(Blau), 400);
   // The parabola passes A (199, 231) and B (562, 165): blue next to the markers.
@@ -168,14 +168,14 @@ TEST_F(KeplerbildPixel, BlaueKurveDurchDiePunkte) {
 
 // Rows more than 100 beyond the box are reached by a pen move: the segment out
 // of the range is left out, the one coming back into it is drawn.
-TEST_F(KeplerbildPixel, KurveSpringtAusserhalbDesBereichs) {
+TEST_F(KeplerbildPixel, TheCurveJumpsOutsideTheRange) {
   Setze({149, 200}, {157, 200}, {153, 10});  // row = 10 + 11.875 dx^2 around screen column 203
   Zeichnen();
   EXPECT_GT(Anzahl(Blau, QRect(196, 600, 1, 61)), 0);  // from (194, 972) back to (196, 592)
   EXPECT_EQ(Anzahl(Blau, QRect(210, 600, 1, 61)), 0);  // (210, 592) to (212, 972) is a move
 }
 
-TEST_F(KeplerbildPixel, ZuNaheBeieinanderKeineParabel) {
+TEST_F(KeplerbildPixel, TooCloseTogetherNoParabola) {
   Setze({149, 231}, {154, 231}, {151, 347});
   Zeichnen();
   EXPECT_EQ(Anzahl(Blau), 0);
@@ -191,7 +191,7 @@ TEST_F(KeplerbildPixel, ZuNaheBeieinanderKeineParabel) {
   EXPECT_GT(Anzahl(Blau), 0);
 }
 
-TEST_F(KeplerbildPixel, SechsBisZehnAuseinanderEineSchraffurlinie) {
+TEST_F(KeplerbildPixel, SixToTenApartOneShadingLine) {
   Setze({149, 231}, {157, 231}, {153, 347});
   Zeichnen();
   // The one line stands at stored 159 (screen 209), beyond B.
@@ -201,7 +201,7 @@ TEST_F(KeplerbildPixel, SechsBisZehnAuseinanderEineSchraffurlinie) {
   EXPECT_EQ(Anzahl(Gelb, QRect(190, 360, 30, 160)), Anzahl(Gelb, QRect(209, 360, 1, 160)));
 }
 
-TEST_F(KeplerbildPixel, ErgebniszeilenNurWennGewuenscht) {
+TEST_F(KeplerbildPixel, ResultLinesOnlyWhenWanted) {
   Zeichnen(true);
   EXPECT_GT(Textpixel(Roetlich, QRect(10, 10, 250, 14)), 50);  // "Y = ..." in red
   for (int y : {26, 42, 58}) EXPECT_GT(Textpixel(Dunkel, QRect(10, y, 150, 14)), 50) << y;
@@ -211,7 +211,7 @@ TEST_F(KeplerbildPixel, ErgebniszeilenNurWennGewuenscht) {
   EXPECT_EQ(Textpixel(Dunkel, QRect(0, 0, 300, 75)), 0);
 }
 
-TEST_F(KeplerbildPixel, OhneFlaecheKeineFehlerzeile) {
+TEST_F(KeplerbildPixel, NoAreaNoErrorLine) {
   Setze({149, 531}, {512, 531}, {330, 531});
   Zeichnen(true);
   EXPECT_GT(Textpixel(Roetlich, QRect(10, 10, 40, 14)), 10);  // "Y = " alone
@@ -221,7 +221,7 @@ TEST_F(KeplerbildPixel, OhneFlaecheKeineFehlerzeile) {
   EXPECT_EQ(Anzahl(Weiss, QRect(0, 56, 300, 18)), 300 * 18);
 }
 
-TEST_F(KeplerbildPixel, OhneKoordinatensystemGrundlinieFG) {
+TEST_F(KeplerbildPixel, WithoutAxesTheBaseLineFG) {
   m::Koordinatensystem = false;
   Zeichnen();
   EXPECT_EQ(Pixel(300, 531), Schwarz);                      // F-G
@@ -230,7 +230,7 @@ TEST_F(KeplerbildPixel, OhneKoordinatensystemGrundlinieFG) {
   EXPECT_EQ(Anzahl(Schwarz, QRect(600, 531, 220, 30)), 0);  // no "x", no numbers
 }
 
-TEST_F(KeplerbildPixel, WertetabelleNachDemNeuzeichnen) {
+TEST_F(KeplerbildPixel, TheValueTableAfterTheRepaint) {
   toolkit::StringGrid tabelle;
   tabelle.SetzeSpaltenzahl(9);
   tabelle.SetzeZeilenzahl(6);
@@ -259,7 +259,7 @@ TEST_F(KeplerbildPixel, WertetabelleNachDemNeuzeichnen) {
 
 // The texts a repaint records for telling the picture in words: the user
 // points as the table writes them, and the result lines it wrote.
-TEST_F(KeplerbildPixel, BildtexteWieGeschrieben) {
+TEST_F(KeplerbildPixel, PictureTextsAsWritten) {
   struct Fall {
     const char* was;
     m::Punkt A, B, M;
@@ -322,7 +322,7 @@ TEST_F(KeplerbildPixel, BildtexteWieGeschrieben) {
 }
 
 // Parabel on its own with two equal arguments: the message, nothing else.
-TEST_F(KeplerbildPixel, GleicheArgumenteMeldung) {
+TEST_F(KeplerbildPixel, EqualArgumentsMessage) {
   Setze({149, 231}, {512, 165}, {149, 347});
   puffer.SetzeGroesse(Breite, Hoehe);
   toolkit::Canvas& canvas = puffer.Leinwand();
@@ -367,7 +367,7 @@ const Ergebnisfall Ergebnisfaelle[] = {
 
 class Ergebnisse : public ::testing::TestWithParam<Ergebnisfall> {};
 
-TEST_P(Ergebnisse, RQUndFehler) {
+TEST_P(Ergebnisse, RQAndError) {
   const Ergebnisfall& f = GetParam();
   const auto ux = [](const m::Punkt& p) { return (p.x - 331) / 50.0; };
   const auto uy = [](const m::Punkt& p) { return (531 - p.y) / 50.0; };
@@ -389,7 +389,7 @@ TEST_P(Ergebnisse, RQUndFehler) {
 INSTANTIATE_TEST_SUITE_P(Lagen, Ergebnisse, ::testing::ValuesIn(Ergebnisfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Konstruktion, MitteDerSehneRundetZurNull) {
+TEST(Konstruktion, TheChordsMiddleRoundsTowardZero) {
   // (A.y + B.y) div 2 truncates toward zero, also for rows above the box.
   const Hilfspunkte h = Konstruktion({10, -5}, {20, -2}, {15, 4}, 300);
   EXPECT_EQ(h.D.x, 10);

@@ -17,7 +17,7 @@ constexpr double G = 1e10;
 
 class Auswertung : public Interpreter {};
 
-TEST_F(Auswertung, BereichspruefungUndLeererText) {
+TEST_F(Auswertung, RangeChecksAndTheEmptyText) {
   Pruefe({"", 1, 0, 1});
   XPruefen = true;
   Pruefe({"X+1", 2000000, 0, 3});
@@ -33,7 +33,7 @@ TEST_F(Auswertung, BereichspruefungUndLeererText) {
 }
 
 // Only values above Grenzwert are capped; non-finite values never leave.
-TEST_F(Auswertung, Ergebniskappung) {
+TEST_F(Auswertung, ResultsAreCapped) {
   const double inf = std::numeric_limits<double>::infinity();
   // clang-format off
   const std::vector<Fall> faelle = {
@@ -52,7 +52,7 @@ TEST_F(Auswertung, Ergebniskappung) {
   }
 }
 
-TEST_F(Auswertung, Operatoren) {
+TEST_F(Auswertung, Operators) {
   // clang-format off
   const std::vector<Fall> faelle = {
       // + - # & < >
@@ -103,7 +103,7 @@ TEST_F(Auswertung, Operatoren) {
   }
 }
 
-TEST_F(Auswertung, PotenzUndWurzel) {
+TEST_F(Auswertung, PowersAndRoots) {
   const std::vector<Fall> faelle = {
       {"2^10", 0, 1024, 0},
       {"2^0", 0, 1, 0},
@@ -146,7 +146,7 @@ TEST_F(Auswertung, PotenzUndWurzel) {
 
 // The status written so far steers "^", the backslash and "~"; the last write
 // wins.
-TEST_F(Auswertung, StatusSteuertDieRechnung) {
+TEST_F(Auswertung, TheStatusSteersTheComputation) {
   const std::vector<Fall> faelle = {
       {"INT(X)^2", 2, 0, 2},
       {"INT(X)\\2", 4, 0, 2},
@@ -169,7 +169,7 @@ TEST_F(Auswertung, StatusSteuertDieRechnung) {
   }
 }
 
-TEST_F(Auswertung, ParameterPBleibtStehen) {
+TEST_F(Auswertung, ParameterPStaysSet) {
   Pruefe({"X;7", 2, 2, 0});
   EXPECT_EQ(ParameterP, 7);
   Pruefe({"P*2", 0, 14, 0});
@@ -179,7 +179,7 @@ TEST_F(Auswertung, ParameterPBleibtStehen) {
   EXPECT_EQ(ParameterP, 6);
 }
 
-TEST_F(Auswertung, Formelplaetze) {
+TEST_F(Auswertung, FormulaSlots) {
   Formel1 = "X^2";
   Formel2 = "LN(X)";
   Formel3 = "X;5";
@@ -203,7 +203,7 @@ TEST_F(Auswertung, Formelplaetze) {
   Pruefe({"F5(20)", 0, 0, 3});
 }
 
-TEST_F(Auswertung, SichSelbstAufrufendeFormelplaetzeEnden) {
+TEST_F(Auswertung, SlotsThatCallThemselvesEnd) {
   Formel1 = "F1(X)";
   Pruefe({"F1(X)", 0, 0, 1});
   Formel1 = "F2(X)+1";
@@ -232,7 +232,7 @@ std::string Verschachtelt(int tiefe, const std::string& auf, const std::string& 
 
 // Slots calling each other several times, or costly calls in them, multiply:
 // the work of one evaluation is bounded, and what lies beyond gives 0 and 1.
-TEST_F(Auswertung, ArbeitWirdBegrenzt) {
+TEST_F(Auswertung, WorkIsBounded) {
   Formel1 = "X";
   for (int i = 0; i < 9; ++i) {
     Formel1 += "+F1(X)";
@@ -248,7 +248,7 @@ TEST_F(Auswertung, ArbeitWirdBegrenzt) {
 // The work an evaluation booked is readable afterwards, so that a caller can
 // bound how often it evaluates a costly formula; each outermost evaluation
 // starts from nothing, also one that ends early.
-TEST_F(Auswertung, ArbeitsaufwandIstLesbar) {
+TEST_F(Auswertung, TheWorkDoneCanBeRead) {
   Funktionswert("X+1", 2);
   EXPECT_EQ(Arbeitsaufwand(), 0);
   Funktionswert("X^900+X^900", 1);
@@ -265,7 +265,7 @@ TEST_F(Auswertung, ArbeitsaufwandIstLesbar) {
   EXPECT_GT(Arbeitsaufwand(), 900);  // the slot's text is booked too
 }
 
-TEST_F(Auswertung, TiefeSchachtelungWirdBegrenzt) {
+TEST_F(Auswertung, DeepNestingIsBounded) {
   Pruefe({Verschachtelt(200, "(", "X+1", ")"), 1, 2, 0});
   Pruefe({Verschachtelt(200, "ABS(", "X", ")"), -3, 3, 0});
   Pruefe({Verschachtelt(200, "|", "0-X", "|"), 2, 2, 0});
@@ -282,7 +282,7 @@ TEST_F(Auswertung, TiefeSchachtelungWirdBegrenzt) {
 }
 
 // Long texts leave the stack buffer; "(-X^" widens the text.
-TEST_F(Auswertung, LangeTexte) {
+TEST_F(Auswertung, LongTexts) {
   std::string summe = "0";
   for (int i = 0; i < 1000; ++i) {
     summe += "+X";
@@ -298,7 +298,7 @@ TEST_F(Auswertung, LangeTexte) {
 }
 
 // Bytes that belong to no class: NUL, control and high characters.
-TEST_F(Auswertung, FremdeBytes) {
+TEST_F(Auswertung, ForeignBytes) {
   Pruefe({std::string("1+\0"
                       "2",
                       4),

@@ -29,7 +29,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace lumora::formula {
 namespace {
 
-TEST(Allokation, KeineProAuswertung) {
+TEST(Allokation, NoneForAnEvaluation) {
   FormelZuruecksetzen();
   Formel1 = "X^2-1";
   const std::string formeln[] = {

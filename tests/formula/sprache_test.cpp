@@ -17,7 +17,7 @@ using std::numbers::pi;
 class Sprache : public Interpreter {};
 
 // Comma, blanks, the leading sign and "(-X^".
-TEST_F(Sprache, Vorbereitung) {
+TEST_F(Sprache, Preparation) {
   const std::vector<Fall> faelle = {
       {"1,5*2", 0, 3, 0},
       {"1 000", 0, 1000, 0},
@@ -40,7 +40,7 @@ TEST_F(Sprache, Vorbereitung) {
   }
 }
 
-TEST_F(Sprache, Zahlen) {
+TEST_F(Sprache, Numbers) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"5.", 0, 5, 0},
@@ -63,7 +63,7 @@ TEST_F(Sprache, Zahlen) {
 
 // Long digit runs take a shorter road than the general reader; both must give
 // the correctly rounded double, halfway cases (ties to even) included.
-TEST_F(Sprache, LangeZahlenSindKorrektGerundet) {
+TEST_F(Sprache, LongNumbersAreRoundedCorrectly) {
   // clang-format off
   std::vector<std::string> texte = {
       "9007199254740993",      // 2^53 + 1: halfway, ties to the even 2^53
@@ -93,7 +93,7 @@ TEST_F(Sprache, LangeZahlenSindKorrektGerundet) {
 }
 
 // Digit runs beyond the double range are read as the largest double or as 0.
-TEST_F(Sprache, ZahlenAusserhalbDesBereichs) {
+TEST_F(Sprache, NumbersOutOfRange) {
   const std::string riesig = "1" + std::string(400, '0');
   const std::string winzig = "0." + std::string(400, '0') + "1";
   Pruefe({riesig, 0, 1e10, 4});
@@ -103,7 +103,7 @@ TEST_F(Sprache, ZahlenAusserhalbDesBereichs) {
   Pruefe({riesig + "+" + riesig, 0, 1e10, 2});  // an infinite sum
 }
 
-TEST_F(Sprache, KonstantenUndParameter) {
+TEST_F(Sprache, ConstantsAndParameters) {
   ParameterP = 2.5;
   ParameterQ = -4;
   ParameterR = 7;
@@ -140,7 +140,7 @@ TEST_F(Sprache, KonstantenUndParameter) {
 }
 
 // What cannot start a factor, or cannot stand in operator position.
-TEST_F(Sprache, Syntaxfehler) {
+TEST_F(Sprache, SyntaxFaults) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"", 0, 0, 1},
@@ -163,7 +163,7 @@ TEST_F(Sprache, Syntaxfehler) {
   }
 }
 
-TEST_F(Sprache, VorrangUndVorzeichen) {
+TEST_F(Sprache, PrecedenceAndSigns) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"-2^2", 0, -4, 0},
@@ -193,7 +193,7 @@ TEST_F(Sprache, VorrangUndVorzeichen) {
   }
 }
 
-TEST_F(Sprache, Klammern) {
+TEST_F(Sprache, Brackets) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"[2.5]", 0, 2, 0},
@@ -219,7 +219,7 @@ TEST_F(Sprache, Klammern) {
 
 // Names are found by substring in the keyword text; the code must start a
 // keyword.
-TEST_F(Sprache, Funktionsnamen) {
+TEST_F(Sprache, FunctionNames) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"S(3)", 0, 9, 0},

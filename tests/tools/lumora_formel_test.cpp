@@ -112,7 +112,7 @@ void Pruefe(const Fall& f) {
   }
 }
 
-TEST(LumoraFormel, Befehlszeile) {
+TEST(LumoraFormel, CommandLine) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"several X", {"0,5*X^2-1,25*X+3", "0", "2", "-1"}, "", "3 0\n2.5 0\n4.75 0\n", 0},
@@ -141,7 +141,7 @@ TEST(LumoraFormel, Befehlszeile) {
   }
 }
 
-TEST(LumoraFormel, FehlerhafteBefehlszeilen) {
+TEST(LumoraFormel, FaultyCommandLines) {
   const std::vector<Fall> faelle = {
       {"NaN", {"X", "1", "nan"}, "", "", 2, {"malformed X value 'nan'"}},
       {"infinity", {"X", "inf"}, "", "", 2, {"'inf'"}},
@@ -165,7 +165,7 @@ TEST(LumoraFormel, FehlerhafteBefehlszeilen) {
   }
 }
 
-TEST(LumoraFormel, Standardeingabe) {
+TEST(LumoraFormel, StandardInput) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"settings and slots", {"-"}, "P=3\n2\tP*X\nF1=X^2\n4\tF1(X)+1\n", "6 0\n17 0\n", 0},
@@ -197,7 +197,7 @@ TEST(LumoraFormel, Standardeingabe) {
 // The strict mode reads school notation, refuses what it cannot read with the
 // German reason and status 2, and prints no number where a status says
 // otherwise; without it the same texts read as the language always did.
-TEST(LumoraFormel, Streng) {
+TEST(LumoraFormel, Strict) {
   // clang-format off
   const std::vector<Fall> faelle = {
       {"school notation", {"--streng", "2x\xC2\xB2+3x", "2"}, "", "14 0\n", 0},
@@ -249,7 +249,7 @@ TEST(LumoraFormel, Streng) {
   }
 }
 
-TEST(LumoraFormel, Hilfe) {
+TEST(LumoraFormel, Help) {
   const Lauf lauf = Starte({"--help"});
   EXPECT_EQ(lauf.status, 0);
   EXPECT_EQ(lauf.aus.rfind("Usage: lumora-formel", 0), 0u);

@@ -20,7 +20,7 @@ struct Umschrift {
   std::string sprache;  // the language text (Windows-1252)
 };
 
-TEST(Schulschreibweise, Umschriften) {
+TEST(Schulschreibweise, Transcriptions) {
   // clang-format off
   const std::vector<Umschrift> faelle = {
       // the language as it is
@@ -89,7 +89,7 @@ struct Ablehnung {
   int zeichen;
 };
 
-TEST(Schulschreibweise, BleibtFehlerhaft) {
+TEST(Schulschreibweise, AFaultyTextStaysFaulty) {
   // clang-format off
   const std::vector<Ablehnung> faelle = {
       {"2 3", "nach „2“ fehlt ein Rechenzeichen (Zeichen 3)", 3},
@@ -138,7 +138,7 @@ TEST(Schulschreibweise, BleibtFehlerhaft) {
   }
 }
 
-TEST(Schulschreibweise, TiefeSchachtelungWirdAbgelehnt) {
+TEST(Schulschreibweise, DeepNestingIsRefused) {
   const std::string tief = std::string(5000, '(') + "X" + std::string(5000, ')');
   EXPECT_EQ(FormelPruefen(tief).grund, "zu tief geschachtelt (Zeichen 101)");
   std::string potenzen = "2";
@@ -158,7 +158,7 @@ struct Bedeutung {
   double wert;
 };
 
-TEST(Schulschreibweise, BedeutungImStrengenModus) {
+TEST(Schulschreibweise, MeaningInTheStrictMode) {
   const double e = std::numbers::e;
   const double pi = std::numbers::pi;
   // clang-format off
@@ -189,7 +189,7 @@ TEST(Schulschreibweise, BedeutungImStrengenModus) {
   }
 }
 
-TEST(Schulschreibweise, MerktSichObXVorkommt) {
+TEST(Schulschreibweise, NotesWhetherXOccurs) {
   EXPECT_TRUE(FormelPruefen("2x+1").enthaeltX);
   EXPECT_TRUE(FormelPruefen("XSIN(1)").enthaeltX);
   EXPECT_FALSE(FormelPruefen("2/3").enthaeltX);
