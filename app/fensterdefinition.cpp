@@ -12,6 +12,7 @@
 #include <array>
 
 #include "app/tfinter.h"
+#include "datei/konstruktion.h"
 #include "model/farben.h"
 #include "toolkit/schrift.h"
 
@@ -83,10 +84,8 @@ constexpr std::array kModulskript = {
 const QColor kGrau = QColor::fromRgb(model::farben::Grau);
 const QColor kWeiss = QColor::fromRgb(model::farben::Weiss);
 const QColor kMarine = QColor::fromRgb(model::farben::Marine);
-const QString kVerdana = QStringLiteral("Verdana");
-
 void Schrift(QWidget* w, int pixel, bool fett = false, bool kursiv = false) {
-  w->setFont(toolkit::Schrift(kVerdana, pixel, fett, kursiv));
+  w->setFont(toolkit::Schrift(toolkit::Programmschrift(), pixel, fett, kursiv));
 }
 
 // An aligned panel; `groesse` is its height (top, bottom) or width (left,
@@ -313,8 +312,8 @@ void TFInter::Steuerspalte() {
   P27 = Feld(P17, "P27", Ausrichtung::Oben, 31, kGrau);
   D1 = Taste(P27, "D1", 34, 3, 105, 25, QStringLiteral("Darstellung"), 12);
   P28 = Feld(P17, "P28", Ausrichtung::Oben, 80, kGrau);
-  Rx1 = Zahlenfeld(P28, "Rx1", 24, 8, 1, 50, 1);
-  rx2 = Zahlenfeld(P28, "rx2", 104, 8, 0, 20, 1);
+  Rx1 = Zahlenfeld(P28, "Rx1", 24, 8, datei::VerzoegerungMin, datei::VerzoegerungMax, 1);
+  rx2 = Zahlenfeld(P28, "rx2", 104, 8, datei::SchrittweiteMin, datei::SchrittweiteMax, 1);
   L6 = Text(P28, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"), 11);
   D2 = Taste(P28, "D2", 34, 50, 105, 25, QStringLiteral("Simulation"), 0);
   P13 = Feld(P17, "P13", Ausrichtung::Oben, 39, kGrau);

@@ -32,7 +32,7 @@ bool Einrichten(QApplication& anwendung) {
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
-  QApplication::setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
+  QApplication::setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
   QApplication::setApplicationName(QStringLiteral("lumora-fassregel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Fassregel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.lumora.Fassregel"));

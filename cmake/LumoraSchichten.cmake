@@ -15,7 +15,7 @@ set(LUMORA_SCHICHTEN
   "formula : specfun : kein"
   "model : : kein"
   "numerik : formula specfun : kein"
-  "datei : model formula : Core"
+  "datei : model numerik formula : Core"
   "toolkit : : alle"
   "plot : model toolkit formula numerik : alle"
   "app : model toolkit plot formula specfun numerik datei lumora : alle"

@@ -15,6 +15,7 @@
 
 #include "model/ausschnitt.h"
 #include "model/funktionsansicht.h"
+#include "numerik/regeln.h"
 
 namespace lumora::datei {
 
@@ -37,7 +38,8 @@ inline constexpr double Koordinatengrenze = model::Stellengrenze;
 inline constexpr qsizetype FunktionHoechstlaenge = 32767;
 
 // Ranges of the spin edits behind the integer keys.
-inline constexpr int TeilintervalleMin = 1, TeilintervalleMax = 50;
+inline constexpr int TeilintervalleMin = numerik::MinTeilintervalle,
+                     TeilintervalleMax = numerik::MaxTeilintervalle;
 inline constexpr int VerzoegerungMin = 1, VerzoegerungMax = 50;  // milliseconds
 inline constexpr int SchrittweiteMin = 0, SchrittweiteMax = 20;  // pixels per tick
 

@@ -44,10 +44,10 @@ QPen Ellipsenstift(const Zeichenstand& stand, qreal breite) {
   return stift;
 }
 
-Canvas::Canvas(QImage* bild) : ziel_(Rasterziel(bild, stand_)) { SetzeSchrift(QStringLiteral("Verdana"), 8); }
+Canvas::Canvas(QImage* bild) : ziel_(Rasterziel(bild, stand_)) { SetzeSchrift(Programmschrift(), 8); }
 
 Canvas::Canvas(QPainter* maler, QSize flaeche) : ziel_(Vektorziel(maler, flaeche, stand_)) {
-  SetzeSchrift(QStringLiteral("Verdana"), 8);
+  SetzeSchrift(Programmschrift(), 8);
 }
 
 Canvas::~Canvas() { Abschliessen(); }

@@ -9,6 +9,9 @@
 
 namespace lumora::toolkit {
 
+// The family the whole program asks for, in the window and in the picture.
+inline QString Programmschrift() { return QStringLiteral("Verdana"); }
+
 // The family actually used for a requested one.
 QString Schriftfamilie(const QString& gewuenscht);
 
