@@ -32,9 +32,10 @@ constexpr std::array<Regeleintrag, numerik::Regelzahl> kRegeln{{
 }};
 
 // Decimals of the honest format: the rules' values show the digits that
-// settle as n grows, errors and ratios as the function view's results.
+// settle as n grows, errors five or more significant digits above 10^-4
+// (below it the mantissa has six), ratios two decimals.
 constexpr int kRegelDezimalen = 12;
-constexpr int kFehlerDezimalen = 4;
+constexpr int kFehlerDezimalen = 8;
 constexpr int kVerhaeltnisDezimalen = 2;
 
 const QString kNichtBestimmbar = QStringLiteral("nicht bestimmbar");
