@@ -37,7 +37,10 @@ namespace lumora::app {
 
 namespace {
 
-constexpr int kSpaltenbreite = 112;
+constexpr int kSpaltenbreite = 108;
+// The rules' own columns hold 14 digits, in bold in the current row.
+constexpr int kRegelspaltenbreite = 132;
+constexpr int kNSpaltenbreite = 48;
 constexpr int kZeilenhoehe = 16;
 // The row of the view's n, as the table marks a chosen row.
 const QColor kMarkiert = QColor::fromRgb(0xFFFFFFC0u);
@@ -124,7 +127,8 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
   tabelle_->SetzeSpaltenzahl(plot::Konvergenzspaltenzahl);
   tabelle_->SetzeZeilenzahl(1 + 12);
   tabelle_->SetzeStandardSpaltenbreite(kSpaltenbreite);
-  tabelle_->setColumnWidth(0, 48);
+  tabelle_->setColumnWidth(0, kNSpaltenbreite);
+  for (int s = 1; s < plot::Konvergenzspaltenzahl; s += 3) tabelle_->setColumnWidth(s, kRegelspaltenbreite);
   tabelle_->SetzeStandardZeilenhoehe(kZeilenhoehe);
   tabelle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
   tabelle_->horizontalHeader()->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
@@ -145,7 +149,7 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
     return spalte == 0 ? QStringLiteral("n = ") + n : kopf + QStringLiteral(", n = ") + n;
   };
   tabelle_->setMinimumHeight(kZeilenhoehe * 14 + 4);
-  tabelle_->setMinimumWidth(48 + 9 * kSpaltenbreite + 4);
+  tabelle_->setMinimumWidth(kNSpaltenbreite + 3 * kRegelspaltenbreite + 6 * kSpaltenbreite + 4);
 
   integral_ = new QLabel(this);
   integral_->setObjectName(QStringLiteral("Konvergenzintegral"));
