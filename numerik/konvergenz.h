@@ -7,7 +7,7 @@
 // The rules are those of the function view (Regelsummen over the same
 // Teilpunkt nodes), so a row of n <= 50 holds exactly the numbers the view
 // shows for that n. The rows need 4 105 evaluations of f, the current n and
-// its double at most 303 more; one work bound covers them all, coarse rows
+// its double at most 302 more; one work bound covers them all, coarse rows
 // first, so a costly f loses its fine rows (Aufwand), never its coarse ones.
 // The integral is the caller's to give, so it is computed once per f, a, b.
 #pragma once

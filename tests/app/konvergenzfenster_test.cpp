@@ -284,3 +284,24 @@ TEST_F(Konvergenzlabor, TheParabolaViewHasNoTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The integral is computed once per f, a and b: a kept one is taken as it
+// is (here a made-up 3 shows that it was), a new b computes it anew.
+TEST(Konvergenzberechnung, IntegralOncePerFunctionAndInterval) {
+  const lumora::app::Integralvorrat vorrat{"SIN(X)", 0, 1, lumora::numerik::Ergebnis::Wert(3)};
+  const lumora::app::Konvergenzstand gleich = lumora::app::Konvergenzberechnen({"sin(x)", 0, 1, 4}, vorrat);
+  ASSERT_TRUE(gleich.tabelle.has_value());
+  EXPECT_EQ(gleich.tabelle->integral.wert, 3.0);
+  const lumora::app::Konvergenzstand neu = lumora::app::Konvergenzberechnen({"sin(x)", 0, 2, 4}, vorrat);
+  ASSERT_TRUE(neu.tabelle.has_value());
+  EXPECT_NEAR(*neu.tabelle->integral.wert, 1 - std::cos(2.0), 1e-12);
+  ASSERT_TRUE(neu.vorrat.has_value());
+  EXPECT_EQ(neu.vorrat->b, 2.0);
+  const lumora::app::Konvergenzstand falsch = lumora::app::Konvergenzberechnen({"sin(", 0, 2, 4}, vorrat);
+  EXPECT_FALSE(falsch.tabelle.has_value());
+  EXPECT_FALSE(falsch.grund.isEmpty());
+}
+
+}  // namespace

@@ -185,6 +185,26 @@ TEST_F(Konvergenztest, ExakteRegelAmBoden) {
   EXPECT_NEAR(*Von(t.ordnung, Regel::Trapezregel), 2.0, 0.01);
 }
 
+// One work bound for the whole table, coarse rows first: a formula so long
+// that the bound runs out loses its finest row, not its coarse ones.
+TEST_F(Konvergenztest, ArbeitsgrenzeTrifftDieFeinstenZeilen) {
+  std::string lang = "X";
+  for (int i = 0; i < 2000; ++i) lang += "+X";  // 2001·X, about 12 000 steps per value
+  const Konvergenztabelle t = Konvergenz(lang, 0.0, 1.0, 4, Ergebnis::Wert(2001.0 / 2.0));
+  ASSERT_EQ(t.zeilen.size(), Zweierpotenzen.size());
+  for (const Konvergenzzeile& z : t.zeilen) {
+    SCOPED_TRACE(testing::Message() << "n = " << z.n);
+    if (z.n <= 256) {
+      EXPECT_TRUE(Von(z.regel, Regel::Fassregel).Bestimmt());
+      EXPECT_NEAR(*Von(z.regel, Regel::Trapezregel).wert, 1000.5, 1e-9);
+    }
+  }
+  EXPECT_EQ(Von(t.zeilen.back().regel, Regel::Fassregel).ursache, Ursache::Aufwand);
+  EXPECT_EQ(Von(t.zeilen.back().regel, Regel::Mittelpunktregel).ursache, Ursache::Aufwand);
+  // n = 4 and 8 are coarse rows: Richardson still has both.
+  EXPECT_TRUE(t.richardson.Bestimmt());
+}
+
 TEST_F(Konvergenztest, UngueltigeStellen) {
   const Konvergenztabelle t = Tabelle("X", 0.0, HUGE_VAL, 4);
   EXPECT_EQ(Zahlen(t), Zweierpotenzen);
