@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "app/funktionsansicht.h"
@@ -141,9 +142,17 @@ Konvergenzfenster* Befehle::Konvergenz() const { return konvergenz_; }
 void Befehle::KonvergenzZeigen() {
   if (konvergenz_ == nullptr) {
     konvergenz_ = new Konvergenzfenster(fenster_, *this);
-    // Beside the main window, on its right where the screen has room.
+    // Beside the main window, on its right, kept on the screen.
     konvergenz_->adjustSize();
-    konvergenz_->move(fenster_.frameGeometry().topRight() + QPoint(8, 0));
+    QRect lage(fenster_.frameGeometry().topRight() + QPoint(8, 0), konvergenz_->frameGeometry().size());
+    if (const QScreen* schirm = fenster_.screen()) {
+      const QRect frei = schirm->availableGeometry();
+      lage.moveRight(std::min(lage.right(), frei.right()));
+      lage.moveLeft(std::max(lage.left(), frei.left()));
+      lage.moveBottom(std::min(lage.bottom(), frei.bottom()));
+      lage.moveTop(std::max(lage.top(), frei.top()));
+    }
+    konvergenz_->move(lage.topLeft());
   }
   konvergenz_->show();
   konvergenz_->raise();
