@@ -10,10 +10,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "app/funktionsansicht.h"
+#include "app/konvergenzfenster.h"
 #include "app/tastatur.h"
 #include "app/tfinter.h"
 #include "app/zustand.h"
@@ -54,6 +57,8 @@ constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
      [](Befehle& b) { b.Rueckgaengig(); }},
     {Befehl::Wiederholen,  "Wiederholen",              "Ctrl+Shift+Z; Ctrl+Y", false,
      [](Befehle& b) { b.Wiederholen(); }},
+    {Befehl::Konvergenz,   "Konvergenz …",             "Ctrl+K",               true,
+     [](Befehle& b) { b.KonvergenzZeigen(); }},
 }};
 // clang-format on
 
@@ -132,6 +137,29 @@ void Befehle::AktionenAnlegen() {
           [this](QPoint p) { MenueZeigen(p); });
 }
 
+Konvergenzfenster* Befehle::Konvergenz() const { return konvergenz_; }
+
+void Befehle::KonvergenzZeigen() {
+  if (konvergenz_ == nullptr) {
+    konvergenz_ = new Konvergenzfenster(fenster_, *this);
+    // Beside the main window, on its right, kept on the screen.
+    konvergenz_->adjustSize();
+    QRect lage(fenster_.frameGeometry().topRight() + QPoint(8, 0), konvergenz_->frameGeometry().size());
+    if (const QScreen* schirm = fenster_.screen()) {
+      const QRect frei = schirm->availableGeometry();
+      lage.moveRight(std::min(lage.right(), frei.right()));
+      lage.moveLeft(std::max(lage.left(), frei.left()));
+      lage.moveBottom(std::min(lage.bottom(), frei.bottom()));
+      lage.moveTop(std::max(lage.top(), frei.top()));
+    }
+    konvergenz_->move(lage.topLeft());
+  }
+  konvergenz_->show();
+  konvergenz_->raise();
+  konvergenz_->activateWindow();
+  konvergenz_->Nachfuehren();
+}
+
 void Befehle::MenueZeigen(QPoint stelle) {
   // A right click while the left button drags a point leaves the drag alone:
   // the menu would take the mouse and the release with it.
@@ -165,6 +193,8 @@ void Befehle::EinstellungenVerfolgen() {
   };
   connect(fenster_.Co3, &QComboBox::activated, this,
           [this] { fenster_.Einstellungsschritt(QStringLiteral("Ansicht")); });
+  connect(fenster_.Funktionsteil().Konvergenzknopf(), &QPushButton::clicked, this,
+          [this] { KonvergenzZeigen(); });
 }
 
 void Befehle::TastenlaeufeVerfolgen() {

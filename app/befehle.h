@@ -32,13 +32,28 @@ namespace lumora::app {
 
 class TFInter;
 class Tastensteuerung;
+class Konvergenzfenster;
 
 // The commands in the order of the context menu.
-enum class Befehl { Speichern, Oeffnen, Exportieren, Kopieren, Drucken, Rueckgaengig, Wiederholen };
-inline constexpr std::size_t kBefehlszahl = 7;
+enum class Befehl {
+  Speichern,
+  Oeffnen,
+  Exportieren,
+  Kopieren,
+  Drucken,
+  Rueckgaengig,
+  Wiederholen,
+  Konvergenz
+};
+inline constexpr std::size_t kBefehlszahl = 8;
 
 // What a file dialog is asked for.
-enum class Dateiwahl { KonstruktionSpeichern, KonstruktionOeffnen, BildExportieren };
+enum class Dateiwahl {
+  KonstruktionSpeichern,
+  KonstruktionOeffnen,
+  BildExportieren,
+  KonvergenzbildExportieren
+};
 
 class Befehle : public QObject {
   Q_OBJECT
@@ -60,6 +75,11 @@ class Befehle : public QObject {
   bool Drucken();
   void Rueckgaengig();
   void Wiederholen();
+  // Opens the "Konvergenz" window beside this one (or brings it to the
+  // front); it is made at the first call.
+  void KonvergenzZeigen();
+  // The window once made; nullptr before.
+  Konvergenzfenster* Konvergenz() const;
   // The menu's commands: ask for the file, then carry out the above.
   void SpeichernFragen();
   void OeffnenFragen();
@@ -121,6 +141,7 @@ class Befehle : public QObject {
   // The plot's key handler, a child of the window that goes before this.
   QPointer<Tastensteuerung> tasten_;
   Eingabelauf formellauf_;  // typing in the function view's formula
+  QPointer<Konvergenzfenster> konvergenz_;
   bool ziehschrittOffen_ = false;
   bool laufschrittOffen_ = false;
 };

@@ -33,6 +33,7 @@ constexpr std::string_view kProgramm = "lumora-fassregel";
 constexpr std::string_view kHilfe =
     R"(Aufruf: lumora-fassregel [OPTION …] [DATEI]
    oder: lumora-fassregel --export BILD [--skalierung F] [DATEI]
+   oder: lumora-fassregel --konvergenz DATEI
 
 Öffnet das Lernmodul „Keplersche Fassregel“ in einem Fenster: Die Punkte A, B
 und M werden mit der Maus gezogen; das Programm zeichnet die Parabel durch sie
@@ -48,13 +49,21 @@ Optionen:
                         wählt das Format: .png, .svg oder .pdf
       --skalierung F    mit --export: die Auflösung F-fach, F von 1 bis 4
                         (Vorgabe 1, Komma oder Punkt), etwa 2 für 1652 × 1322
+      --konvergenz DATEI
+                        kein Fenster öffnen, sondern für die Funktion der
+                        Konstruktion DATEI die Konvergenztabelle ausgeben:
+                        Fassregel, Trapez- und Mittelpunktregel für n = 1, 2,
+                        4, …, 1024 mit Fehler und Verhältnis, durch Tabulatoren
+                        getrennt, dazu Integral, Richardson-Schätzung und die
+                        Ordnungen
 
 Dazu nimmt das Programm die üblichen Optionen von Qt-Programmen an, etwa
 -platform NAME, -display ANZEIGE und -style STIL. Der Export braucht keine
 Anzeige.
 
 Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf, einer Datei, die
-sich nicht lesen lässt, oder einem Bild, das sich nicht schreiben lässt; eine
+sich nicht lesen lässt (oder für --konvergenz keine Funktion enthält), oder
+einem Bild, das sich nicht schreiben lässt; eine
 Zeile auf der Fehlerausgabe sagt, was falsch ist. Ein vorhandenes Bild bleibt
 dann unverändert.
 
@@ -79,11 +88,12 @@ Befehlszeile Fehler(std::string meldung) {
 // Our own options; each takes a value.
 constexpr std::string_view kExport = "--export";
 constexpr std::string_view kSkalierung = "--skalierung";
+constexpr std::string_view kKonvergenz = "--konvergenz";
 
 // Which of our options a is, as "--name" or "--name=WERT".
 std::optional<std::string_view> EigeneOption(std::string_view a) {
   const std::string_view name = a.substr(0, a.find('='));
-  for (std::string_view eigene : {kExport, kSkalierung}) {
+  for (std::string_view eigene : {kExport, kSkalierung, kKonvergenz}) {
     if (name == eigene) return eigene;
   }
   return std::nullopt;
@@ -116,6 +126,7 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
   Befehlszeile ergebnis;
   bool optionenVorbei = false;
   bool skalierungGegeben = false;
+  bool konvergenz = false;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string_view a = argumente[i];
     if (optionenVorbei || a.size() < 2 || a[0] != '-') {
@@ -136,6 +147,14 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
       const std::string name(*eigene);
       const std::optional<std::string> wert = Optionswert(argumente, i, *eigene);
       if (!wert || wert->empty()) return Fehler("die Option " + InAnfuehrung(name) + " braucht einen Wert");
+      if (*eigene == kKonvergenz) {
+        if (konvergenz) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
+        if (!ergebnis.datei.empty())
+          return Fehler("unerwartetes Argument " + InAnfuehrung(ergebnis.datei) + " (nur eine DATEI)");
+        ergebnis.datei = *wert;
+        konvergenz = true;
+        continue;
+      }
       const bool doppelt = *eigene == kExport ? !ergebnis.bild.empty() : skalierungGegeben;
       if (doppelt) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
       if (*eigene == kExport) {
@@ -172,6 +191,10 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
   if (skalierungGegeben && ergebnis.bild.empty()) {
     return Fehler("die Option „--skalierung“ gilt nur zusammen mit „--export“");
   }
+  if (konvergenz && !ergebnis.bild.empty()) {
+    return Fehler("die Optionen „--konvergenz“ und „--export“ schließen einander aus");
+  }
+  if (konvergenz) ergebnis.aktion = Befehlszeile::Aktion::Konvergenz;
   if (!ergebnis.bild.empty()) ergebnis.aktion = Befehlszeile::Aktion::Export;
   return ergebnis;
 }
@@ -214,6 +237,7 @@ std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, st
   switch (aufruf.aktion) {
     case Befehlszeile::Aktion::Fenster:
     case Befehlszeile::Aktion::Export:
+    case Befehlszeile::Aktion::Konvergenz:
       return std::nullopt;
     case Befehlszeile::Aktion::Hilfe:
       aus << Hilfetext() << std::flush;

@@ -6,6 +6,7 @@
 //
 //   lumora-fassregel [DATEI]                                   the window
 //   lumora-fassregel --export BILD [--skalierung F] [DATEI]    the picture only
+//   lumora-fassregel --konvergenz DATEI                        the convergence table
 #pragma once
 
 #include <optional>
@@ -20,10 +21,11 @@ namespace lumora::app {
 inline constexpr int kStatusFehlerhafterAufruf = 2;
 
 struct Befehlszeile {
-  enum class Aktion { Fenster, Export, Hilfe, Version, Fehler };
+  enum class Aktion { Fenster, Export, Konvergenz, Hilfe, Version, Fehler };
   Aktion aktion = Aktion::Fenster;
   std::string meldung;    // what is wrong, one German line, for Aktion::Fehler
   std::string datei;      // the construction to open; empty: the start picture
+                          // (Aktion::Konvergenz: the file whose table is printed)
   std::string bild;       // Aktion::Export: the picture to write
   double skalierung = 1;  // Aktion::Export: resolution factor, 1 to 4
 };

@@ -50,6 +50,8 @@ Dialogart Art(Dateiwahl wahl) {
       return {"Konstruktion öffnen", "", false};
     case Dateiwahl::BildExportieren:
       return {"Bild exportieren", "Fassregel.png", true};
+    case Dateiwahl::KonvergenzbildExportieren:
+      return {"Konvergenzbild exportieren", "Konvergenz.png", true};
   }
   return {"", "", false};
 }
@@ -64,7 +66,7 @@ QString Befehle::StandardDateiwahl(Dateiwahl wahl) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(art.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(art.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (wahl == Dateiwahl::BildExportieren) {
+  if (wahl == Dateiwahl::BildExportieren || wahl == Dateiwahl::KonvergenzbildExportieren) {
     QStringList filter;
     for (const Bildfilter& b : kBildfilter) filter << QString::fromUtf8(b.filter);
     dialog.setNameFilters(filter);

@@ -52,7 +52,7 @@ constexpr std::array kModulskript = {
     "Summe des kleinen Trapezes (DEGF) und einem Drittel des Parallelogramms.",
     "[27",
     "1001010100111",
-    "#13", "42", "f(X) =", "EXP(X)", "Teilintervalle", "", "", "",
+    "#13", "66", "f(X) =", "EXP(X)", "Teilintervalle", "", "", "",
     "#5", "Achsenbeschriftung", "39",
     "#6", "Ergebnisse",
     "#C1",

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <string>
 
@@ -21,6 +22,9 @@ namespace {
 // The spin edit stands in P25's second row, in the place of E2, its right
 // edge under E1's (E1 spans 48 to 164 once the script has set it).
 constexpr QRect kTeilintervallfeld(116, 22, 48, 19);
+// The convergence window's button in the third row, where the parabola
+// view's third edit would stand; the module script gives P25 the height.
+constexpr QRect kKonvergenzknopf(8, 43, 156, 21);
 
 // Does the script hold a section for this module ("[" and its number)?
 bool AbschnittVorhanden(const QStringList& skript, std::int32_t modul) {
@@ -37,7 +41,10 @@ void FormelUebernehmen(const QString& text) { m::Funktionstext = text.toUtf8().t
 }  // namespace
 
 Funktionsansicht::Funktionsansicht(TFInter& fenster)
-    : QObject(&fenster), fenster_(fenster), teilintervalle_(new toolkit::SpinEdit(fenster.P25)) {
+    : QObject(&fenster),
+      fenster_(fenster),
+      teilintervalle_(new toolkit::SpinEdit(fenster.P25)),
+      konvergenz_(new QPushButton(QStringLiteral("Konvergenz …"), fenster.P25)) {
   teilintervalle_->setObjectName(QStringLiteral("SE1"));
   teilintervalle_->setGeometry(kTeilintervallfeld);
   teilintervalle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
@@ -49,6 +56,13 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
   teilintervalle_->Feld()->setAccessibleName(QStringLiteral("Teilintervalle"));
   teilintervalle_->hide();
   teilintervalle_->BeiAenderung = [this] { TeilintervalleGeaendert(); };
+  konvergenz_->setObjectName(QStringLiteral("Konvergenzknopf"));
+  konvergenz_->setGeometry(kKonvergenzknopf);
+  konvergenz_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
+  konvergenz_->setToolTip(
+      QStringLiteral("Wie schnell die drei Regeln genauer werden, wenn n sich verdoppelt"));
+  konvergenz_->setAutoDefault(false);
+  konvergenz_->hide();
 
   // Typing is quick, a repaint of a costly f is not: the edits of one run of
   // key presses share one repaint, made once the window is idle.
@@ -81,6 +95,9 @@ void Funktionsansicht::Abgleichen() {
   const bool aktiv = FunktionsansichtAktiv();
   fenster_.E2->setVisible(!aktiv);
   teilintervalle_->setVisible(aktiv);
+  fenster_.L19->setVisible(!aktiv);
+  fenster_.E3->setVisible(!aktiv);
+  konvergenz_->setVisible(aktiv);
   if (!aktiv) return;
   if (abschnittNeu_) teilintervalle_->SetzeWert(1);
   m::Teilintervalle = m::Gerundet(teilintervalle_->Wert());

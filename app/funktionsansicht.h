@@ -23,6 +23,8 @@
 #include "model/funktionsansicht.h"
 #include "toolkit/spin.h"
 
+class QPushButton;
+
 namespace lumora::app {
 
 class TFInter;
@@ -91,6 +93,8 @@ class Funktionsansicht : public QObject {
   std::function<void(const QString& schritt)> BeiBenutzerschritt;
 
   toolkit::SpinEdit* Teilintervallfeld() const { return teilintervalle_; }
+  // "Konvergenz …" below n, which opens the convergence window.
+  QPushButton* Konvergenzknopf() const { return konvergenz_; }
 
  private:
   void FormelGeaendert();
@@ -105,6 +109,7 @@ class Funktionsansicht : public QObject {
 
   TFInter& fenster_;
   toolkit::SpinEdit* teilintervalle_;
+  QPushButton* konvergenz_;
   QTimer neuzeichnen_;
   // The section of the current module is applied by this Neuwert.
   bool abschnittNeu_ = false;

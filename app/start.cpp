@@ -9,6 +9,7 @@
 #include "app/befehle.h"
 #include "app/befehlszeile.h"
 #include "app/bildausgabe.h"
+#include "app/konvergenzausgabe.h"
 #include "app/sprache.h"
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
@@ -40,6 +41,8 @@ std::optional<QString> Exportieren(TFInter& fenster, const Befehlszeile& aufruf)
 int Programm(int argc, char* argv[]) {
   const Befehlszeile aufruf = BefehlszeileLesen(argc, argv);
   if (const auto status = OhneFenster(aufruf, std::cout, std::cerr)) return *status;
+  if (aufruf.aktion == Befehlszeile::Aktion::Konvergenz)
+    return KonvergenzAusgeben(aufruf.datei, std::cout, std::cerr);
 
   std::optional<datei::Konstruktion> konstruktion;
   if (!aufruf.datei.empty()) {

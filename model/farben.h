@@ -13,6 +13,11 @@ inline constexpr std::uint32_t Weiss = 0xFFFFFFFFu;
 inline constexpr std::uint32_t Rot = 0xFFFF0000u;
 inline constexpr std::uint32_t Gelb = 0xFFFFFF00u;
 inline constexpr std::uint32_t Blau = 0xFF0000FFu;
+// The function view's parabola pieces, and the barrel rule wherever it is drawn.
+inline constexpr std::uint32_t Gruen = 0xFF008000u;
+// The trapezoid and the midpoint rule in the convergence plot.
+inline constexpr std::uint32_t Orange = 0xFFD06000u;
+inline constexpr std::uint32_t Violett = 0xFF8000A0u;
 // The ground of panels and controls.
 inline constexpr std::uint32_t Grau = 0xFFF0F0F0u;
 // Captions of the title bar and the description.

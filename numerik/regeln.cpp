@@ -14,37 +14,6 @@ namespace {
 // which no ordinary formula comes near with 101 nodes.
 constexpr std::int64_t Guthaben = 1'000'000;
 
-// A rule's sum; the first node that fails decides the reason.
-class Regelsumme {
- public:
-  void Addieren(long double gewicht, const Stuetzwert& s) {
-    if (!s.Gueltig()) {
-      if (!fehler_) {
-        fehler_ = Ergebnis::Unbestimmt(Ursache::Status, s.x, s.status);
-      }
-      return;
-    }
-    summe_ += gewicht * static_cast<long double>(s.y);
-  }
-
-  // The rule's value; vollstaendig is false when the work bound ended the
-  // nodes early.
-  Ergebnis Abschluss(bool vollstaendig) const {
-    if (fehler_) {
-      return *fehler_;
-    }
-    if (!vollstaendig) {
-      return Ergebnis::Unbestimmt(Ursache::Aufwand);
-    }
-    const auto wert = static_cast<double>(summe_);
-    return std::isfinite(wert) ? Ergebnis::Wert(wert) : Ergebnis::Unbestimmt(Ursache::Ueberlauf);
-  }
-
- private:
-  long double summe_ = 0.0L;
-  std::optional<Ergebnis> fehler_;
-};
-
 std::optional<Parabelstueck> Parabel(const Stuetzwert& l, const Stuetzwert& m, const Stuetzwert& r) {
   const double w = (r.x - l.x) / 2.0;  // signed half width
   if (!l.Gueltig() || !m.Gueltig() || !r.Gueltig() || w == 0.0) {
@@ -59,6 +28,39 @@ std::optional<Parabelstueck> Parabel(const Stuetzwert& l, const Stuetzwert& m, c
 }
 
 }  // namespace
+
+void Regelsummen::Summe::Addieren(long double gewicht, const Stuetzwert& s) {
+  if (!s.Gueltig()) {
+    if (!fehler_) {
+      fehler_ = Ergebnis::Unbestimmt(Ursache::Status, s.x, s.status);
+    }
+    return;
+  }
+  summe_ += gewicht * static_cast<long double>(s.y);
+}
+
+Ergebnis Regelsummen::Summe::Abschluss(bool vollstaendig) const {
+  if (fehler_) {
+    return *fehler_;
+  }
+  if (!vollstaendig) {
+    return Ergebnis::Unbestimmt(Ursache::Aufwand);
+  }
+  const auto wert = static_cast<double>(summe_);
+  return std::isfinite(wert) ? Ergebnis::Wert(wert) : Ergebnis::Unbestimmt(Ursache::Ueberlauf);
+}
+
+void Regelsummen::Teilintervall(const Stuetzwert& links, const Stuetzwert& mitte, const Stuetzwert& rechts) {
+  // Each subinterval with its own width, so a rounded end moves no weight
+  // from one to the next.
+  const long double breite = static_cast<long double>(rechts.x) - links.x;
+  fass_.Addieren(breite / 6.0L, links);
+  fass_.Addieren(4.0L * breite / 6.0L, mitte);
+  fass_.Addieren(breite / 6.0L, rechts);
+  trapez_.Addieren(breite / 2.0L, links);
+  trapez_.Addieren(breite / 2.0L, rechts);
+  mittelpunkt_.Addieren(breite, mitte);
+}
 
 double Teilpunkt(double a, double b, int k, int teile) {
   const long double summe =
@@ -82,9 +84,7 @@ Zerlegung Zerlegen(std::string_view formel, double a, double b, int n) {
     return z;
   }
   Abtaster abtaster(formel, Guthaben);
-  Regelsumme fass;
-  Regelsumme trapez;
-  Regelsumme mittelpunkt;
+  Regelsummen summen;
   z.teile.reserve(static_cast<std::size_t>(z.n));
   std::optional<Stuetzwert> links = abtaster(a);
   for (int k = 1; k <= z.n && links; ++k) {
@@ -94,22 +94,14 @@ Zerlegung Zerlegen(std::string_view formel, double a, double b, int n) {
     if (!mitte || !rechts) {
       break;
     }
-    // Each subinterval with its own width, so a rounded end moves no weight
-    // from one to the next.
-    const long double breite = static_cast<long double>(rechts->x) - links->x;
-    fass.Addieren(breite / 6.0L, *links);
-    fass.Addieren(4.0L * breite / 6.0L, *mitte);
-    fass.Addieren(breite / 6.0L, *rechts);
-    trapez.Addieren(breite / 2.0L, *links);
-    trapez.Addieren(breite / 2.0L, *rechts);
-    mittelpunkt.Addieren(breite, *mitte);
+    summen.Teilintervall(*links, *mitte, *rechts);
     z.teile.push_back({*links, *mitte, *rechts, Parabel(*links, *mitte, *rechts)});
     links = rechts;
   }
   const bool vollstaendig = z.teile.size() == static_cast<std::size_t>(z.n);
-  z.fassregel = fass.Abschluss(vollstaendig);
-  z.trapezregel = trapez.Abschluss(vollstaendig);
-  z.mittelpunktregel = mittelpunkt.Abschluss(vollstaendig);
+  z.fassregel = summen.Fassregel(vollstaendig);
+  z.trapezregel = summen.Trapezregel(vollstaendig);
+  z.mittelpunktregel = summen.Mittelpunktregel(vollstaendig);
   return z;
 }
 

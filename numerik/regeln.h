@@ -53,6 +53,33 @@ struct Zerlegung {
   Ergebnis mittelpunktregel;
 };
 
+// The three sums over subintervals added one after the other, each with its
+// own width: Zerlegen and the convergence table sum in the same order, so
+// the same n gives the same numbers to the last bit. The first node that
+// fails decides a rule's reason.
+class Regelsummen {
+ public:
+  void Teilintervall(const Stuetzwert& links, const Stuetzwert& mitte, const Stuetzwert& rechts);
+  // vollstaendig is false when the work bound ended the nodes early.
+  Ergebnis Fassregel(bool vollstaendig) const { return fass_.Abschluss(vollstaendig); }
+  Ergebnis Trapezregel(bool vollstaendig) const { return trapez_.Abschluss(vollstaendig); }
+  Ergebnis Mittelpunktregel(bool vollstaendig) const { return mittelpunkt_.Abschluss(vollstaendig); }
+
+ private:
+  class Summe {
+   public:
+    void Addieren(long double gewicht, const Stuetzwert& s);
+    Ergebnis Abschluss(bool vollstaendig) const;
+
+   private:
+    long double summe_ = 0.0L;
+    std::optional<Ergebnis> fehler_;
+  };
+  Summe fass_;
+  Summe trapez_;
+  Summe mittelpunkt_;
+};
+
 // The point k/teile of the way from a to b, ((teile - k)·a + k·b)/teile:
 // the products are exact in extended precision and the sum is rounded once,
 // so a point that is 0 in exact arithmetic is exactly 0, k = 0 gives a and

@@ -67,43 +67,54 @@ Bildtexte Zeichnen(toolkit::Canvas& canvas, const Flaeche& flaeche) {
   return texte;
 }
 
+// The plot's picture as a routine; its texts go to `texte` where asked for.
+Zeichenroutine Plotroutine(const Flaeche& flaeche, Bildtexte* texte = nullptr) {
+  return [&flaeche, texte](toolkit::Canvas& canvas) {
+    Bildtexte t = Zeichnen(canvas, flaeche);
+    if (texte != nullptr) *texte = std::move(t);
+  };
+}
+
+QSize Groesse(const Flaeche& flaeche) { return {flaeche.Flaechenbreite, flaeche.Flaechenhoehe}; }
+
 // The picture on a painter whose user coordinates are the surface's logical
 // pixels.
-Bildtexte Vektorbild(QPainter& maler, const Flaeche& flaeche) {
-  toolkit::Canvas canvas(&maler, QSize(flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
-  return Zeichnen(canvas, flaeche);
+void Vektorbild(QPainter& maler, QSize groesse, const Zeichenroutine& zeichnen) {
+  toolkit::Canvas canvas(&maler, groesse);
+  zeichnen(canvas);
+  canvas.Abschliessen();
 }
 
-bool PngSchreiben(QIODevice& ziel, const Flaeche& flaeche, qreal faktor) {
+bool PngSchreiben(QIODevice& ziel, QSize groesse, const Zeichenroutine& zeichnen, qreal faktor) {
   QImageWriter schreiber(&ziel, "png");
-  return schreiber.write(Rasterbild(flaeche, faktor));
+  return schreiber.write(Rasterbild(groesse, zeichnen, faktor));
 }
 
-bool SvgSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
+bool SvgSchreiben(QIODevice& ziel, QSize groesse, const Zeichenroutine& zeichnen) {
   QSvgGenerator svg;
   svg.setOutputDevice(&ziel);
-  svg.setSize(QSize(flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
-  svg.setViewBox(QRect(0, 0, flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
+  svg.setSize(groesse);
+  svg.setViewBox(QRect(QPoint(0, 0), groesse));
   svg.setResolution(static_cast<int>(kLogischeDpi));
   svg.setTitle(QStringLiteral("Lumora"));
   QPainter maler;
   if (!maler.begin(&svg)) return false;
-  Vektorbild(maler, flaeche);
+  Vektorbild(maler, groesse, zeichnen);
   return maler.end();
 }
 
 // A page of the surface's size (PDF pages measure whole points, so it may be
 // up to a point larger), no margins, and 96 units per inch for the painter.
-bool PdfSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
+bool PdfSchreiben(QIODevice& ziel, QSize groesse, const Zeichenroutine& zeichnen) {
   QPdfWriter pdf(&ziel);
   pdf.setCreator(QStringLiteral("Lumora"));
   pdf.setResolution(static_cast<int>(kLogischeDpi));
-  const QSizeF seite(flaeche.Flaechenbreite * kPunkteProPixel, flaeche.Flaechenhoehe * kPunkteProPixel);
+  const QSizeF seite(groesse.width() * kPunkteProPixel, groesse.height() * kPunkteProPixel);
   pdf.setPageLayout(QPageLayout(QPageSize(seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                 QPageLayout::Portrait, QMarginsF()));
   QPainter maler;
   if (!maler.begin(&pdf)) return false;
-  Vektorbild(maler, flaeche);
+  Vektorbild(maler, groesse, zeichnen);
   return maler.end();
 }
 
@@ -147,20 +158,21 @@ QString Schreibgrund(const QSaveFile& ziel) {
 }
 
 // The whole file of a picture, or none when its writer fails.
-std::optional<QByteArray> Bilddaten(Bildtyp typ, const Flaeche& flaeche, qreal faktor) {
+std::optional<QByteArray> Bilddaten(Bildtyp typ, QSize groesse, const Zeichenroutine& zeichnen,
+                                    qreal faktor) {
   QByteArray daten;
   QBuffer puffer(&daten);
   puffer.open(QIODevice::WriteOnly);
   bool gezeichnet = false;
   switch (typ) {
     case Bildtyp::Png:
-      gezeichnet = PngSchreiben(puffer, flaeche, faktor);
+      gezeichnet = PngSchreiben(puffer, groesse, zeichnen, faktor);
       break;
     case Bildtyp::Svg:
-      gezeichnet = SvgSchreiben(puffer, flaeche);
+      gezeichnet = SvgSchreiben(puffer, groesse, zeichnen);
       break;
     case Bildtyp::Pdf:
-      gezeichnet = PdfSchreiben(puffer, flaeche);
+      gezeichnet = PdfSchreiben(puffer, groesse, zeichnen);
       break;
   }
   puffer.close();
@@ -183,9 +195,13 @@ Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite, int hoehe) {
 }
 
 QImage Rasterbild(const Flaeche& flaeche, qreal faktor) {
+  return Rasterbild(Groesse(flaeche), Plotroutine(flaeche), faktor);
+}
+
+QImage Rasterbild(QSize groesse, const Zeichenroutine& zeichnen, qreal faktor) {
   toolkit::Bitmap puffer;
-  puffer.SetzeGroesse(flaeche.Flaechenbreite, flaeche.Flaechenhoehe, faktor);
-  Zeichnen(puffer.Leinwand(), flaeche);
+  puffer.SetzeGroesse(groesse.width(), groesse.height(), faktor);
+  zeichnen(puffer.Leinwand());
   // Set while the image is not shared, so no copy is made for it.
   QImage& bild = puffer.Bild();
   const int punkteProMeter =
@@ -208,6 +224,11 @@ QString Exportmeldung(const QString& datei, const QString& grund) {
 }
 
 std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor) {
+  return Exportieren(datei, Groesse(flaeche), Plotroutine(flaeche), faktor);
+}
+
+std::optional<QString> Exportieren(const QString& datei, QSize groesse, const Zeichenroutine& zeichnen,
+                                   qreal faktor) {
   const std::optional<Bildtyp> typ = BildtypFuer(datei);
   if (!typ) return Exportmeldung(datei, Typgrund(datei));
   if (!(faktor >= KleinsterFaktor && faktor <= GroessterFaktor)) {
@@ -223,7 +244,7 @@ std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche,
   // SVG generator's text stream takes a short write for a whole one, and
   // QSaveFile's commit does not notice a failed flush of its buffer (Qt 6.4);
   // either would put a cut-off file in place of the old one.
-  const std::optional<QByteArray> daten = Bilddaten(*typ, flaeche, faktor);
+  const std::optional<QByteArray> daten = Bilddaten(*typ, groesse, zeichnen, faktor);
   if (!daten) return Exportmeldung(datei, QStringLiteral("das Bild ließ sich nicht erzeugen"));
   if (ziel.write(*daten) != daten->size() || !ziel.flush()) {
     ziel.cancelWriting();  // the unfinished file goes with `ziel`
@@ -233,7 +254,13 @@ std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche,
   return std::nullopt;
 }
 
-std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
+namespace {
+
+// One printed page: the picture scaled to fit the printable area above room
+// for `zeilenzahl` lines and an empty one, then the lines `zeilen` gives once
+// the picture is drawn.
+std::optional<QString> Seite(QPrinter& drucker, QSize groesse, const Zeichenroutine& zeichnen, int zeilenzahl,
+                             const std::function<QStringList()>& zeilen) {
   QPainter maler;
   if (!maler.begin(&drucker)) {
     return QStringLiteral("Drucken nicht möglich: der Drucker „%1“ lässt sich nicht ansprechen.")
@@ -243,38 +270,51 @@ std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
   schrift.setPointSizeF(kDruckschriftPunkte);
   const QFontMetricsF masse(schrift, &drucker);
   const qreal zeilenhoehe = masse.lineSpacing();
-  // Room below the picture for an empty line, the formula line and every
-  // result line a picture can have.
-  const qreal textblock = flaeche.ErgebnisseGewuenscht ? (2 + Ergebniszeilenzahl()) * zeilenhoehe : 0;
+  const qreal textblock = zeilenzahl > 0 ? (1 + zeilenzahl) * zeilenhoehe : 0;
 
   // The painter's origin is the printable area's top left corner.
   const QSizeF seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
-  const qreal breite = flaeche.Flaechenbreite;
-  const qreal hoehe = flaeche.Flaechenhoehe;
+  const qreal breite = groesse.width();
+  const qreal hoehe = groesse.height();
   qreal massstab = std::min(seite.width() / breite, (seite.height() - textblock) / hoehe);
   if (!(massstab > 0)) massstab = seite.width() / breite;
   const qreal links = (seite.width() - breite * massstab) / 2;
 
-  // The lines go below the picture, so its own corner leaves them out.
-  Flaeche ohneEcke = flaeche;
-  ohneEcke.ErgebnisseGewuenscht = false;
   maler.save();
   maler.translate(links, 0);
   maler.scale(massstab, massstab);
-  const Bildtexte texte = Vektorbild(maler, ohneEcke);
+  Vektorbild(maler, groesse, zeichnen);
   maler.restore();
 
-  if (flaeche.ErgebnisseGewuenscht) {
+  if (zeilenzahl > 0) {
     maler.setFont(schrift);
     maler.setPen(Qt::black);
     qreal grundlinie = hoehe * massstab + zeilenhoehe + masse.ascent();
-    for (const QString& zeile : Zeilen(texte)) {
+    for (const QString& zeile : zeilen()) {
       maler.drawText(QPointF(links, grundlinie), zeile);
       grundlinie += zeilenhoehe;
     }
   }
   if (!maler.end()) return QStringLiteral("Drucken nicht möglich: die Seite ließ sich nicht fertigstellen.");
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
+  // The lines go below the picture, so its own corner leaves them out: room
+  // for the formula line and every result line a picture can have.
+  Flaeche ohneEcke = flaeche;
+  ohneEcke.ErgebnisseGewuenscht = false;
+  Bildtexte texte;
+  return Seite(drucker, Groesse(ohneEcke), Plotroutine(ohneEcke, &texte),
+               flaeche.ErgebnisseGewuenscht ? 1 + Ergebniszeilenzahl() : 0,
+               [&texte] { return Zeilen(texte); });
+}
+
+std::optional<QString> Drucken(QPrinter& drucker, QSize groesse, const Zeichenroutine& zeichnen,
+                               const QStringList& zeilen) {
+  return Seite(drucker, groesse, zeichnen, static_cast<int>(zeilen.size()), [&zeilen] { return zeilen; });
 }
 
 }  // namespace lumora::plot

@@ -10,14 +10,27 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
+#include <QSize>
+
+#include <functional>
 #include <optional>
 
 #include "plot/kontext.h"
 
 class QPrinter;
 
+namespace lumora::toolkit {
+class Canvas;
+}
+
 namespace lumora::plot {
+
+// A picture of its own beside the plot (the convergence plot): a routine
+// that draws it on a canvas of a given size in logical pixels. The overloads
+// below taking one write it as the plot's picture is written.
+using Zeichenroutine = std::function<void(toolkit::Canvas& canvas)>;
 
 // The plot panel at the window's defined size; the table hidden gives the
 // paint box the whole panel.
@@ -37,6 +50,7 @@ Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite = Bildbreite, int h
 // dots per inch. At 1 it is pixel for pixel what the window's Puffer holds for
 // the same surface.
 QImage Rasterbild(const Flaeche& flaeche, qreal faktor = 1);
+QImage Rasterbild(QSize groesse, const Zeichenroutine& zeichnen, qreal faktor = 1);
 
 enum class Bildtyp { Png, Svg, Pdf };
 
@@ -51,6 +65,8 @@ std::optional<Bildtyp> BildtypFuer(const QString& datei);
 // untouched. Gives none on success, else one German line saying what is wrong
 // and where.
 std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor = 1);
+std::optional<QString> Exportieren(const QString& datei, QSize groesse, const Zeichenroutine& zeichnen,
+                                   qreal faktor = 1);
 
 // The line of a refused export: the file and the reason (without its full
 // stop), for the checks its callers make before it is written.
@@ -61,5 +77,9 @@ QString Exportmeldung(const QString& datei, const QString& grund);
 // it as text (the picture then leaves them out of its corner). Gives none on
 // success, else one German line.
 std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche);
+// Prints the picture of the routine, scaled to fit the printable area, with
+// these lines below it.
+std::optional<QString> Drucken(QPrinter& drucker, QSize groesse, const Zeichenroutine& zeichnen,
+                               const QStringList& zeilen);
 
 }  // namespace lumora::plot

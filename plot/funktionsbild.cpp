@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "model/farben.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
 #include "numerik/kurve.h"
@@ -25,7 +26,7 @@ namespace {
 namespace m = lumora::model;
 
 constexpr QRgb Blau = qRgb(0, 0, 255);
-constexpr QRgb Gruen = qRgb(0, 128, 0);
+constexpr QRgb Gruen = model::farben::Gruen;
 constexpr QRgb Rot = qRgb(255, 0, 0);
 constexpr QRgb Gelb = qRgb(255, 255, 0);
 constexpr QRgb Schwarz = qRgb(0, 0, 0);

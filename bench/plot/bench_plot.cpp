@@ -18,6 +18,13 @@
 // the language's keyword for J0; BESSELJ0 would be a syntax fault, drawn
 // without curve or numbers.) 1/X has its pole inside [a, b]: the integral
 // splits at the failing points and probes for the pole on every step.
+//
+// And the convergence table as its window computes it after a key press (the
+// strict check, the integral, the rules for n = 1 … 1024 and the current n)
+// against one repaint of the function view after a key press (a new f: the
+// curve, the rules, the integral and the picture), for SIN(X)+2 and
+// GAMMA(X+5)*BESSJ0(X) on [-2; 2] with n = 4. Goal: the table <= 20 repaints.
+// It runs on a worker thread, so typing does not wait for it either way.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,8 +38,11 @@
 #include <string>
 #include <vector>
 
+#include "formula/schulschreibweise.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "numerik/integral.h"
+#include "numerik/konvergenz.h"
 #include "plot/darstellungx.h"
 #include "plot/kontext.h"
 #include "toolkit/canvas.h"
@@ -156,6 +166,45 @@ void Ziehschritt(benchmark::State& state, const char* formel) {
   for (auto _ : state) ziehen();
 }
 
+const char* const Tabellenfunktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)"};
+
+// A key press in the formula: f alternates between the text and the text in
+// brackets, so every repaint computes the curve, the rules and the integral.
+void Formelrepaint(benchmark::State& state, const char* formel) {
+  const Groesse& g = Groessen[0];
+  Funktionslage(g, formel);
+  m::Teilintervalle = 4;
+  lumora::toolkit::StringGrid tabelle;
+  tabelle.SetzeSpaltenzahl(9);
+  tabelle.SetzeZeilenzahl(6);
+  lumora::toolkit::Bitmap puffer;
+  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
+  const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
+  const std::string texte[] = {formel, std::string("(") + formel + ")"};
+  std::size_t schritt = 0;
+  const auto tippen = [&] {
+    m::Funktionstext = texte[schritt++ % 2];
+    puffer.SetzeGroesse(g.breite, g.hoehe);
+    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
+    Kopieren(schirm, puffer.Bild());
+    benchmark::DoNotOptimize(schirm.constBits());
+  };
+  tippen();
+  for (auto _ : state) tippen();
+}
+
+// What the convergence window's worker does for a new f.
+void Konvergenztabelle(benchmark::State& state, const char* formel) {
+  const auto rechnen = [formel] {
+    const lumora::formula::Formelpruefung p = lumora::formula::FormelPruefen(formel);
+    const auto integral = lumora::numerik::Integral(p.sprache, -2.0, 2.0);
+    const auto t = lumora::numerik::Konvergenz(p.sprache, -2.0, 2.0, 4, integral);
+    benchmark::DoNotOptimize(t.zeilen.data());
+  };
+  rechnen();
+  for (auto _ : state) rechnen();
+}
+
 void Boden(benchmark::State& state, const Groesse& g) {
   QImage bild = Geraetebild(g);
   QImage schirm = Schirmbild(g);
@@ -213,6 +262,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("Ziehschritt/") + formel).c_str(), Ziehschritt, formel)
         ->Unit(benchmark::kMicrosecond);
   }
+  for (const char* formel : Tabellenfunktionen) {
+    benchmark::RegisterBenchmark((std::string("Formelrepaint/") + formel).c_str(), Formelrepaint, formel)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("Konvergenztabelle/") + formel).c_str(), Konvergenztabelle,
+                                 formel)
+        ->Unit(benchmark::kMicrosecond);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Reporter reporter;
@@ -232,6 +288,15 @@ int main(int argc, char** argv) {
     const auto ziehen = reporter.Zeit(std::string("Ziehschritt/") + formel);
     if (!ziehen || !parabel || *parabel <= 0) continue;
     std::printf("  %-22s %8.1f us / %8.1f us = %.2f\n", formel, *ziehen, *parabel, *ziehen / *parabel);
+  }
+  std::printf(
+      "\nConvergence table for a new f (check, integral, 11 rows + n) / function view's repaint for a new f,"
+      " 826x661, goal <= 20:\n");
+  for (const char* formel : Tabellenfunktionen) {
+    const auto tabelle = reporter.Zeit(std::string("Konvergenztabelle/") + formel);
+    const auto bild = reporter.Zeit(std::string("Formelrepaint/") + formel);
+    if (!tabelle || !bild || *bild <= 0) continue;
+    std::printf("  %-22s %8.1f us / %8.1f us = %.2f\n", formel, *tabelle, *bild, *tabelle / *bild);
   }
   benchmark::Shutdown();
   return 0;

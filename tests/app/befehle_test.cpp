@@ -821,6 +821,8 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
       {"Rückgängig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
       {"Wiederholen", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
       {nullptr, {}},
+      {"Konvergenz …", {QKeySequence(Qt::CTRL | Qt::Key_K)}},
+      {nullptr, {}},
       {"Präsentation", {QKeySequence(Qt::Key_F11)}},
   };
   const QList<QAction*> aktionen = menue->actions();
@@ -1075,6 +1077,7 @@ TEST_F(Kontextmenue, HelpListsEveryCommandWithItsKeys) {
       {QStringLiteral("Drucken&nbsp;…"), QStringLiteral("Strg+P")},
       {QStringLiteral("Rückgängig"), QStringLiteral("Strg+Z")},
       {QStringLiteral("Wiederholen"), QStringLiteral("Strg+Umschalt+Z, Strg+Y")},
+      {QStringLiteral("Konvergenz&nbsp;…"), QStringLiteral("Strg+K")},
       {QStringLiteral("Präsentation"), QStringLiteral("F11")},
       {QStringLiteral("Hilfe"), QStringLiteral("F1")},
   };

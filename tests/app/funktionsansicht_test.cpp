@@ -250,8 +250,8 @@ TEST_F(Funktionsansicht, ChooserSwitchesToTheFunctionViewAndBackToTheUnchangedSt
   Funktionen();
   // Its own section: column, captions, table header, description, help.
   EXPECT_EQ(QString::fromStdString(m::LetztesModul), QStringLiteral("27"));
-  EXPECT_EQ(f->P25->geometry(), QRect(0, 8, 175, 42));
-  EXPECT_EQ(f->P15->geometry(), QRect(0, 50, 175, 26));
+  EXPECT_EQ(f->P25->geometry(), QRect(0, 8, 175, 66));
+  EXPECT_EQ(f->P15->geometry(), QRect(0, 74, 175, 26));
   EXPECT_EQ(f->P13->height(), 40);
   EXPECT_TRUE(f->P25->isVisible() && f->P28->isVisible() && f->P19->isVisible());
   EXPECT_EQ(f->L4->text(), QStringLiteral("f(X) ="));

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -328,6 +330,118 @@ TEST_F(Programm, AGoodFileOpensTheWindow) {
   EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
   p.terminate();
   p.waitForFinished();
+}
+
+// --konvergenz: the table of a function view's construction, checked against
+// closed forms computed here: for sin on [0, π] with h = π/n the trapezoid
+// rule is h·cot(h/2), the midpoint rule h/sin(h/2), the barrel rule (T + 2M)/3.
+QList<QByteArrayList> Tabellenzeilen(const QByteArray& aus) {
+  QList<QByteArrayList> zeilen;
+  for (const QByteArray& zeile : aus.split('\n')) {
+    if (!zeile.isEmpty()) zeilen.append(zeile.split('\t'));
+  }
+  return zeilen;
+}
+
+double Zahl(const QByteArray& zelle) {
+  QByteArray text = zelle;
+  bool ok = false;
+  const double wert = text.replace(',', '.').toDouble(&ok);
+  EXPECT_TRUE(ok) << zelle.toStdString();
+  return wert;
+}
+
+TEST_F(Programm, ConvergenceTableOfAFile) {
+  lumora::datei::Konstruktion k;
+  k.funktion = QStringLiteral("sin(x)");  // school notation, as typed
+  k.A = {0, 0};
+  k.B = {3.141592653589793, 0};
+  k.teilintervalle = 4;
+  const QString datei = Pfad(QStringLiteral("sinus.fassregel"));
+  ASSERT_EQ(lumora::datei::KonstruktionSpeichern(k, datei), std::nullopt);
+  const Lauf lauf = Start({QStringLiteral("--konvergenz"), datei});
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+  EXPECT_TRUE(lauf.fehler.isEmpty());
+  const QList<QByteArrayList> zeilen = Tabellenzeilen(lauf.aus);
+  ASSERT_EQ(zeilen.size(), 1 + 11 + 5);
+  EXPECT_EQ(zeilen[0].join('\t'),
+            QByteArray("n\tFassregel\tFehler\tVerhältnis\tTrapezregel\tFehler\tVerhältnis\t"
+                       "Mittelpunktregel\tFehler\tVerhältnis"));
+  const double pi = 3.141592653589793;
+  const auto regeln = [pi](int n) {
+    const double h = pi / n;
+    const double t = h / std::tan(h / 2), m = h / std::sin(h / 2);
+    return std::array<double, 3>{(t + 2 * m) / 3, t, m};
+  };
+  for (int i = 0; i < 11; ++i) {
+    const QByteArrayList& z = zeilen[1 + i];
+    const int n = 1 << i;
+    SCOPED_TRACE(n);
+    ASSERT_EQ(z.size(), 10);
+    EXPECT_EQ(z[0].toInt(), n);
+    const std::array<double, 3> genau = regeln(n);
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_NEAR(Zahl(z[1 + 3 * r]), genau[r], 1e-14);
+      EXPECT_NEAR(Zahl(z[2 + 3 * r]), genau[r] - 2, 1e-14);
+      if (i == 0) {
+        EXPECT_TRUE(z[3 + 3 * r].isEmpty());
+      } else if (n <= 128) {  // beyond, the errors carry rounding
+        EXPECT_NEAR(Zahl(z[3 + 3 * r]), (regeln(n / 2)[r] - 2) / (genau[r] - 2), 1e-6);
+      }
+    }
+  }
+  // 17 significant digits, a comma for the point.
+  EXPECT_EQ(zeilen[1][1], QByteArray("2,0943951023931953"));
+  const auto zeile = [&](int i, const char* name) {
+    EXPECT_EQ(zeilen[i].size(), 2);
+    EXPECT_EQ(zeilen[i][0], QByteArray(name));
+    return Zahl(zeilen[i].value(1));
+  };
+  EXPECT_EQ(zeile(12, "Integral"), 2.0);
+  EXPECT_NEAR(zeile(13, "Richardson"), 16 * (regeln(4)[0] - regeln(8)[0]) / 15, 1e-15);
+  EXPECT_NEAR(zeile(14, "Ordnung Fassregel"), 4, 0.05);
+  EXPECT_NEAR(zeile(15, "Ordnung Trapezregel"), 2, 0.05);
+  EXPECT_NEAR(zeile(16, "Ordnung Mittelpunktregel"), 2, 0.05);
+}
+
+TEST_F(Programm, ConvergenceTableSaysNichtBestimmbar) {
+  // ln has no value at 0, a node of every barrel and trapezoid sum.
+  Schreiben(
+      QStringLiteral("ln.fassregel"),
+      R"j({"format": "lumora-fassregel", "version": 1, "A": [0, 0], "B": [1, 0], "funktion": "LN(X)"})j");
+  const Lauf lauf = Start({QStringLiteral("--konvergenz"), QStringLiteral("ln.fassregel")});
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+  const QList<QByteArrayList> zeilen = Tabellenzeilen(lauf.aus);
+  ASSERT_EQ(zeilen.size(), 17);
+  EXPECT_EQ(zeilen[1].mid(1, 3), (QByteArrayList{"nicht bestimmbar", "nicht bestimmbar", ""}));
+  EXPECT_NEAR(Zahl(zeilen[2][7]), 2 * (0.5 * std::log(0.25) + 0.5 * std::log(0.75)) / 2, 1e-15);
+  EXPECT_EQ(zeilen[13], (QByteArrayList{"Richardson", "nicht bestimmbar"}));
+  EXPECT_EQ(zeilen[14], (QByteArrayList{"Ordnung Fassregel", "nicht bestimmbar"}));
+}
+
+TEST_F(Programm, ConvergenceTableFaults) {
+  Schreiben(QStringLiteral("parabel.fassregel"),
+            R"({"format": "lumora-fassregel", "version": 1, "A": [0, 0]})");
+  Schreiben(QStringLiteral("falsch.fassregel"),
+            R"j({"format": "lumora-fassregel", "version": 1, "A": [0, 0], "funktion": "SIN(X"})j");
+  struct Fall {
+    const char* datei;
+    QByteArray meldung;
+  };
+  const Fall faelle[] = {
+      {"fehlt.fassregel", "lumora-fassregel: fehlt.fassregel: Die Datei gibt es nicht.\n"},
+      {"parabel.fassregel",
+       "lumora-fassregel: „parabel.fassregel“ enthält keine Funktion, nur die Konstruktion an der Parabel\n"},
+      {"falsch.fassregel", "lumora-fassregel: die Funktion in „falsch.fassregel“ ist fehlerhaft: "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    const Lauf lauf = Start({QStringLiteral("--konvergenz"), QString::fromLatin1(f.datei)});
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_TRUE(lauf.aus.isEmpty());
+    EXPECT_TRUE(lauf.fehler.startsWith(f.meldung)) << lauf.fehler.toStdString();
+    EXPECT_EQ(lauf.fehler.count('\n'), 1);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "e2e.h"
 
@@ -109,6 +110,39 @@ TEST_F(Funktionsansicht, ChosenInTheTitleBarAndFollowingATypedFormula) {
   // The red top line now names the new f, longer than "f(X) = EXP(X)".
   EXPECT_GT(Rotanteil(sinus, QRect(10, kPlotOben + 10, 160, 14)),
             Rotanteil(funktion, QRect(10, kPlotOben + 10, 160, 14)));
+  EXPECT_TRUE(programm.Laeuft());
+}
+
+// Ctrl+K opens the "Konvergenz" window beside the main window; it draws the
+// three error curves, the barrel rule's in the parabola pieces' green.
+TEST_F(Funktionsansicht, ConvergenceWindowOpensWithItsPlot) {
+  ASSERT_TRUE(Klicken(fenster, kTyp.x(), kTyp.y()));
+  Pause(300);
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("Down")));
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("Return")));
+  Pause(300);
+  ASSERT_TRUE(Klicken(fenster, kFormel.x(), kFormel.y()));
+  Pause(100);
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("ctrl+a")));
+  ASSERT_TRUE(Tippen(fenster, QStringLiteral("sin(x)+2")));
+  Pause(200);
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("ctrl+k")));
+  std::optional<QByteArray> gefunden;
+  for (int i = 0; i < 50 && !(gefunden && !gefunden->trimmed().isEmpty()); ++i) {
+    Pause(100);
+    gefunden = Befehl(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--name"), QStringLiteral("^Konvergenz$")});
+  }
+  ASSERT_TRUE(gefunden && !gefunden->trimmed().isEmpty()) << "no window named Konvergenz";
+  const QString labor = QString::fromLatin1(gefunden->trimmed().split('\n').first());
+  const auto gruen = [](const QImage& b) {
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if (b.pixel(x, y) == kGruen) return true;
+    return false;
+  };
+  const QImage bild = BildWenn(labor, gruen);
+  EXPECT_TRUE(gruen(bild)) << Aufbewahren(bild, "konvergenz");
   EXPECT_TRUE(programm.Laeuft());
 }
 
