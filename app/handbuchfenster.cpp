@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -137,15 +138,13 @@ Handbuchfenster::Handbuchfenster(Sprache sprache, QWidget* eltern)
   connect(browser_, &QTextBrowser::forwardAvailable, vor_, &QToolButton::setEnabled);
   zurueck_->setEnabled(false);
   vor_->setEnabled(false);
-  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { QuelleGeaendert(); });
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& ziel) { QuelleGeaendert(ziel); });
   connect(inhalt_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* eintrag) { KapitelZeigen(eintrag->data(Qt::UserRole).toString()); });
   connect(inhalt_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* eintrag) { KapitelZeigen(eintrag->data(Qt::UserRole).toString()); });
   connect(suche_, &QLineEdit::textChanged, this, [this](const QString& text) { SucheFiltern(text); });
   connect(suche_, &QLineEdit::returnPressed, this, [this] { Weitersuchen(); });
-  auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(schliessen, &QShortcut::activated, this, &QWidget::close);
   // Larger print for the back row, as in any browser.
   connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, browser_,
           [this] { browser_->zoomIn(); });
@@ -158,6 +157,15 @@ Handbuchfenster::Handbuchfenster(Sprache sprache, QWidget* eltern)
   }
   browser_->setSearchPaths({ordner_});
   InhaltLesen();
+}
+
+void Handbuchfenster::keyPressEvent(QKeyEvent* taste) {
+  // Esc that no control has used closes the window, as it closes a dialog.
+  if (taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(taste);
 }
 
 void Handbuchfenster::InhaltLesen() {
@@ -192,11 +200,11 @@ void Handbuchfenster::KapitelZeigen(const QString& seite) {
 
 QString Handbuchfenster::Kapitel() const {
   if (ordner_.isEmpty()) return {};
-  return QFileInfo(browser_->source().toLocalFile()).fileName();
+  return QFileInfo(browser_->source().path()).fileName();
 }
 
-void Handbuchfenster::QuelleGeaendert() {
-  const QString seite = Kapitel();
+void Handbuchfenster::QuelleGeaendert(const QUrl& ziel) {
+  const QString seite = QFileInfo(ziel.path()).fileName();
   for (int i = 0; i < inhalt_->count(); ++i) {
     QListWidgetItem* eintrag = inhalt_->item(i);
     if (eintrag->data(Qt::UserRole).toString() == seite) {

@@ -21,10 +21,12 @@
 
 #include "app/sprache.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 
 namespace lumora::app {
 
@@ -48,11 +50,15 @@ class Handbuchfenster : public QWidget {
   QString Kapitel() const;
   Sprache Handbuchsprache() const { return sprache_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* taste) override;
+
  private:
   void InhaltLesen();
   void SucheFiltern(const QString& text);
   void Weitersuchen();
-  void QuelleGeaendert();
+  // The contents follow the page shown.
+  void QuelleGeaendert(const QUrl& ziel);
 
   Sprache sprache_;
   QString ordner_;

@@ -168,8 +168,10 @@ TEST_F(Handbuch, F1OpensItAtTheChapterOfTheViewShown) {
   h->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(h.data()));
   QTest::keyClick(Seite(h), Qt::Key_Escape);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(h, nullptr);
+  ASSERT_FALSE(h.isNull());
+  EXPECT_FALSE(h->isVisible());
+  // Closed, it is gone; the next F1 opens a new one.
+  EXPECT_TRUE(QTest::qWaitFor([&h] { return h.isNull(); }, 1000));
 }
 
 TEST_F(Handbuch, TheContextMenuOffersItWithF1) {
@@ -232,7 +234,9 @@ TEST_F(Handbuch, SearchNarrowsTheContentsAndEnterFindsThePlace) {
     EXPECT_FALSE(inhalt->item(i)->isHidden());
     EXPECT_FALSE(inhalt->item(i)->text().endsWith(QLatin1Char(')')));
   }
-  h->close();
+  // Esc in the search field closes the window too.
+  QTest::keyClick(suche, Qt::Key_Escape);
+  EXPECT_FALSE(h->isVisible());
 }
 
 TEST_F(Handbuch, LinksOpenTheirChapterAndAnchor) {
@@ -241,17 +245,27 @@ TEST_F(Handbuch, LinksOpenTheirChapterAndAnchor) {
   h->KapitelZeigen(QStringLiteral("fehler.html#parabel"));
   EXPECT_EQ(h->Kapitel(), QStringLiteral("fehler.html"));
   EXPECT_EQ(Seite(h)->source().fragment(), QStringLiteral("parabel"));
-  // Following a link of the page, as a click does.
-  Seite(h)->setSource(QUrl(QStringLiteral("formelsprache.html#f-GAMMA")));
-  EXPECT_EQ(h->Kapitel(), QStringLiteral("formelsprache.html"));
-  EXPECT_TRUE(Seite(h)->toPlainText().contains(QStringLiteral("BESSJ0")));
+  // Following a link from the keyboard: Tab goes to the page's first link
+  // (back to the contents), Enter follows it.
+  Seite(h)->setFocus();
+  QTest::keyClick(Seite(h), Qt::Key_Tab);
+  EXPECT_TRUE(Seite(h)->textCursor().hasSelection());
+  QTest::keyClick(Seite(h), Qt::Key_Return);
+  EXPECT_EQ(h->Kapitel(), QStringLiteral("index.html"));
+  EXPECT_TRUE(Seite(h)->source().isLocalFile());
+  auto* inhalt = h->findChild<QListWidget*>(QStringLiteral("Inhalt"));
+  ASSERT_NE(inhalt->currentItem(), nullptr);
+  EXPECT_EQ(inhalt->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("index.html"));
+  // Back returns to the anchor's chapter.
+  Seite(h)->backward();
+  EXPECT_EQ(h->Kapitel(), QStringLiteral("fehler.html"));
   h->close();
 }
 
 TEST_F(Handbuch, WithoutAHandbookItSaysWhereItLooked) {
   qputenv("LUMORA_HANDBUCH", QDir::tempPath().toUtf8() + "/kein-handbuch");
-  if (!lumora::app::Handbuchordner(Sprache::Deutsch).isEmpty())
-    GTEST_SKIP() << "a handbook is installed beside the test program";
+  // Neither beside the test program nor installed relative to it.
+  ASSERT_TRUE(lumora::app::Handbuchordner(Sprache::Deutsch).isEmpty());
   auto* h = new Handbuchfenster(Sprache::Deutsch, f.get());
   EXPECT_TRUE(Seite(h)->toPlainText().contains(QStringLiteral("Handbuch nicht gefunden")));
   EXPECT_EQ(h->Kapitel(), QString());
