@@ -72,17 +72,20 @@ QString DateiLesen(const QString& pfad) {
 
 }  // namespace
 
-QString Handbuchordner(Sprache sprache) {
+QString Handbuchordner(Sprache sprache, const QString& programmordner) {
   QStringList orte;
   if (const QString eigen = qEnvironmentVariable("LUMORA_HANDBUCH"); !eigen.isEmpty()) orte << eigen;
-  orte << QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                          QStringLiteral(LUMORA_HANDBUCH_BAUORT))
-       << Installiert();
+  orte << QDir::cleanPath(programmordner + QLatin1Char('/') + QStringLiteral(LUMORA_HANDBUCH_BAUORT))
+       << QDir::cleanPath(programmordner + QLatin1Char('/') + QStringLiteral(LUMORA_HANDBUCH_INSTALLIERT));
   for (const QString& ort : orte) {
     const QString ordner = ort + QLatin1Char('/') + Sprachkuerzel(sprache);
     if (QFileInfo::exists(ordner + QLatin1Char('/') + kInhaltsseite)) return ordner;
   }
   return {};
+}
+
+QString Handbuchordner(Sprache sprache) {
+  return Handbuchordner(sprache, QCoreApplication::applicationDirPath());
 }
 
 QString Handbuchkapitel(std::int32_t modul) {

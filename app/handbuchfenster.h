@@ -33,6 +33,8 @@ namespace lumora::app {
 // The folder with the pages of the handbook in this language, empty when
 // none is found.
 QString Handbuchordner(Sprache sprache);
+// The same for a program in programmordner.
+QString Handbuchordner(Sprache sprache, const QString& programmordner);
 
 // The chapter (page) that explains the view with this module number; the
 // contents for any other.

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -78,6 +79,34 @@ TEST(Desktopsprache, GermanForGermanAndTheCLocaleEnglishForEveryOther) {
   }
   EXPECT_EQ(lumora::app::Sprachkuerzel(Sprache::Deutsch), QStringLiteral("de"));
   EXPECT_EQ(lumora::app::Sprachkuerzel(Sprache::Englisch), QStringLiteral("en"));
+}
+
+// The handbook beside a program in the build tree (bin/ beside handbuch/)
+// and in an installed tree (bin/ beside share/doc/...), each language on its
+// own; LUMORA_HANDBUCH goes first.
+TEST(Handbuchordner, BuildTreeThenInstalledPlaceThenNothing) {
+  QTemporaryDir baum;
+  ASSERT_TRUE(baum.isValid());
+  const QString wurzel = baum.path();
+  const auto seite = [&wurzel](const QString& ordner) {
+    ASSERT_TRUE(QDir().mkpath(wurzel + ordner));
+    QFile datei(wurzel + ordner + QStringLiteral("/index.html"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  };
+  const QByteArray vorher = qgetenv("LUMORA_HANDBUCH");
+  qunsetenv("LUMORA_HANDBUCH");
+  const QString bin = wurzel + QStringLiteral("/bin");
+  EXPECT_EQ(lumora::app::Handbuchordner(Sprache::Deutsch, bin), QString());
+  seite(QStringLiteral("/share/doc/lumora-fassregel/handbuch/de"));
+  EXPECT_EQ(lumora::app::Handbuchordner(Sprache::Deutsch, bin),
+            wurzel + QStringLiteral("/share/doc/lumora-fassregel/handbuch/de"));
+  EXPECT_EQ(lumora::app::Handbuchordner(Sprache::Englisch, bin), QString());
+  seite(QStringLiteral("/handbuch/de"));
+  EXPECT_EQ(lumora::app::Handbuchordner(Sprache::Deutsch, bin), wurzel + QStringLiteral("/handbuch/de"));
+  seite(QStringLiteral("/eigen/de"));
+  qputenv("LUMORA_HANDBUCH", (wurzel + QStringLiteral("/eigen")).toUtf8());
+  EXPECT_EQ(lumora::app::Handbuchordner(Sprache::Deutsch, bin), wurzel + QStringLiteral("/eigen/de"));
+  qputenv("LUMORA_HANDBUCH", vorher);
 }
 
 // The desktop's language variables for one test, restored afterwards.
