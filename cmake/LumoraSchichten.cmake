@@ -20,7 +20,7 @@ set(LUMORA_SCHICHTEN
   "plot : model toolkit formula numerik : alle"
   "app : model toolkit plot formula specfun numerik datei lumora : alle"
   "tools : formula lumora : kein"
-  "handbuch : app formula : alle")
+  "handbuch : app formula datei : alle")
 
 if(NOT QUELLE)
   message(FATAL_ERROR "usage: cmake -DQUELLE=<source root> [-DQTCORE=...] -P ${CMAKE_CURRENT_LIST_FILE}")
