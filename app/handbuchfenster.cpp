@@ -78,7 +78,7 @@ QString Handbuchordner(Sprache sprache, const QString& programmordner) {
   orte << QDir::cleanPath(programmordner + QLatin1Char('/') + QStringLiteral(LUMORA_HANDBUCH_BAUORT))
        << QDir::cleanPath(programmordner + QLatin1Char('/') + QStringLiteral(LUMORA_HANDBUCH_INSTALLIERT));
   for (const QString& ort : orte) {
-    const QString ordner = ort + QLatin1Char('/') + Sprachkuerzel(sprache);
+    QString ordner = ort + QLatin1Char('/') + Sprachkuerzel(sprache);
     if (QFileInfo::exists(ordner + QLatin1Char('/') + kInhaltsseite)) return ordner;
   }
   return {};

@@ -123,9 +123,8 @@ QString Funktionstabelle(Sprache s, Fehlerliste& fehler) {
     html += QStringLiteral("<h3><a name=\"%1\" id=\"%1\"></a>%2</h3>\n")
                 .arg(QString::fromLatin1(fam.anker), Text(fam.titel, s));
     html += QStringLiteral(
-                "<table class=\"funktionen\">\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>\n")
-                .arg(de ? QStringLiteral("Name") : QStringLiteral("Name"),
-                     de ? QStringLiteral("Bedeutung") : QStringLiteral("Meaning"),
+                "<table class=\"funktionen\">\n<tr><th>Name</th><th>%1</th><th>%2</th><th>%3</th></tr>\n")
+                .arg(de ? QStringLiteral("Bedeutung") : QStringLiteral("Meaning"),
                      de ? QStringLiteral("Argumente") : QStringLiteral("Arguments"),
                      de ? QStringLiteral("Beispiel") : QStringLiteral("Example"));
     for (const f::Funktion& fn : f::Funktionstabelle) {
