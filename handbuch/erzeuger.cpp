@@ -123,7 +123,8 @@ QString Funktionstabelle(Sprache s, Fehlerliste& fehler) {
     html += QStringLiteral("<h3><a name=\"%1\" id=\"%1\"></a>%2</h3>\n")
                 .arg(QString::fromLatin1(fam.anker), Text(fam.titel, s));
     html += QStringLiteral(
-                "<table class=\"funktionen\">\n<tr><th>Name</th><th>%1</th><th>%2</th><th>%3</th></tr>\n")
+                "<table class=\"funktionen\" border=\"1\" cellspacing=\"0\" "
+                "cellpadding=\"4\">\n<tr><th>Name</th><th>%1</th><th>%2</th><th>%3</th></tr>\n")
                 .arg(de ? QStringLiteral("Bedeutung") : QStringLiteral("Meaning"),
                      de ? QStringLiteral("Argumente") : QStringLiteral("Arguments"),
                      de ? QStringLiteral("Beispiel") : QStringLiteral("Example"));
@@ -208,7 +209,9 @@ QString Tastentabelle(const lumora::app::TFInter& fenster, Sprache s, Fehlerlist
            : QStringLiteral("<kbd>Shift</kbd> + <kbd>←</kbd> <kbd>→</kbd> <kbd>↑</kbd> <kbd>↓</kbd>"),
         de ? QStringLiteral("in der Zeichnung: um %1 Pixel").arg(kGrosserTastenschritt)
            : QStringLiteral("in the picture: by %1 pixels").arg(kGrosserTastenschritt));
-  return QStringLiteral("<table class=\"tasten\">\n<tr><th>%1</th><th>%2</th></tr>\n%3</table>\n")
+  return QStringLiteral(
+             "<table class=\"tasten\" border=\"1\" cellspacing=\"0\" "
+             "cellpadding=\"4\">\n<tr><th>%1</th><th>%2</th></tr>\n%3</table>\n")
       .arg(de ? QStringLiteral("Taste") : QStringLiteral("Key"),
            de ? QStringLiteral("Befehl") : QStringLiteral("Command"), zeilen);
 }
