@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,11 +85,6 @@ constexpr std::array kPunktknoepfe{&TFInter::r1, &TFInter::R2, &TFInter::R3, &TF
 
 const QString kZiehen = QStringLiteral("Punkt ziehen");
 const QString kSimulation = QStringLiteral("Simulation");
-
-QString Tastentext(const QAction* a) {
-  return QKeySequence::listToString(a->shortcuts(), QKeySequence::NativeText)
-      .replace(QStringLiteral("; "), QStringLiteral(", "));
-}
 
 }  // namespace
 
@@ -312,27 +306,6 @@ void Befehle::Rueckgaengig() {
 void Befehle::Wiederholen() {
   SchritteAbschliessen();
   verlauf_.Stapel().redo();
-}
-
-QLabel* Befehle::Tastenuebersicht(QWidget* eltern) const {
-  QString zeilen;
-  const auto zeile = [&zeilen](const QString& taste, const QString& text) {
-    zeilen += QStringLiteral("<tr><td nowrap>%1</td><td style=\"padding-left: 12px\">%2</td></tr>")
-                  .arg(text.toHtmlEscaped().replace(QStringLiteral(" …"), QStringLiteral("&nbsp;…")),
-                       taste.toHtmlEscaped());
-  };
-  // Every command of the context menu, with what others added to it.
-  for (const QAction* a : menue_->actions())
-    if (!a->isSeparator()) zeile(Tastentext(a), a->text());
-  zeile(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), QStringLiteral("Hilfe"));
-  auto* l = new QLabel(QStringLiteral("<p><b>Tastenkürzel</b> (alle Befehle auch mit der rechten Maustaste "
-                                      "in der Zeichnung)</p><table>%1</table>")
-                           .arg(zeilen),
-                       eltern);
-  l->setObjectName(QStringLiteral("Tastenuebersicht"));
-  l->setTextFormat(Qt::RichText);
-  l->setWordWrap(true);
-  return l;
 }
 
 // --- The window's side ---------------------------------------------------------

@@ -2,7 +2,7 @@
 // The window's commands beyond the module itself: saving and opening a
 // construction, exporting, copying and printing the picture, undo and redo.
 // They are offered in a German context menu on the plot and by keyboard
-// shortcuts that work anywhere in the window, and are listed in the F1 help.
+// shortcuts that work anywhere in the window, and are listed in the handbook.
 //
 // Undo: every user step goes through the one history (rueckgaengig.h). The
 // window's handlers report their steps through TFInter::SchrittBeginnen,
@@ -25,7 +25,6 @@
 
 class QKeyEvent;
 class QPrinter;
-class QLabel;
 class QWidget;
 
 namespace lumora::app {
@@ -102,9 +101,6 @@ class Befehle : public QObject {
   void SchritteNachfuehren();
 
   // Held for the function view until it exists (zustand.cpp).
-
-  // The shortcuts of the commands and of the help, one row each, for F1.
-  QLabel* Tastenuebersicht(QWidget* eltern) const;
 
   // Dialogs, replaced by tests so that nothing modal opens. DateiWaehlen
   // returns the chosen path or an empty text when the user cancelled;

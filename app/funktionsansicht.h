@@ -29,15 +29,17 @@ namespace lumora::app {
 
 class TFInter;
 
-// A view of the window: its module number and its name in the chooser.
+// A view of the window: its module number, its name in the chooser and the
+// handbook's chapter that explains it.
 struct Ansicht {
   std::int32_t modul;
   const char* name;  // UTF-8
+  const char* handbuchkapitel;
 };
 
 inline constexpr std::array<Ansicht, 2> Ansichten{{
-    {26, "Fassregel an der Parabel"},
-    {model::Funktionsmodul, "Fassregel an Funktionen"},
+    {26, "Fassregel an der Parabel", "parabelansicht.html"},
+    {model::Funktionsmodul, "Fassregel an Funktionen", "funktionsansicht.html"},
 }};
 
 // The step an edit of f reports (BeiBenutzerschritt).

@@ -5,6 +5,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
 
 namespace lumora::app {
 
@@ -15,5 +19,17 @@ void VorStart();
 // Loads Qt's German catalogues and sets the German locale, the style and the
 // program's names and icon. False when the catalogues were not found.
 bool Einrichten(QApplication& anwendung);
+
+// The language of the desktop, for what the program offers in more than one
+// language (the handbook): German for German, English for every other one.
+enum class Sprache { Deutsch, Englisch };
+
+// Read from LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG, the
+// first one set deciding; "C", "POSIX" or none set mean German.
+Sprache Desktopsprache();
+// The same from the variables `lesen` gives (empty for unset).
+Sprache Desktopsprache(const std::function<QByteArray(const char* name)>& lesen);
+// "de" or "en".
+QString Sprachkuerzel(Sprache sprache);
 
 }  // namespace lumora::app

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's lifecycle: creation, showing and destruction, the reset
-// Neuwert in its steps, the repaint entry Darstellung and the help window.
+// Neuwert in its steps and the repaint entry Darstellung. The handbook window
+// that F1 opens is handbuchfenster.cpp.
 #include "app/tfinter.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "app/barrierefreiheit.h"
 #include "app/befehle.h"
@@ -17,10 +14,8 @@
 #include "app/funktionsansicht.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
-#include "model/farben.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
-#include "toolkit/schrift.h"
 
 namespace lumora::app {
 
@@ -61,11 +56,10 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
     const QRect frei = bildschirm->availableGeometry();
     move(frei.center() - QPoint(kBreite / 2, kHoehe / 2));
   }
-  auto* hilfe = new QShortcut(QKeySequence::HelpContents, this);
-  connect(hilfe, &QShortcut::activated, this, [this] { HilfeZeigen(); });
   FormCreate();
   BefehleEinrichten();
   PraesentationEinrichten();
+  HandbuchEinrichten();
   // The first focus stays with the column's first control; the view chooser
   // in the title bar is reached after the plot.
   CB7->setFocus();
@@ -174,35 +168,6 @@ void TFInter::Darstellung() {
   const plot::Bildtexte texte = plot::Darstellungx(puffer_->Leinwand(), flaeche);
   PaintBox1->Zeige(puffer_->Bild());
   BildInWorten(*this, texte);
-}
-
-void TFInter::HilfeZeigen() {
-  if (hilfefenster_ != nullptr) {
-    hilfefenster_->raise();
-    hilfefenster_->activateWindow();
-    return;
-  }
-  auto* fenster = new QDialog(this);
-  fenster->setAttribute(Qt::WA_DeleteOnClose);
-  fenster->setWindowTitle(QStringLiteral("Hilfe"));
-  auto* anordnung = new QVBoxLayout(fenster);
-  auto* titel = new QLabel(P14->Beschriftung(), fenster);
-  titel->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 16, true, true));
-  titel->setStyleSheet(QStringLiteral("color: ") + QColor::fromRgb(m::farben::Marine).name());
-  anordnung->addWidget(titel);
-  auto* text = new QLabel(M2->toPlainText(), fenster);
-  text->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
-  text->setWordWrap(true);
-  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  anordnung->addWidget(text);
-  anordnung->addWidget(befehle_->Tastenuebersicht(fenster));
-  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, fenster);
-  connect(knoepfe, &QDialogButtonBox::rejected, fenster, &QDialog::close);
-  anordnung->addWidget(knoepfe);
-  fenster->setFixedWidth(420);
-  fenster->setProperty("Hilfekontext", hilfekontext_);
-  hilfefenster_ = fenster;
-  fenster->show();
 }
 
 }  // namespace lumora::app

@@ -36,6 +36,7 @@ namespace lumora::app {
 
 class Funktionsansicht;
 class Befehle;
+class Handbuchfenster;
 using toolkit::PaintBox;
 using toolkit::Panel;
 using toolkit::SpinButton;
@@ -194,8 +195,11 @@ class TFInter : public QWidget {
   const QStringList& Skript() const { return *skript_; }
   int Hilfekontext() const { return hilfekontext_; }
   void SetzeHilfekontext(int kontext) { hilfekontext_ = kontext; }
-  // Help for the current context: the module's title and description.
+  // The handbook at the chapter of the view shown (handbuchfenster.h); F1
+  // and "Handbuch" in the plot's context menu.
   void HilfeZeigen();
+  QAction* Handbuchbefehl() const { return handbuchbefehl_; }
+  Handbuchfenster* Hilfefenster() const;
 
   // The views and the function view (funktionsansicht.h).
   Funktionsansicht& Funktionsteil() const { return *funktionsansicht_; }
@@ -243,6 +247,7 @@ class TFInter : public QWidget {
   // The plot panel's new size: a reset, recorded as an undo step.
   void Groessenaenderung();
   void PraesentationEinrichten();
+  void HandbuchEinrichten();
 
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;
@@ -250,7 +255,8 @@ class TFInter : public QWidget {
   int titelindex_ = 0;
   int hilfekontext_ = 101;
   bool gezeigt_ = false;
-  QPointer<QWidget> hilfefenster_;
+  QPointer<Handbuchfenster> hilfefenster_;
+  QAction* handbuchbefehl_ = nullptr;
   Funktionsansicht* funktionsansicht_ = nullptr;  // a child of the window
   Befehle* befehle_ = nullptr;                    // a child of the window
   std::vector<Zellablehnung> zellablehnungen_;    // the cells marked as refused

@@ -19,7 +19,8 @@ set(LUMORA_SCHICHTEN
   "toolkit : : alle"
   "plot : model toolkit formula numerik : alle"
   "app : model toolkit plot formula specfun numerik datei lumora : alle"
-  "tools : formula lumora : kein")
+  "tools : formula lumora : kein"
+  "handbuch : app formula datei : alle")
 
 if(NOT QUELLE)
   message(FATAL_ERROR "usage: cmake -DQUELLE=<source root> [-DQTCORE=...] -P ${CMAKE_CURRENT_LIST_FILE}")

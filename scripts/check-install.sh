@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what Lumora puts on a desktop: validates the desktop entry, the
-# AppStream metainfo and the MIME type, checks the committed icon PNGs and the
-# manual pages,
+# AppStream metainfo and the MIME type, checks the committed icon PNGs, the
+# manual pages and the installed handbook,
 # installs BUILD_DIR into a temporary prefix and checks that every file lands
 # where it belongs, and nothing else does.
 # Usage: scripts/check-install.sh BUILD_DIR
@@ -61,6 +61,15 @@ if [ -x "$build/bin/lumora-fassregel" ]; then
              "share/mime/packages/$id.xml"
              "share/icons/hicolor/scalable/apps/$id.svg")
   for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
+  # The handbook: every page of its sources, its style sheet and its picture,
+  # in both languages.
+  for lang in de en; do
+    doc=share/doc/lumora-fassregel/handbuch/$lang
+    pages=(handbuch/seiten/$lang/*.html)
+    [ -f "${pages[0]}" ] || fail "no handbook pages in handbuch/seiten/$lang"
+    for page in "${pages[@]}"; do expected+=("$doc/$(basename "$page")"); done
+    expected+=("$doc/handbuch.css" "$doc/konstruktion.png")
+  done
 fi
 [ ${#expected[@]} -gt 0 ] || fail "$build/bin holds neither program: build first"
 
@@ -117,6 +126,17 @@ for program in lumora-formel lumora-fassregel; do
     fail "the installed $program --version failed"
   [[ $first == "$program "[0-9]* ]] || fail "the installed $program --version printed '$first'"
 done
+handbook=$prefix/share/doc/lumora-fassregel/handbuch
+if [ -d "$handbook" ]; then
+  echo "== Handbook"
+  for lang in de en; do
+    grep -q '<!--@' "$handbook/$lang"/*.html && fail "handbook $lang: a page still holds a placeholder"
+    grep -q 'name="f-BESSJ0"' "$handbook/$lang/formelsprache.html" ||
+      fail "handbook $lang: the function table is missing"
+    [ "$(head -c 8 "$handbook/$lang/konstruktion.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+      fail "handbook $lang: konstruktion.png is no PNG"
+  done
+fi
 if [ -x "$prefix/bin/lumora-fassregel" ] && command -v ldd >/dev/null; then
   ! ldd "$prefix/bin/lumora-fassregel" | grep -q 'not found' || fail "lumora-fassregel misses a shared library"
 fi

@@ -15,7 +15,7 @@ build=$(cd "$1" && pwd)
 db=$build/compile_commands.json
 [ -f "$db" ] || { echo "$db is missing: configure $1 with CMake first" >&2; exit 2; }
 jobs=${LUMORA_LINT_JOBS:-$(nproc)}
-folders=(specfun formula numerik model toolkit plot app datei tools tests bench fuzz)
+folders=(specfun formula numerik model toolkit plot app datei tools handbuch tests bench fuzz)
 
 for tool in clang-format clang-tidy cppcheck python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/deps.sh test installs it" >&2; exit 2; }

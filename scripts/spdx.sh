@@ -61,7 +61,8 @@ kind_of() {
     CMakeLists.txt|*.cmake|*.sh|*.py|*.desktop|*.supp|*.yml|*.yaml|.gitignore|.clang-tidy|.clang-format|*.dict|*.lintian-overrides) echo hash ;;
     control|rules|watch) [[ $f == debian/* ]] && echo hash || echo "" ;;
     *.[1-9]) echo roff ;;
-    *.xml|*.svg|*.qrc|*.ui) echo xml ;;
+    *.xml|*.svg|*.qrc|*.ui|*.html) echo xml ;;
+    *.css) echo css ;;
     *.md) echo markdown ;;
     *) if head -c 2 "$f" | grep -q '^#!'; then echo hash; else echo ""; fi ;;
   esac
@@ -74,16 +75,17 @@ comment_for() {
     hash) echo "# $tag" ;;
     roff) echo ".\\\" $tag" ;;
     xml|markdown) echo "<!-- $tag -->" ;;
+    css) echo "/* $tag */" ;;
   esac
 }
 
 # The tag goes first, except after a line that must stay first: a "#!" line,
-# an XML declaration or a roff preprocessor line.
+# an XML declaration, an HTML document type or a roff preprocessor line.
 insert_after_line() {
   local first
   first=$(head -n 1 "$1")
   case $first in
-    '#!'*|'<?xml'*|"'\\\""*) echo 1 ;;
+    '#!'*|'<?xml'*|'<!DOCTYPE'*|"'\\\""*) echo 1 ;;
     *) echo 0 ;;
   esac
 }

@@ -8,15 +8,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMap>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -824,6 +820,7 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
       {"Konvergenz …", {QKeySequence(Qt::CTRL | Qt::Key_K)}},
       {nullptr, {}},
       {"Präsentation", {QKeySequence(Qt::Key_F11)}},
+      {"Handbuch", {QKeySequence(Qt::Key_F1)}},
   };
   const QList<QAction*> aktionen = menue->actions();
   ASSERT_EQ(aktionen.size(), static_cast<qsizetype>(erwartet.size()));
@@ -1042,49 +1039,6 @@ TEST_F(Kontextmenue, SaveAndExportLeaveWhatIsNoFileAndTheOpenConstruction) {
   EXPECT_EQ(Lesen(konstruktion), gespeichert);
   // Saving it again under its own name is what saving is for.
   EXPECT_TRUE(b().KonstruktionSpeichern(konstruktion));
-}
-
-TEST_F(Kontextmenue, HelpListsEveryCommandWithItsKeys) {
-  Taste(f.get(), Qt::Key_F1);
-  auto* hilfe = f->findChild<QDialog*>();
-  ASSERT_NE(hilfe, nullptr);
-  auto* tasten = hilfe->findChild<QLabel*>(QStringLiteral("Tastenuebersicht"));
-  ASSERT_NE(tasten, nullptr);
-  const QString text = tasten->text();
-  for (Befehl befehl : {Befehl::Speichern, Befehl::Oeffnen, Befehl::Exportieren, Befehl::Kopieren,
-                        Befehl::Drucken, Befehl::Rueckgaengig, Befehl::Wiederholen}) {
-    const QAction* a = b().Aktion(befehl);
-    EXPECT_TRUE(text.contains(a->text().replace(QStringLiteral(" …"), QStringLiteral("&nbsp;…"))))
-        << a->text().toStdString();
-    for (const QKeySequence& taste : a->shortcuts())
-      EXPECT_TRUE(text.contains(taste.toString(QKeySequence::NativeText).toHtmlEscaped()))
-          << a->text().toStdString();
-  }
-  EXPECT_TRUE(text.contains(QStringLiteral("Strg+Umschalt+C"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("F1")));
-  // Row by row: the keys a user presses, in German, no keys of X11 keyboards.
-  QMap<QString, QString> zeilen;
-  const QRegularExpression zeile(QStringLiteral("<tr><td[^>]*>(.*?)</td><td[^>]*>(.*?)</td></tr>"));
-  for (auto treffer = zeile.globalMatch(text); treffer.hasNext();) {
-    const QRegularExpressionMatch z = treffer.next();
-    zeilen.insert(z.captured(1), z.captured(2));
-  }
-  const std::vector<std::pair<QString, QString>> erwartet = {
-      {QStringLiteral("Konstruktion speichern&nbsp;…"), QStringLiteral("Strg+S")},
-      {QStringLiteral("Konstruktion öffnen&nbsp;…"), QStringLiteral("Strg+O")},
-      {QStringLiteral("Bild exportieren&nbsp;…"), QStringLiteral("Strg+E")},
-      {QStringLiteral("Bild kopieren"), QStringLiteral("Strg+Umschalt+C")},
-      {QStringLiteral("Drucken&nbsp;…"), QStringLiteral("Strg+P")},
-      {QStringLiteral("Rückgängig"), QStringLiteral("Strg+Z")},
-      {QStringLiteral("Wiederholen"), QStringLiteral("Strg+Umschalt+Z, Strg+Y")},
-      {QStringLiteral("Konvergenz&nbsp;…"), QStringLiteral("Strg+K")},
-      {QStringLiteral("Präsentation"), QStringLiteral("F11")},
-      {QStringLiteral("Hilfe"), QStringLiteral("F1")},
-  };
-  EXPECT_EQ(zeilen.size(), static_cast<qsizetype>(erwartet.size()));
-  for (const auto& [befehl, tasten] : erwartet)
-    EXPECT_EQ(zeilen.value(befehl), tasten) << befehl.toStdString();
-  hilfe->close();
 }
 
 }  // namespace

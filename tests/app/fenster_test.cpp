@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFontInfo>
 #include <QLocale>
 #include <QTest>
 #include <memory>
 
+#include "app/handbuchfenster.h"
 #include "app/skript.h"
 #include "app/tfinter.h"
 #include "model/model.h"
@@ -384,21 +384,15 @@ TEST_F(Fenster, EmptyScriptIsHarmless) {
   EXPECT_FALSE(m::Sperre);
 }
 
-TEST_F(Fenster, F1OpensTheHelpWithTitleAndDescription) {
+TEST_F(Fenster, F1OpensTheHandbookAtTheParabolaView) {
+  qputenv("LUMORA_HANDBUCH", LUMORA_HANDBUCH_BAUORT);
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
   QTest::keyClick(f.get(), Qt::Key_F1);
-  auto* hilfe = f->findChild<QDialog*>();
+  auto* hilfe = f->Hilfefenster();
   ASSERT_NE(hilfe, nullptr);
   EXPECT_TRUE(hilfe->isVisible());
-  EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Hilfe"));
-  bool titel = false, beschreibung = false;
-  for (QLabel* l : hilfe->findChildren<QLabel*>()) {
-    titel = titel || l->text() == QStringLiteral("Keplersche Fassregel");
-    beschreibung = beschreibung || l->text().contains(QStringLiteral("Quadraturverfahren"));
-  }
-  EXPECT_TRUE(titel);
-  EXPECT_TRUE(beschreibung);
+  EXPECT_EQ(hilfe->Kapitel(), QStringLiteral("parabelansicht.html"));
   hilfe->close();
 }
 

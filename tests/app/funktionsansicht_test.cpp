@@ -8,9 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -22,6 +20,7 @@
 
 #include "app/funktionsansicht.h"
 #include "app/funktionsschritte.h"
+#include "app/handbuchfenster.h"
 #include "app/tfinter.h"
 #include "app/zustand.h"
 #include "datei/konstruktion.h"
@@ -664,16 +663,13 @@ TEST_F(Funktionsansicht, StateAsAValueForFilesAndUndo) {
   EXPECT_EQ(f->Co3->currentIndex(), 0);
 }
 
-TEST_F(Funktionsansicht, F1ShowsThisViewsDescription) {
+TEST_F(Funktionsansicht, F1OpensTheHandbookAtThisViewsChapter) {
+  qputenv("LUMORA_HANDBUCH", LUMORA_HANDBUCH_BAUORT);
   Funktionen();
   QTest::keyClick(f.get(), Qt::Key_F1);
-  auto* hilfe = f->findChild<QDialog*>();
+  auto* hilfe = f->Hilfefenster();
   ASSERT_NE(hilfe, nullptr);
-  bool beschreibung = false;
-  for (QLabel* l : hilfe->findChildren<QLabel*>())
-    beschreibung = beschreibung || l->text().startsWith(QStringLiteral("Fassregel an Funktionen"));
-  EXPECT_TRUE(beschreibung);
-  EXPECT_EQ(hilfe->property("Hilfekontext").toInt(), 763);
+  EXPECT_EQ(hilfe->Kapitel(), QStringLiteral("funktionsansicht.html"));
   hilfe->close();
 }
 
