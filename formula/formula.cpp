@@ -790,7 +790,7 @@ Wert<W> Lesen(W& w, bool streng, const VorbereiteterText& vorbereitet) {
 
 // A call: its steps booked, then the rule.
 double Aufrufen(Auswertungskontext& k, const Funktion& funktion, double v) {
-  if (!Verbuchen(k, funktion.aufwand)) {
+  if (!Verbuchen(k, funktion.Aufwand(v))) {
     return 0.0;
   }
   return Geprueft(k, funktion.regel(k, v));
