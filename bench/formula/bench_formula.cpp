@@ -64,13 +64,16 @@ void MuParser(benchmark::State& state, const Formel& f) {
 }
 
 // Shows the runs as usual and keeps each one's CPU time per iteration (on a
-// shared machine the wall-clock time also counts other processes' turns).
+// shared machine the wall-clock time also counts other processes' turns),
+// the quickest of its repetitions.
 class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        zeiten[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        const double zeit = run.GetAdjustedCPUTime();
+        const auto alt = zeiten.find(run.benchmark_name());
+        if (alt == zeiten.end() || zeit < alt->second) zeiten[run.benchmark_name()] = zeit;
       }
     }
     ConsoleReporter::ReportRuns(runs);
