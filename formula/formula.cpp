@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader: prepares a formula text and evaluates it by recursive descent in
-// one pass, computing while it reads. Positions are 1-based as in the
+// one pass, computing while it reads, or writes what it reads as a program
+// that a prepared formula runs later. Positions are 1-based as in the
 // language's definition; a position past the end reads as the end of the text.
 #include "formula/formula.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The formula interpreter: evaluates a formula text over the variable X in a
-// single pass, without compiling or caching anything. Errors never stop an
+// single pass, reading it anew on every call; a VorbereiteteFormel reads it
+// once for callers that evaluate it many times. Errors never stop an
 // evaluation; they are recorded in the status FormelFehler and the faulty
 // piece gets a value, so every call returns a finite number.
 //
@@ -59,8 +60,8 @@ enum class Status : std::uint8_t {
 // - a faulty evaluation returns 0: a number only where the status is 0.
 enum class Modus : std::uint8_t { Nachsichtig, Streng };
 
-// Work one outermost evaluation may do, in loop steps of a few nanoseconds
-// (so about 10 ms): slots calling each other or many costly calls in a long
+// Work one outermost evaluation may do, in steps of about 3 ns (so about
+// 12 ms): slots calling each other or many costly calls in a long
 // slot formula would otherwise multiply into hours.
 inline constexpr std::int64_t Arbeitsgrenze = 4000000;
 
