@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader: prepares a formula text and evaluates it by recursive descent in
-// one pass, computing while it reads. Positions are 1-based as in the
+// one pass, computing while it reads, or writes what it reads as a program
+// that a prepared formula runs later. Positions are 1-based as in the
 // language's definition; a position past the end reads as the end of the text.
 #include "formula/formula.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "formula/funktionen.h"
 
@@ -59,12 +63,17 @@ bool Verbuchen(Auswertungskontext& k, std::int64_t schritte) {
   return true;
 }
 
+// Where the reader stands in a prepared text. W is what it does with what it
+// reads (its Wert is what a piece of text stands for): Rechner computes at
+// once, Uebersetzer writes a program for later. Both see the same reading,
+// so a prepared formula does what a reading does, in the same order.
+template <class W>
 struct Lesezustand {
-  Auswertungskontext& k;
+  W& w;
+  bool streng = false;
   const char* text = nullptr;
   int laenge = 0;
   int position = 1;
-  double x = 0.0;
   char wartenderOperator = 0;
   int wartenderRang = 0;
   char aktuellerOperator = 0;
@@ -72,13 +81,18 @@ struct Lesezustand {
   int tiefe = 0;
 };
 
-double Ausdruck(Lesezustand& z);
+template <class W>
+using Wert = typename W::Wert;
+
+template <class W>
+Wert<W> Ausdruck(Lesezustand<W>& z);
 
 // The byte at a position; the prepared text is followed by two NUL bytes, so
 // the end reads as 0 (as does a NUL byte in the text, which is the same
 // syntax error at the start of a factor). No reading step goes further than
 // two bytes past the last character.
-unsigned char Zeichen(const Lesezustand& z, int position) {
+template <class W>
+unsigned char Zeichen(const Lesezustand<W>& z, int position) {
   return static_cast<unsigned char>(z.text[position - 1]);
 }
 
@@ -388,7 +402,9 @@ double Rest(Auswertungskontext& k, double a, double b) {
   return static_cast<double>(dividend % divisor);
 }
 
-double Rechnen(Auswertungskontext& k, char op, double a, double b) {
+// Inlined into every operator of a prepared formula, whose operator is fixed
+// there, so that only its own case remains.
+[[gnu::always_inline]] inline double Rechnen(Auswertungskontext& k, char op, double a, double b) {
   switch (static_cast<unsigned char>(op)) {
     case '+':
       return a + b;
@@ -451,10 +467,11 @@ double Rechnen(Auswertungskontext& k, char op, double a, double b) {
 
 // ------------------------------------------------------------------ the reader
 
-void OperatorLesen(Lesezustand& z) {
+template <class W>
+void OperatorLesen(Lesezustand<W>& z) {
   // The lenient language never reads the last character in operator position
   // ('2X' is 2); the strict mode reads the whole text.
-  const int letzte = z.k.Streng() ? z.laenge + 1 : z.laenge;
+  const int letzte = z.streng ? z.laenge + 1 : z.laenge;
   if (z.position >= letzte) {
     z.wartenderOperator = 0;
     z.wartenderRang = 0;
@@ -466,27 +483,28 @@ void OperatorLesen(Lesezustand& z) {
   z.wartenderOperator = static_cast<char>(c);
   z.wartenderRang = rang < 0 ? 0 : rang;
   if (rang < 0) {
-    z.k.Melden(Status::Syntax);
+    z.w.Melden(Status::Syntax);
   }
 }
 
-double Glied(Lesezustand& z);
+template <class W>
+Wert<W> Glied(Lesezustand<W>& z);
 
-double Verknuepfen(Lesezustand& z, double links) {
+template <class W>
+Wert<W> Verknuepfen(Lesezustand<W>& z, Wert<W> links) {
   // The save stack of the enclosing operator lives in this frame.
   const char gemerkterOperator = z.aktuellerOperator;
   const int gemerkterRang = z.aktuellerRang;
   do {
     z.aktuellerOperator = z.wartenderOperator;
     z.aktuellerRang = z.wartenderRang;
-    const double rechts = Glied(z);
-    links = Geprueft(z.k, Rechnen(z.k, z.aktuellerOperator, links, rechts));
+    const Wert<W> rechts = Glied(z);
+    links = z.w.Verknuepft(z.aktuellerOperator, links, rechts);
   } while (z.wartenderRang >= z.aktuellerRang);
   z.aktuellerOperator = gemerkterOperator;
   z.aktuellerRang = gemerkterRang;
   return links;
 }
-
 // The powers of ten that are exact doubles.
 // clang-format off
 constexpr std::array<double, 23> Zehnerpotenzen = {
@@ -512,7 +530,8 @@ bool GenauHalbwegs(long double q) {
   return (bits & 0x7FF) == 0x400;
 }
 
-double Zahl(Lesezustand& z) {
+template <class W>
+double Zahl(Lesezustand<W>& z) {
   const char* const anfang = z.text + (z.position - 1);
   const char* const textende = z.text + z.laenge;
   // The longest valid beginning of the run: digits, a point, digits; the
@@ -541,8 +560,8 @@ double Zahl(Lesezustand& z) {
     ++p;
   }
   z.position = static_cast<int>(p - z.text) + 1;
-  if (z.k.Streng() && (p != gueltigesEnde || stellen + nachkomma == 0)) {
-    z.k.Melden(Status::Syntax);
+  if (z.streng && (p != gueltigesEnde || stellen + nachkomma == 0)) {
+    z.w.Melden(Status::Syntax);
   }
 
   // Up to 15 digits and 22 decimals: both the digits and the power of ten are
@@ -568,8 +587,8 @@ double Zahl(Lesezustand& z) {
       gross = gross || anfang[i] != '0';
     }
     wert = gross ? std::numeric_limits<double>::max() : 0.0;
-    if (gross && z.k.Streng()) {
-      z.k.Melden(Status::Ueberlauf);
+    if (gross && z.streng) {
+      z.w.Melden(Status::Ueberlauf);
     }
   } else if (fehler != std::errc()) {
     wert = 0.0;  // a lone point
@@ -577,7 +596,8 @@ double Zahl(Lesezustand& z) {
   return wert;
 }
 
-int Schluesselwort(Lesezustand& z) {
+template <class W>
+int Schluesselwort(Lesezustand<W>& z) {
   const char* const anfang = z.text + (z.position - 1);
   const auto rest = static_cast<std::size_t>(z.laenge - (z.position - 1));
   // Names are short: a plain scan beats a library search here.
@@ -589,14 +609,14 @@ int Schluesselwort(Lesezustand& z) {
   int code = Funktionscode(name);
   // The strict mode takes only a whole keyword with its "(": 'S(3)' and
   // 'SIN' select nothing there.
-  if (z.k.Streng() && code != 0) {
+  if (z.streng && code != 0) {
     const Funktion* const funktion = FunktionZuCode(code);
     if (nameLaenge == rest || funktion == nullptr || funktion->name != name) {
       code = 0;
     }
   }
   if (code == 0) {
-    z.k.Melden(Status::Syntax);
+    z.w.Melden(Status::Syntax);
   }
   // Behind the "(", or past the end of the text if there is none.
   z.position += static_cast<int>(nameLaenge) + 1;
@@ -606,7 +626,8 @@ int Schluesselwort(Lesezustand& z) {
 // Reads past an over-deep bracket (the position is behind its opener) without
 // recursing: openers and closers are counted, and a bar opens where a factor
 // is due and closes elsewhere.
-void UeberspringeKlammer(Lesezustand& z) {
+template <class W>
+void UeberspringeKlammer(Lesezustand<W>& z) {
   int offen = 1;
   bool faktorErwartet = true;
   while (offen > 0 && z.position <= z.laenge) {
@@ -624,49 +645,44 @@ void UeberspringeKlammer(Lesezustand& z) {
   }
 }
 
-// An over-deep piece: status 1 (kept to the end), value 0, text skipped.
-double ZuTief(Lesezustand& z) {
-  z.k.Melden(Status::Syntax);
-  z.k.grenzeErreicht = true;
-  UeberspringeKlammer(z);
-  return 0.0;
-}
-
 // The content of a bracket, one level deeper, up to its closer. The lenient
 // language lets any closer or the end of the text close it; the strict mode
-// wants the closer of its own kind.
-double Geschachtelt(Lesezustand& z, char schliesser) {
+// wants the closer of its own kind. An over-deep piece is status 1 (kept to
+// the end) and value 0, its text skipped.
+template <class W>
+Wert<W> Geschachtelt(Lesezustand<W>& z, char schliesser) {
   if (z.tiefe >= MaxSchachtelung) {
-    return ZuTief(z);
+    const Wert<W> v = z.w.ZuTief();
+    UeberspringeKlammer(z);
+    return v;
   }
   ++z.tiefe;
-  const double v = Ausdruck(z);
+  const Wert<W> v = Ausdruck(z);
   --z.tiefe;
-  if (z.k.Streng() && z.wartenderOperator != schliesser) {
-    z.k.Melden(Status::Syntax);
+  if (z.streng && z.wartenderOperator != schliesser) {
+    z.w.Melden(Status::Syntax);
   }
   return v;
 }
 
-double Funktionsaufruf(Lesezustand& z) {
+template <class W>
+Wert<W> Funktionsaufruf(Lesezustand<W>& z) {
   const int code = Schluesselwort(z);
   const Funktion* const funktion = FunktionZuCode(code);
   if (funktion == nullptr) {
     // The argument's first character is read next, in operator position.
-    z.k.Melden(Status::Syntax);
-    return 0.0;
+    z.w.Melden(Status::Syntax);
+    return z.w.Zahl(0.0);
   }
-  const double v = Geschachtelt(z, ')');
-  if (!Verbuchen(z.k, funktion->aufwand)) {
-    return 0.0;
-  }
-  return Geprueft(z.k, funktion->regel(z.k, v));
+  const Wert<W> v = Geschachtelt(z, ')');
+  return z.w.Aufruf(*funktion, v);
 }
 
-double Einzelwert(Lesezustand& z) {
+template <class W>
+Wert<W> Einzelwert(Lesezustand<W>& z) {
   const unsigned char c = Zeichen(z, z.position);
   if (IstZiffer(c) || c == '.') {
-    return Zahl(z);
+    return z.w.Zahl(Zahl(z));
   }
   if (IstNamensbuchstabe(c)) {
     return Funktionsaufruf(z);
@@ -677,65 +693,66 @@ double Einzelwert(Lesezustand& z) {
       return Geschachtelt(z, ')');
     case '[':
       ++z.position;
-      return Ganzteil(Geschachtelt(z, ']'));
+      return z.w.Ganzteil(Geschachtelt(z, ']'));
     case '|':
       ++z.position;
-      return std::abs(Geschachtelt(z, '|'));
+      return z.w.Betrag(Geschachtelt(z, '|'));
     case 'X':
       ++z.position;
-      return z.x;
+      return z.w.Variable();
     case 'Q':
       ++z.position;
-      return z.k.ParameterQ;
+      return z.w.Parameter('Q');
     case 'R':
       ++z.position;
-      return z.k.ParameterR;
+      return z.w.Parameter('R');
     case 0xC9:  // É
       ++z.position;
-      return std::exp(1.0);
+      return z.w.Zahl(std::exp(1.0));
     case 'P':
       if (z.position >= z.laenge) {
         ++z.position;
-        return z.k.ParameterP;
+        return z.w.Parameter('P');
       }
       if (Zeichen(z, z.position + 1) == 'I') {
         z.position += 2;
-        return std::numbers::pi;
+        return z.w.Zahl(std::numbers::pi);
       }
       if (Zeichen(z, z.position + 1) == 'H' && Zeichen(z, z.position + 2) == 'I') {
         z.position += 3;
-        return (std::sqrt(5.0) + 1.0) / 2.0;
+        return z.w.Zahl((std::sqrt(5.0) + 1.0) / 2.0);
       }
       ++z.position;
-      return z.k.ParameterP;
+      return z.w.Parameter('P');
     case 'K': {
       const unsigned char nummer = Zeichen(z, z.position + 1);
       z.position += 2;
       if (nummer >= '1' && nummer <= '6') {
-        return Konstanten[nummer - '0'];
+        return z.w.Zahl(Konstanten[nummer - '0']);
       }
       // K0 by its digit; the lenient language also takes K7 ... K9 as 0 and
       // K with anything else as K0.
-      if (z.k.Streng() && nummer != '0') {
-        z.k.Melden(Status::Syntax);
+      if (z.streng && nummer != '0') {
+        z.w.Melden(Status::Syntax);
       }
       if (nummer >= '7' && nummer <= '9') {
-        return 0.0;
+        return z.w.Zahl(0.0);
       }
-      return Konstanten[0];
+      return z.w.Zahl(Konstanten[0]);
     }
     default:
       // Not a factor: the same character is read next in operator position.
-      z.k.Melden(Status::Syntax);
-      return 0.0;
+      z.w.Melden(Status::Syntax);
+      return z.w.Zahl(0.0);
   }
 }
 
-double Glied(Lesezustand& z) {
-  double v = 0.0;
+template <class W>
+Wert<W> Glied(Lesezustand<W>& z) {
+  Wert<W> v{};
   if (Zeichen(z, z.position) == '-') {
     ++z.position;
-    v = -Einzelwert(z);
+    v = z.w.Negiert(Einzelwert(z));
   } else {
     v = Einzelwert(z);
   }
@@ -746,29 +763,68 @@ double Glied(Lesezustand& z) {
   return v;
 }
 
-double Ausdruck(Lesezustand& z) {
-  double v = Glied(z);
+template <class W>
+Wert<W> Ausdruck(Lesezustand<W>& z) {
+  Wert<W> v = Glied(z);
   while (z.wartenderRang > 0) {
     v = Verknuepfen(z, v);
   }
   return v;
 }
 
-// Reads the prepared text and applies the final guards.
-double Auswerten(Auswertungskontext& k, std::string_view formel, double x) {
-  const VorbereiteterText vorbereitet(formel);
-  k.Melden(Status::Keiner);
-  Lesezustand z{k};
+// Reads a whole prepared text.
+template <class W>
+Wert<W> Lesen(W& w, bool streng, const VorbereiteterText& vorbereitet) {
+  Lesezustand<W> z{w, streng};
   z.text = vorbereitet.text();
   z.laenge = vorbereitet.laenge();
-  z.x = x;
-  double v = Ausdruck(z);
+  const Wert<W> v = Ausdruck(z);
+  // A closer left over at the outermost level, or a blank inside a number or
+  // a name, is text the lenient language would silently drop.
+  if (streng && (z.wartenderOperator != 0 || vorbereitet.getrennt())) {
+    w.Melden(Status::Syntax);
+  }
+  return v;
+}
+
+// ------------------------------------------------- what the reader does
+
+// A call: its steps booked, then the rule.
+double Aufrufen(Auswertungskontext& k, const Funktion& funktion, double v) {
+  if (!Verbuchen(k, funktion.Aufwand(v))) {
+    return 0.0;
+  }
+  return Geprueft(k, funktion.regel(k, v));
+}
+
+// Computes while it reads.
+struct Rechner {
+  using Wert = double;
+  Auswertungskontext& k;
+  double x;
+
+  void Melden(Status s) { k.Melden(s); }
+  double Zahl(double v) const { return v; }
+  double Variable() const { return x; }
+  double Parameter(char name) const {
+    return name == 'P' ? k.ParameterP : name == 'Q' ? k.ParameterQ : k.ParameterR;
+  }
+  static double Negiert(double v) { return -v; }
+  static double Ganzteil(double v) { return formula::Ganzteil(v); }
+  static double Betrag(double v) { return std::abs(v); }
+  double Verknuepft(char op, double a, double b) { return Geprueft(k, Rechnen(k, op, a, b)); }
+  double Aufruf(const Funktion& funktion, double v) { return Aufrufen(k, funktion, v); }
+  double ZuTief() {
+    k.Melden(Status::Syntax);
+    k.grenzeErreicht = true;
+    return 0.0;
+  }
+};
+
+// The final guards of every evaluation: the strict mode gives a number only
+// where the status is 0, the lenient one caps at Grenzwert.
+double Abschliessen(Auswertungskontext& k, double v) {
   if (k.Streng()) {
-    // A closer left over at the outermost level, or a blank inside a number
-    // or a name, is text the lenient language would silently drop.
-    if (z.wartenderOperator != 0 || vorbereitet.getrennt()) {
-      k.Melden(Status::Syntax);
-    }
     // A NaN after an overflow (inf - inf) keeps the overflow's status.
     if (k.FormelFehler == 0 && !std::isfinite(v)) {
       k.Melden(std::isinf(v) ? Status::Ueberlauf : Status::Definition);
@@ -786,15 +842,178 @@ double Auswerten(Auswertungskontext& k, std::string_view formel, double x) {
   return v;
 }
 
-}  // namespace
-
-void Auswertungskontext::Zuruecksetzen() {
-  const Modus behalten = modus;
-  *this = Auswertungskontext{};
-  modus = behalten;
+// Reads the prepared text, computing as it reads.
+double Auswerten(Auswertungskontext& k, std::string_view formel, double x) {
+  const VorbereiteterText vorbereitet(formel);
+  k.Melden(Status::Keiner);
+  Rechner rechner{k, x};
+  return Abschliessen(k, Lesen(rechner, k.Streng(), vorbereitet));
 }
 
-double Funktionswert(Auswertungskontext& k, std::string_view formel, double x) {
+// An operator with its arithmetic fixed when the formula is prepared.
+template <char Operator>
+double Verknuepfung(Auswertungskontext& k, double a, double b) {
+  return Geprueft(k, Rechnen(k, Operator, a, b));
+}
+
+VorbereiteteFormel::Schritt::Verknuepfung VerknuepfungZu(char op) {
+  switch (static_cast<unsigned char>(op)) {
+    case '+':
+      return Verknuepfung<'+'>;
+    case '-':
+      return Verknuepfung<'-'>;
+    case '#':
+      return Verknuepfung<'#'>;
+    case '&':
+      return Verknuepfung<'&'>;
+    case ';':
+      return Verknuepfung<';'>;
+    case '<':
+      return Verknuepfung<'<'>;
+    case '>':
+      return Verknuepfung<'>'>;
+    case '*':
+    case 0xB7:
+      return Verknuepfung<'*'>;
+    case '/':
+      return Verknuepfung<'/'>;
+    case '%':
+      return Verknuepfung<'%'>;
+    case '~':
+      return Verknuepfung<'~'>;
+    case '^':
+      return Verknuepfung<'^'>;
+    case '\\':
+      return Verknuepfung<'\\'>;
+    default:
+      return Verknuepfung<'\0'>;
+  }
+}
+
+// Writes what it reads as a program of steps on a stack of values, in the
+// order the reading computes: every status, call and operator at its place.
+class Uebersetzer {
+ public:
+  struct Wert {};  // a piece's value is on the stack
+  using Schritt = VorbereiteteFormel::Schritt;
+  using Art = Schritt::Art;
+
+  explicit Uebersetzer(std::vector<Schritt>& programm) : programm_(programm) {}
+
+  void Melden(Status s) { Anfuegen({Art::Melden, static_cast<std::uint8_t>(s)}, 0); }
+  Wert Zahl(double v) { return Anfuegen({Art::Zahl, 0, v}, 1); }
+  Wert Variable() { return Anfuegen({Art::Variable}, 1); }
+  Wert Parameter(char name) { return Anfuegen({Art::Parameter, static_cast<std::uint8_t>(name)}, 1); }
+  Wert Negiert(Wert) { return Anfuegen({Art::Negieren}, 0); }
+  Wert Ganzteil(Wert) { return Anfuegen({Art::Ganzteil}, 0); }
+  Wert Betrag(Wert) { return Anfuegen({Art::Betrag}, 0); }
+
+  // A right operand that is a number or X alone was the last step: the
+  // operator takes it over (pushing has no effect that could come between).
+  Wert Verknuepft(char op, Wert, Wert) {
+    Schritt schritt{Art::Verknuepfen};
+    schritt.verknuepfung = VerknuepfungZu(op);
+    if (!programm_.empty() && (programm_.back().art == Art::Zahl || programm_.back().art == Art::Variable)) {
+      schritt.art = programm_.back().art == Art::Zahl ? Art::VerknuepfenZahl : Art::VerknuepfenVariable;
+      schritt.zahl = programm_.back().zahl;
+      programm_.pop_back();
+    }
+    return Anfuegen(schritt, -1);
+  }
+
+  Wert Aufruf(const Funktion& funktion, Wert) {
+    Schritt schritt{Art::Aufruf, 0, 0.0, &funktion};
+    if (!programm_.empty() && programm_.back().art == Art::Variable) {
+      schritt.art = Art::AufrufVariable;
+      programm_.pop_back();
+    }
+    return Anfuegen(schritt, 0);
+  }
+
+  Wert ZuTief() { return Anfuegen({Art::ZuTief}, 1); }
+
+  int Stapeltiefe() const { return hoechste_; }
+
+ private:
+  Wert Anfuegen(const Schritt& schritt, int stapelaenderung) {
+    programm_.push_back(schritt);
+    tiefe_ += stapelaenderung;
+    hoechste_ = std::max(hoechste_, tiefe_);
+    return {};
+  }
+
+  std::vector<Schritt>& programm_;
+  int tiefe_ = 0;
+  int hoechste_ = 0;
+};
+
+// Runs a program as Rechner would have computed while reading.
+double Ausfuehren(Auswertungskontext& k, const std::vector<VorbereiteteFormel::Schritt>& programm,
+                  int stapeltiefe, double x) {
+  using Art = VorbereiteteFormel::Schritt::Art;
+  // Ordinary formulas need a few places; deep nesting gets the heap.
+  constexpr int Stapelplaetze = 64;
+  std::array<double, Stapelplaetze> lokal;
+  std::unique_ptr<double[]> gross;
+  double* oben = lokal.data();  // the next free place
+  if (stapeltiefe > Stapelplaetze) {
+    gross = std::make_unique<double[]>(static_cast<std::size_t>(stapeltiefe));
+    oben = gross.get();
+  }
+  for (const VorbereiteteFormel::Schritt& s : programm) {
+    switch (s.art) {
+      case Art::Zahl:
+        *oben++ = s.zahl;
+        break;
+      case Art::Variable:
+        *oben++ = x;
+        break;
+      case Art::Parameter:
+        *oben++ = s.zeichen == 'P' ? k.ParameterP : s.zeichen == 'Q' ? k.ParameterQ : k.ParameterR;
+        break;
+      case Art::Negieren:
+        oben[-1] = -oben[-1];
+        break;
+      case Art::Ganzteil:
+        oben[-1] = Ganzteil(oben[-1]);
+        break;
+      case Art::Betrag:
+        oben[-1] = std::abs(oben[-1]);
+        break;
+      case Art::Verknuepfen:
+        --oben;
+        oben[-1] = s.verknuepfung(k, oben[-1], oben[0]);
+        break;
+      case Art::VerknuepfenZahl:
+        oben[-1] = s.verknuepfung(k, oben[-1], s.zahl);
+        break;
+      case Art::VerknuepfenVariable:
+        oben[-1] = s.verknuepfung(k, oben[-1], x);
+        break;
+      case Art::Aufruf:
+        oben[-1] = Aufrufen(k, *s.funktion, oben[-1]);
+        break;
+      case Art::AufrufVariable:
+        *oben++ = Aufrufen(k, *s.funktion, x);
+        break;
+      case Art::Melden:
+        k.Melden(static_cast<Status>(s.zeichen));
+        break;
+      case Art::ZuTief:
+        k.Melden(Status::Syntax);
+        k.grenzeErreicht = true;
+        *oben++ = 0.0;
+        break;
+    }
+  }
+  return oben[-1];
+}
+
+// The frame of every evaluation around its reading: the work bound of an
+// outermost one, the X check, the empty text, the nesting of slots and the
+// booking of a slot's text.
+template <class Lesart>
+double Auswertung(Auswertungskontext& k, std::string_view formel, double x, Lesart lesen) {
   if (k.aktiveAuswertungen == 0) {
     k.grenzeErreicht = false;
     k.restarbeit = Arbeitsgrenze;
@@ -824,12 +1043,44 @@ double Funktionswert(Auswertungskontext& k, std::string_view formel, double x) {
     Aktiv& operator=(const Aktiv&) = delete;
     int& zaehler_;
   } aktiv(k.aktiveAuswertungen);
-  const double v = Auswerten(k, formel, x);
+  const double v = lesen();
   if (k.grenzeErreicht) {
     k.Melden(Status::Syntax);
     return k.Streng() ? 0.0 : v;
   }
   return v;
+}
+
+}  // namespace
+
+void Auswertungskontext::Zuruecksetzen() {
+  const Modus behalten = modus;
+  *this = Auswertungskontext{};
+  modus = behalten;
+}
+
+double Funktionswert(Auswertungskontext& k, std::string_view formel, double x) {
+  return Auswertung(k, formel, x, [&] { return Auswerten(k, formel, x); });
+}
+
+VorbereiteteFormel::VorbereiteteFormel(std::string_view formel, Modus modus) : text_(formel), modus_(modus) {
+  if (formel.empty()) {
+    return;  // never read
+  }
+  const VorbereiteterText vorbereitet(formel);
+  Uebersetzer uebersetzer(programm_);
+  Lesen(uebersetzer, modus == Modus::Streng, vorbereitet);
+  stapeltiefe_ = uebersetzer.Stapeltiefe();
+}
+
+double Funktionswert(Auswertungskontext& k, const VorbereiteteFormel& formel, double x) {
+  if (k.modus != formel.modus_) {
+    return Funktionswert(k, formel.text_, x);  // read for the other mode
+  }
+  return Auswertung(k, formel.text_, x, [&] {
+    k.Melden(Status::Keiner);
+    return Abschliessen(k, Ausfuehren(k, formel.programm_, formel.stapeltiefe_, x));
+  });
 }
 
 double Funktionswert(std::string_view formel, double x) { return Funktionswert(Standardkontext, formel, x); }

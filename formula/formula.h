@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The formula interpreter: evaluates a formula text over the variable X in a
-// single pass, without compiling or caching anything. Errors never stop an
+// single pass, reading it anew on every call; a VorbereiteteFormel reads it
+// once for callers that evaluate it many times. Errors never stop an
 // evaluation; they are recorded in the status FormelFehler and the faulty
 // piece gets a value, so every call returns a finite number.
 //
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumora::formula {
 
@@ -58,8 +60,8 @@ enum class Status : std::uint8_t {
 // - a faulty evaluation returns 0: a number only where the status is 0.
 enum class Modus : std::uint8_t { Nachsichtig, Streng };
 
-// Work one outermost evaluation may do, in loop steps of a few nanoseconds
-// (so about 10 ms): slots calling each other or many costly calls in a long
+// Work one outermost evaluation may do, in steps of about 3 ns (so about
+// 12 ms): slots calling each other or many costly calls in a long
 // slot formula would otherwise multiply into hours.
 inline constexpr std::int64_t Arbeitsgrenze = 4000000;
 
@@ -131,6 +133,62 @@ double Funktionswert(Auswertungskontext& k, std::string_view formel, double x);
 
 // The same in the default context.
 double Funktionswert(std::string_view formel, double x);
+
+struct Funktion;
+
+// A formula read once for many evaluations: the text is prepared, its numbers
+// converted and its names looked up when it is made, and an evaluation only
+// computes, running the reading's steps in the reading's order. It gives
+// exactly what Funktionswert gives for its text in the same context: the
+// value to the last bit, the status, P as ";" leaves it, the slots'
+// evaluations, the draws of MCARLO and the work booked. A context of the other
+// mode has the text read as usual.
+class VorbereiteteFormel {
+ public:
+  // The empty text: 0 with status 1, as Funktionswert gives it.
+  VorbereiteteFormel() = default;
+  VorbereiteteFormel(std::string_view formel, Modus modus);
+
+  const std::string& Text() const { return text_; }
+  Modus modus() const { return modus_; }
+
+  // One step of the program, which works on a stack of values. An operator
+  // or a call whose operand is a number or X takes it from the step itself.
+  struct Schritt {
+    enum class Art : std::uint8_t {
+      Zahl,                 // push zahl
+      Variable,             // push X
+      Parameter,            // push the parameter named by zeichen
+      Negieren,             // the sign "-" of a term
+      Ganzteil,             // "[" ... "]"
+      Betrag,               // "|" ... "|"
+      Verknuepfen,          // the operator on the two top values
+      VerknuepfenZahl,      // the operator on the top value and zahl
+      VerknuepfenVariable,  // the operator on the top value and X
+      Aufruf,               // the function on the top value
+      AufrufVariable,       // push the function at X
+      Melden,               // the status zeichen
+      ZuTief,               // an over-deep bracket: status 1 to the end, push 0
+    };
+    using Verknuepfung = double (*)(Auswertungskontext& k, double a, double b);
+    Art art = Art::Zahl;
+    std::uint8_t zeichen = 0;
+    double zahl = 0.0;
+    const Funktion* funktion = nullptr;
+    Verknuepfung verknuepfung = nullptr;
+  };
+
+ private:
+  friend double Funktionswert(Auswertungskontext& k, const VorbereiteteFormel& formel, double x);
+
+  std::string text_;
+  Modus modus_ = Modus::Nachsichtig;
+  std::vector<Schritt> programm_;
+  int stapeltiefe_ = 0;
+};
+
+// Evaluates a prepared formula at X = x in the context k.
+double Funktionswert(Auswertungskontext& k, const VorbereiteteFormel& formel, double x);
 
 // Arbeitsaufwand of the default context.
 std::int64_t Arbeitsaufwand();

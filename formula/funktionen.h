@@ -74,9 +74,15 @@ struct Funktion {
   int code;
   Familie familie;
   Regel regel;
-  // Loop steps one call may take at most (1 for a closed formula); booked
-  // against the work bound of an evaluation.
+  // Steps a call takes on average, booked against the work bound of an
+  // evaluation. A step is about 3 ns, the time of the quickest call; each
+  // function is booked the whole steps its measured time fills (a slot's
+  // text is booked besides, as it is read).
   int aufwand = 1;
+  // For a function whose cost grows with its argument: the steps at v.
+  std::int64_t (*aufwandBei)(double v) = nullptr;
+
+  std::int64_t Aufwand(double v) const { return aufwandBei != nullptr ? aufwandBei(v) : aufwand; }
 };
 
 inline constexpr int Funktionsanzahl = 72;

@@ -36,16 +36,18 @@ bool AmGrenzwert(const Stuetzwert& s) {
   return s.status == static_cast<std::uint8_t>(formula::Status::Ueberlauf) || !std::isfinite(s.y);
 }
 
-Abtaster::Abtaster(std::string_view formel, std::int64_t guthaben) : formel_(formel), rest_(guthaben) {}
+Abtaster::Abtaster(std::string_view formel, std::int64_t guthaben)
+    : formel_(formel, formula::Modus::Streng), rest_(guthaben) {}
 
 std::optional<Stuetzwert> Abtaster::operator()(double x) {
   if (rest_ <= 0) {
     return std::nullopt;
   }
-  const Stuetzwert s = Auswerten(formel_, x);
+  formula::Auswertungskontext& k = Rechenkontext();
+  const Stuetzwert s{x, formula::Funktionswert(k, formel_, x), k.FormelFehler};
   ++auswertungen_;
-  rest_ -= GrundkostenJeAuswertung + KostenJeZeichen * static_cast<std::int64_t>(formel_.size()) +
-           Rechenkontext().Arbeitsaufwand();
+  rest_ -= GrundkostenJeAuswertung + KostenJeZeichen * static_cast<std::int64_t>(formel_.Text().size()) +
+           k.Arbeitsaufwand();
   return s;
 }
 

@@ -33,10 +33,10 @@ Stuetzwert Auswerten(std::string_view formel, double x);
 // overflow): f grows past anything a number can say there.
 bool AmGrenzwert(const Stuetzwert& s);
 
-// Evaluates one formula many times within a work bound. Each evaluation is
-// charged what it cost: a fixed part, the length of the text (it is read
-// anew every time) and the steps the interpreter booked for costly functions,
-// powers and binomials. The unit is one such step, a few nanoseconds, so a
+// Evaluates one formula many times within a work bound; the formula is read
+// once, when the Abtaster is made. Each evaluation is charged a fixed part,
+// the length of the text and the steps the interpreter booked for costly
+// functions, powers and binomials. The unit is one such step, a few nanoseconds, so a
 // long or costly formula gets fewer evaluations for the same time.
 class Abtaster {
  public:
@@ -51,7 +51,7 @@ class Abtaster {
   std::int64_t Rest() const { return rest_; }
 
  private:
-  std::string_view formel_;
+  formula::VorbereiteteFormel formel_;
   std::int64_t rest_;
   long auswertungen_ = 0;
 };

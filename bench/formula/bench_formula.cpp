@@ -2,7 +2,12 @@
 // Funktionswert against muparser, side by side: per call at a varying x, ours
 // prepares and reads the text every time; muparser gets the same expression
 // set and evaluated on every call (SetExpr, then Eval), which is what a user of
-// that library does to evaluate a text once. Prints muparser / ours per formula.
+// that library does to evaluate a text once. Prints muparser / ours per formula,
+// goal >= 100.
+//
+// Beside it the prepared formula (read once, evaluated at every x, as the
+// numerics use it) against Funktionswert on the same formulas: prints
+// Funktionswert / prepared, goal >= 3.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -37,6 +42,15 @@ void Lumora(benchmark::State& state, const Formel& f) {
   }
 }
 
+void Vorbereitet(benchmark::State& state, const Formel& f) {
+  const lumora::formula::VorbereiteteFormel formel(f.lumora, lumora::formula::Modus::Nachsichtig);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        lumora::formula::Funktionswert(lumora::formula::Standardkontext, formel, XWert(i++)));
+  }
+}
+
 void MuParser(benchmark::State& state, const Formel& f) {
   mu::Parser parser;
   double x = 0.0;
@@ -50,13 +64,16 @@ void MuParser(benchmark::State& state, const Formel& f) {
 }
 
 // Shows the runs as usual and keeps each one's CPU time per iteration (on a
-// shared machine the wall-clock time also counts other processes' turns).
+// shared machine the wall-clock time also counts other processes' turns),
+// the quickest of its repetitions.
 class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        zeiten[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        const double zeit = run.GetAdjustedCPUTime();
+        const auto alt = zeiten.find(run.benchmark_name());
+        if (alt == zeiten.end() || zeit < alt->second) zeiten[run.benchmark_name()] = zeit;
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -70,6 +87,7 @@ int main(int argc, char** argv) {
   for (const Formel& f : Formeln) {
     benchmark::RegisterBenchmark((std::string("Lumora/") + f.name).c_str(), Lumora, f);
     benchmark::RegisterBenchmark((std::string("muparser/") + f.name).c_str(), MuParser, f);
+    benchmark::RegisterBenchmark((std::string("Vorbereitet/") + f.name).c_str(), Vorbereitet, f);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -85,6 +103,16 @@ int main(int argc, char** argv) {
       continue;
     }
     std::printf("  %-14s %8.1f   (%s)\n", f.name, theirs->second / ours->second, f.lumora);
+  }
+  std::printf("\nCPU time Funktionswert / prepared formula, goal >= 3:\n");
+  for (const Formel& f : Formeln) {
+    const auto gelesen = reporter.zeiten.find(std::string("Lumora/") + f.name);
+    const auto vorbereitet = reporter.zeiten.find(std::string("Vorbereitet/") + f.name);
+    if (gelesen == reporter.zeiten.end() || vorbereitet == reporter.zeiten.end() ||
+        vorbereitet->second <= 0) {
+      continue;
+    }
+    std::printf("  %-14s %8.1f   (%s)\n", f.name, gelesen->second / vorbereitet->second, f.lumora);
   }
   benchmark::Shutdown();
   return 0;

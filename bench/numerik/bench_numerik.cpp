@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the function view computes on a drag step, side by side with a floor:
-// the full recomputation for a new a (the rules for n = 1 and the integral),
-// and the curve pieces across the plot, which a new formula needs. The floor
-// is the parabola view's own curve: its polynomial evaluated every 2 pixels
+// What the function view computes on a drag step, side by side with a
+// reference: the full recomputation for a new a (the rules for n = 1 and the
+// integral), and the curve pieces across the plot, which a new formula needs.
+// The reference is no lower bound but a measure of scale: the parabola view's
+// own curve, its polynomial evaluated through Funktionswert every 2 pixels
 // across the plot, which every repaint of that view does. Plot at 826 × 661:
 // x from -6,6 to 9,92 in 413 steps, y from -2,62 to 10,6; A and B at their
-// start x, -2,2 and 2,2. Prints each against the floor in CPU time.
+// start x, -2,2 and 2,2. Prints each against the reference in CPU time; goal
+// <= 3 for the recomputation and the curve of the ordinary f (SIN(X)+2), no
+// goal for the costly one, whose special functions dominate.
 //
 // "GAMMA(X+5)*BESSELJ0(X)" names no function of the language (BESSJ0 is the
 // keyword): it is a syntax fault and costs next to nothing; "BESSJ0" is the
@@ -55,7 +58,7 @@ void Kurve(benchmark::State& state, const char* formel) {
   }
 }
 
-void Boden(benchmark::State& state) {
+void Referenz(benchmark::State& state) {
   for (auto _ : state) {
     for (int k = 0; k <= Gitter.schritte; ++k) {
       const double x = Gitter.x0 + (Gitter.x1 - Gitter.x0) * k / Gitter.schritte;
@@ -103,20 +106,22 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("Kurve/") + formel).c_str(), Kurve, formel)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("Boden", Boden)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Referenz", Referenz)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto boden = reporter.Zeit("Boden");
-  if (boden && *boden > 0) {
-    std::printf("\nCPU time against the floor (the parabola view's curve, %d evaluations, %.1f us):\n",
-                Gitter.schritte + 1, *boden);
+  const auto referenz = reporter.Zeit("Referenz");
+  if (referenz && *referenz > 0) {
+    std::printf(
+        "\nCPU time against the reference (the parabola view's curve, %d evaluations, %.1f us),"
+        " goal <= 3 for SIN(X)+2:\n",
+        Gitter.schritte + 1, *referenz);
     for (const char* formel : Formeln) {
       for (const char* was : {"Neuberechnung/", "Kurve/"}) {
         const auto zeit = reporter.Zeit(std::string(was) + formel);
         if (zeit) {
-          std::printf("  %-14s %-24s %9.1f us  %6.2f\n", was, formel, *zeit, *zeit / *boden);
+          std::printf("  %-14s %-24s %9.1f us  %6.2f\n", was, formel, *zeit, *zeit / *referenz);
         }
       }
     }

@@ -3,9 +3,10 @@
 // what Darstellung does at the start positions: Darstellungx into Puffer
 // (axes with numbers, construction, parabola, shading, markers, the formula
 // and result lines, the value table's 45 cells) and the copy of Puffer to the
-// screen image. The floor fills a bitmap of the same size white and copies it:
-// the least any repaint has to do. Prints repaint / floor per size in CPU
-// time (the machine may be shared while it runs), goal <= 4. The size at
+// screen image. The floor writes every pixel of the same bitmap once and
+// copies it: the least any repaint has to do, a lower bound at every size.
+// Prints repaint / floor per size in CPU time (the machine may be shared
+// while it runs), goal <= 4 (and >= 1, or the floor is none). The size at
 // ratio 2 is the picture of the 826 x 661 panel on a screen scaled by 2
 // (1652 x 1322 device pixels); its copy goes, as on such a screen, from a
 // bitmap of ratio 2 to a screen image of ratio 2, for the floor as well.
@@ -14,10 +15,10 @@
 // pixel (and back at the next step), so the rules and the integral are
 // computed anew, then Darstellungx and the copy, as the window does on a
 // mouse move. Measured for an ordinary and a costly f against the parabola
-// view's repaint, goal <= 3. (The costly f is GAMMA(X+5)*BESSJ0(X): BESSJ0 is
-// the language's keyword for J0; BESSELJ0 would be a syntax fault, drawn
-// without curve or numbers.) 1/X has its pole inside [a, b]: the integral
-// splits at the failing points and probes for the pole on every step.
+// view's repaint, goal <= 3 at one subinterval and <= 1,5 at 50. (The costly
+// f is GAMMA(X+5)*BESSJ0(X): BESSJ0 is the language's keyword for J0;
+// BESSELJ0 would be a syntax fault, drawn without curve or numbers.) 1/X has its pole inside [a, b]: the
+// integral splits at the failing points and probes for the pole on every step.
 //
 // And the convergence table as its window computes it after a key press (the
 // strict check, the integral, the rules for n = 1 … 1024 and the current n)
@@ -111,61 +112,58 @@ void Kopieren(QImage& schirm, const QImage& bild) {
   maler.drawImage(bild.rect(), bild, bild.rect());
 }
 
+// What a repaint draws on: the value table, the paint box's bitmap and the
+// screen image it is copied to.
+struct Zeichenflaeche {
+  explicit Zeichenflaeche(const Groesse& g)
+      : groesse(g), schirm(Schirmbild(g)), flaeche{g.breite, g.hoehe, g.breite, g.hoehe,
+                                                   true,     true,    &tabelle} {
+    tabelle.SetzeSpaltenzahl(9);
+    tabelle.SetzeZeilenzahl(6);
+  }
+
+  // Darstellungx and the copy, as the window does on every repaint.
+  void Neuzeichnen() {
+    puffer.SetzeGroesse(groesse.breite, groesse.hoehe, groesse.verhaeltnis);
+    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
+    Kopieren(schirm, puffer.Bild());
+    benchmark::DoNotOptimize(schirm.constBits());
+  }
+
+  // The least a repaint does on the same images: every pixel of the bitmap
+  // written once, then the copy.
+  void Fuellen() {
+    puffer.SetzeGroesse(groesse.breite, groesse.hoehe, groesse.verhaeltnis);
+    QImage& bild = puffer.Bild();
+    for (int y = 0; y < bild.height(); ++y) {
+      auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+      std::fill(zeile, zeile + bild.width(), qRgb(255, 255, 255));
+    }
+    Kopieren(schirm, puffer.Bild());
+    benchmark::DoNotOptimize(schirm.constBits());
+  }
+
+  Groesse groesse;
+  lumora::toolkit::StringGrid tabelle;
+  lumora::toolkit::Bitmap puffer;
+  QImage schirm;
+  lumora::plot::Flaeche flaeche;
+};
+
 void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   Startlage(g);
-  lumora::toolkit::StringGrid tabelle;
-  tabelle.SetzeSpaltenzahl(9);
-  tabelle.SetzeZeilenzahl(6);
-  lumora::toolkit::Bitmap puffer;
-  QImage schirm = Schirmbild(g);
-  const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
-  const auto neuzeichnen = [&] {
-    puffer.SetzeGroesse(g.breite, g.hoehe, g.verhaeltnis);
-    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
-    Kopieren(schirm, puffer.Bild());
-    benchmark::DoNotOptimize(schirm.constBits());
-  };
+  Zeichenflaeche z(g);
   // The window repaints a picture it has drawn before: fonts, glyphs and the
   // images' pages are in place once the first repaint is done.
-  neuzeichnen();
-  for (auto _ : state) neuzeichnen();
+  z.Neuzeichnen();
+  for (auto _ : state) z.Neuzeichnen();
 }
 
-const char* const Funktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)", "1/X"};
-
-// The function view as Neuwert leaves it, with f typed.
-void Funktionslage(const Groesse& g, const char* formel) {
-  Startlage(g);
-  m::Modulnummer = m::Funktionsmodul;
-  m::Punktanzahl = 2;
-  m::Funktionstext = formel;
-  m::StelleA = -2;
-  m::StelleB = 2;
-  m::Teilintervalle = 1;
-}
-
-void Ziehschritt(benchmark::State& state, const char* formel) {
-  const Groesse& g = Groessen[0];
-  Funktionslage(g, formel);
-  lumora::toolkit::StringGrid tabelle;
-  tabelle.SetzeSpaltenzahl(9);
-  tabelle.SetzeZeilenzahl(6);
-  lumora::toolkit::Bitmap puffer;
-  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
-  const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
-  std::size_t schritt = 0;
-  const auto ziehen = [&] {
-    m::StelleA = schritt++ % 2 == 0 ? -1.98 : -2.0;
-    puffer.SetzeGroesse(g.breite, g.hoehe);
-    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
-    Kopieren(schirm, puffer.Bild());
-    benchmark::DoNotOptimize(schirm.constBits());
-  };
-  // The curve is computed once, when f is typed; a drag does not change it.
-  ziehen();
-  for (auto _ : state) ziehen();
-}
-
+// The floor works on the repaint's own images after a first repaint, as the
+// repaint finds them: between two images of their own, fresh from the
+// allocator, the copy of a 3840 x 2160 picture took three to four times as
+// long as the same copy between the repaint's images, which put that
+// "floor" at twice the repaint it was to bound.
 const char* const Tabellenfunktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)"};
 
 // A key press in the formula: f alternates between the text and the text in
@@ -206,15 +204,46 @@ void Konvergenztabelle(benchmark::State& state, const char* formel) {
 }
 
 void Boden(benchmark::State& state, const Groesse& g) {
-  QImage bild = Geraetebild(g);
-  QImage schirm = Schirmbild(g);
-  const auto fuellen = [&] {
-    bild.fill(Qt::white);
-    Kopieren(schirm, bild);
-    benchmark::DoNotOptimize(schirm.constBits());
+  Startlage(g);
+  Zeichenflaeche z(g);
+  z.Neuzeichnen();
+  z.Fuellen();
+  for (auto _ : state) z.Fuellen();
+}
+
+const char* const Funktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)", "1/X"};
+
+// The function view as Neuwert leaves it, with f typed and n subintervals.
+void Funktionslage(const Groesse& g, const char* formel, int teilintervalle) {
+  Startlage(g);
+  m::Modulnummer = m::Funktionsmodul;
+  m::Punktanzahl = 2;
+  m::Funktionstext = formel;
+  m::StelleA = -2;
+  m::StelleB = 2;
+  m::Teilintervalle = teilintervalle;
+}
+
+// Subintervals of the two drag steps: the start, and the most the spin edit
+// allows (101 evaluations of f and 50 parabolas drawn).
+constexpr int Zerlegungen[] = {1, 50};
+
+void Ziehschritt(benchmark::State& state, const char* formel, int teilintervalle) {
+  const Groesse& g = Groessen[0];
+  Funktionslage(g, formel, teilintervalle);
+  Zeichenflaeche z(g);
+  std::size_t schritt = 0;
+  const auto ziehen = [&] {
+    m::StelleA = schritt++ % 2 == 0 ? -1.98 : -2.0;
+    z.Neuzeichnen();
   };
-  fuellen();
-  for (auto _ : state) fuellen();
+  // The curve is computed once, when f is typed; a drag does not change it.
+  ziehen();
+  for (auto _ : state) ziehen();
+}
+
+std::string Ziehname(const char* formel, int teilintervalle) {
+  return std::string("Ziehschritt/n=") + std::to_string(teilintervalle) + "/" + formel;
 }
 
 // Shows the runs as usual and keeps each benchmark's CPU time per iteration:
@@ -258,9 +287,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("Boden/") + g.name).c_str(), Boden, g)
         ->Unit(benchmark::kMicrosecond);
   }
-  for (const char* formel : Funktionen) {
-    benchmark::RegisterBenchmark((std::string("Ziehschritt/") + formel).c_str(), Ziehschritt, formel)
-        ->Unit(benchmark::kMicrosecond);
+  for (const int n : Zerlegungen) {
+    for (const char* formel : Funktionen) {
+      benchmark::RegisterBenchmark(Ziehname(formel, n).c_str(), Ziehschritt, formel, n)
+          ->Unit(benchmark::kMicrosecond);
+    }
   }
   for (const char* formel : Tabellenfunktionen) {
     benchmark::RegisterBenchmark((std::string("Formelrepaint/") + formel).c_str(), Formelrepaint, formel)
@@ -273,21 +304,24 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRepaint (Darstellungx + copy) / floor (fill white + copy), goal <= 4:\n");
+  std::printf("\nRepaint (Darstellungx + copy) / floor (fill white + copy), goal <= 4 (and >= 1):\n");
   for (const Groesse& g : Groessen) {
     const auto ours = reporter.Zeit(std::string("Neuzeichnen/") + g.name);
     const auto boden = reporter.Zeit(std::string("Boden/") + g.name);
     if (!ours || !boden || *boden <= 0) continue;
     std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, *ours, *boden, *ours / *boden);
   }
-  std::printf(
-      "\nDrag step in the function view (new a: rules, integral, repaint) / parabola view's repaint,"
-      " 826x661, goal <= 3:\n");
   const auto parabel = reporter.Zeit(std::string("Neuzeichnen/") + Groessen[0].name);
-  for (const char* formel : Funktionen) {
-    const auto ziehen = reporter.Zeit(std::string("Ziehschritt/") + formel);
-    if (!ziehen || !parabel || *parabel <= 0) continue;
-    std::printf("  %-22s %8.1f us / %8.1f us = %.2f\n", formel, *ziehen, *parabel, *ziehen / *parabel);
+  for (const int n : Zerlegungen) {
+    std::printf(
+        "\nDrag step in the function view at n = %d (new a: rules, integral, repaint) / parabola view's"
+        " repaint, 826x661, goal <= %s:\n",
+        n, n == 1 ? "3" : "1,5");
+    for (const char* formel : Funktionen) {
+      const auto ziehen = reporter.Zeit(Ziehname(formel, n));
+      if (!ziehen || !parabel || *parabel <= 0) continue;
+      std::printf("  %-22s %8.1f us / %8.1f us = %.2f\n", formel, *ziehen, *parabel, *ziehen / *parabel);
+    }
   }
   std::printf(
       "\nConvergence table for a new f (check, integral, 11 rows + n) / function view's repaint for a new f,"
@@ -296,7 +330,8 @@ int main(int argc, char** argv) {
     const auto tabelle = reporter.Zeit(std::string("Konvergenztabelle/") + formel);
     const auto bild = reporter.Zeit(std::string("Formelrepaint/") + formel);
     if (!tabelle || !bild || *bild <= 0) continue;
-    std::printf("  %-22s %8.1f us / %8.1f us = %.2f\n", formel, *tabelle, *bild, *tabelle / *bild);
+    std::printf("  %-22s %8.1f us / %8.1f us = %.2f
+", formel, *tabelle, *bild, *tabelle / *bild);
   }
   benchmark::Shutdown();
   return 0;

@@ -265,6 +265,21 @@ TEST_F(Auswertung, TheWorkDoneCanBeRead) {
   EXPECT_GT(Arbeitsaufwand(), 900);  // the slot's text is booked too
 }
 
+// EULERPHI's work grows with its argument, and the booking with it: a small
+// argument is cheap, one outside its range computes nothing.
+TEST_F(Auswertung, EulerPhiIsBookedByItsArgument) {
+  Funktionswert("EULERPHI(100)", 0);
+  const std::int64_t klein = Arbeitsaufwand();
+  Funktionswert("EULERPHI(10000)", 0);
+  const std::int64_t gross = Arbeitsaufwand();
+  EXPECT_EQ(gross, 100 * klein);
+  Funktionswert("EULERPHI(0)", 0);
+  EXPECT_EQ(Arbeitsaufwand(), 1);
+  // 9973 is prime: 9972 gcds, booked at several steps each.
+  Funktionswert("EULERPHI(9973)", 0);
+  EXPECT_GT(Arbeitsaufwand(), 9972 * 5);
+}
+
 TEST_F(Auswertung, DeepNestingIsBounded) {
   Pruefe({Verschachtelt(200, "(", "X+1", ")"), 1, 2, 0});
   Pruefe({Verschachtelt(200, "ABS(", "X", ")"), -3, 3, 0});
