@@ -160,6 +160,7 @@ const std::map<QString, QString>& EnglischeBefehle() {
       {QStringLiteral("Drucken …"), QStringLiteral("Print …")},
       {QStringLiteral("Rückgängig"), QStringLiteral("Undo")},
       {QStringLiteral("Wiederholen"), QStringLiteral("Redo")},
+      {QStringLiteral("Konvergenz …"), QStringLiteral("Convergence …")},
       {QStringLiteral("Präsentation"), QStringLiteral("Presentation")},
       {QStringLiteral("Handbuch"), QStringLiteral("Handbook")},
   };
