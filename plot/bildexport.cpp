@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "model/model.h"
 #include "plot/darstellungx.h"
@@ -28,8 +29,6 @@
 namespace lumora::plot {
 
 namespace {
-
-namespace m = lumora::model;
 
 constexpr double kZollProMeter = 1 / 0.0254;
 constexpr double kLogischeDpi = 96;
@@ -43,43 +42,28 @@ struct Endung {
 constexpr std::array<Endung, 3> kEndungen{
     {{"png", Bildtyp::Png}, {"svg", Bildtyp::Svg}, {"pdf", Bildtyp::Pdf}}};
 
-// Drawing writes Versatz and the construction points; a picture made beside
-// the window puts back what the window's last repaint left there.
-class Modellsicherung {
- public:
-  Modellsicherung() : versatz_(m::Versatz), punkte_(m::Punkte) {}
-  ~Modellsicherung() {
-    m::Versatz = versatz_;
-    m::Punkte = punkte_;
-  }
-  Modellsicherung(const Modellsicherung&) = delete;
-  Modellsicherung& operator=(const Modellsicherung&) = delete;
-
- private:
-  std::int32_t versatz_;
-  decltype(m::Punkte) punkte_;
-};
-
-Bildtexte Zeichnen(toolkit::Canvas& canvas, const Flaeche& flaeche) {
-  const Modellsicherung sicherung;
-  Bildtexte texte = Darstellungx(canvas, flaeche);
+// A picture made beside the window computes the function view afresh; the
+// window's own computation stays with the window.
+Bildtexte Zeichnen(toolkit::Canvas& canvas, const model::Modell& modell, const Flaeche& flaeche) {
+  numerik::Funktionsrechnung rechnung;
+  Bild bild = Darstellungx(canvas, flaeche, modell, rechnung);
   canvas.Abschliessen();
-  return texte;
+  return std::move(bild.Texte);
 }
 
 // The picture on a painter whose user coordinates are the surface's logical
 // pixels.
-Bildtexte Vektorbild(QPainter& maler, const Flaeche& flaeche) {
+Bildtexte Vektorbild(QPainter& maler, const model::Modell& modell, const Flaeche& flaeche) {
   toolkit::Canvas canvas(&maler, QSize(flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
-  return Zeichnen(canvas, flaeche);
+  return Zeichnen(canvas, modell, flaeche);
 }
 
-bool PngSchreiben(QIODevice& ziel, const Flaeche& flaeche, qreal faktor) {
+bool PngSchreiben(QIODevice& ziel, const model::Modell& modell, const Flaeche& flaeche, qreal faktor) {
   QImageWriter schreiber(&ziel, "png");
-  return schreiber.write(Rasterbild(flaeche, faktor));
+  return schreiber.write(Rasterbild(modell, flaeche, faktor));
 }
 
-bool SvgSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
+bool SvgSchreiben(QIODevice& ziel, const model::Modell& modell, const Flaeche& flaeche) {
   QSvgGenerator svg;
   svg.setOutputDevice(&ziel);
   svg.setSize(QSize(flaeche.Flaechenbreite, flaeche.Flaechenhoehe));
@@ -88,13 +72,13 @@ bool SvgSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
   svg.setTitle(QStringLiteral("Lumora"));
   QPainter maler;
   if (!maler.begin(&svg)) return false;
-  Vektorbild(maler, flaeche);
+  Vektorbild(maler, modell, flaeche);
   return maler.end();
 }
 
 // A page of the surface's size (PDF pages measure whole points, so it may be
 // up to a point larger), no margins, and 96 units per inch for the painter.
-bool PdfSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
+bool PdfSchreiben(QIODevice& ziel, const model::Modell& modell, const Flaeche& flaeche) {
   QPdfWriter pdf(&ziel);
   pdf.setCreator(QStringLiteral("Lumora"));
   pdf.setResolution(static_cast<int>(kLogischeDpi));
@@ -103,7 +87,7 @@ bool PdfSchreiben(QIODevice& ziel, const Flaeche& flaeche) {
                                 QPageLayout::Portrait, QMarginsF()));
   QPainter maler;
   if (!maler.begin(&pdf)) return false;
-  Vektorbild(maler, flaeche);
+  Vektorbild(maler, modell, flaeche);
   return maler.end();
 }
 
@@ -147,20 +131,21 @@ QString Schreibgrund(const QSaveFile& ziel) {
 }
 
 // The whole file of a picture, or none when its writer fails.
-std::optional<QByteArray> Bilddaten(Bildtyp typ, const Flaeche& flaeche, qreal faktor) {
+std::optional<QByteArray> Bilddaten(Bildtyp typ, const model::Modell& modell, const Flaeche& flaeche,
+                                     qreal faktor) {
   QByteArray daten;
   QBuffer puffer(&daten);
   puffer.open(QIODevice::WriteOnly);
   bool gezeichnet = false;
   switch (typ) {
     case Bildtyp::Png:
-      gezeichnet = PngSchreiben(puffer, flaeche, faktor);
+      gezeichnet = PngSchreiben(puffer, modell, flaeche, faktor);
       break;
     case Bildtyp::Svg:
-      gezeichnet = SvgSchreiben(puffer, flaeche);
+      gezeichnet = SvgSchreiben(puffer, modell, flaeche);
       break;
     case Bildtyp::Pdf:
-      gezeichnet = PdfSchreiben(puffer, flaeche);
+      gezeichnet = PdfSchreiben(puffer, modell, flaeche);
       break;
   }
   puffer.close();
@@ -182,10 +167,10 @@ Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite, int hoehe) {
   return flaeche;
 }
 
-QImage Rasterbild(const Flaeche& flaeche, qreal faktor) {
+QImage Rasterbild(const model::Modell& modell, const Flaeche& flaeche, qreal faktor) {
   toolkit::Bitmap puffer;
   puffer.SetzeGroesse(flaeche.Flaechenbreite, flaeche.Flaechenhoehe, faktor);
-  Zeichnen(puffer.Leinwand(), flaeche);
+  Zeichnen(puffer.Leinwand(), modell, flaeche);
   // Set while the image is not shared, so no copy is made for it.
   QImage& bild = puffer.Bild();
   const int punkteProMeter =
@@ -207,7 +192,8 @@ QString Exportmeldung(const QString& datei, const QString& grund) {
   return QStringLiteral("Bild „%1“ nicht geschrieben: %2.").arg(QDir::toNativeSeparators(datei), grund);
 }
 
-std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor) {
+std::optional<QString> Exportieren(const QString& datei, const model::Modell& modell, const Flaeche& flaeche,
+                                   qreal faktor) {
   const std::optional<Bildtyp> typ = BildtypFuer(datei);
   if (!typ) return Exportmeldung(datei, Typgrund(datei));
   if (!(faktor >= KleinsterFaktor && faktor <= GroessterFaktor)) {
@@ -223,7 +209,7 @@ std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche,
   // SVG generator's text stream takes a short write for a whole one, and
   // QSaveFile's commit does not notice a failed flush of its buffer (Qt 6.4);
   // either would put a cut-off file in place of the old one.
-  const std::optional<QByteArray> daten = Bilddaten(*typ, flaeche, faktor);
+  const std::optional<QByteArray> daten = Bilddaten(*typ, modell, flaeche, faktor);
   if (!daten) return Exportmeldung(datei, QStringLiteral("das Bild ließ sich nicht erzeugen"));
   if (ziel.write(*daten) != daten->size() || !ziel.flush()) {
     ziel.cancelWriting();  // the unfinished file goes with `ziel`
@@ -233,7 +219,7 @@ std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche,
   return std::nullopt;
 }
 
-std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
+std::optional<QString> Drucken(QPrinter& drucker, const model::Modell& modell, const Flaeche& flaeche) {
   QPainter maler;
   if (!maler.begin(&drucker)) {
     return QStringLiteral("Drucken nicht möglich: der Drucker „%1“ lässt sich nicht ansprechen.")
@@ -245,7 +231,7 @@ std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
   const qreal zeilenhoehe = masse.lineSpacing();
   // Room below the picture for an empty line, the formula line and every
   // result line a picture can have.
-  const qreal textblock = flaeche.ErgebnisseGewuenscht ? (2 + Ergebniszeilenzahl()) * zeilenhoehe : 0;
+  const qreal textblock = flaeche.ErgebnisseGewuenscht ? (2 + Ergebniszeilenzahl(modell)) * zeilenhoehe : 0;
 
   // The painter's origin is the printable area's top left corner.
   const QSizeF seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
@@ -261,7 +247,7 @@ std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
   maler.save();
   maler.translate(links, 0);
   maler.scale(massstab, massstab);
-  const Bildtexte texte = Vektorbild(maler, ohneEcke);
+  const Bildtexte texte = Vektorbild(maler, modell, ohneEcke);
   maler.restore();
 
   if (flaeche.ErgebnisseGewuenscht) {
