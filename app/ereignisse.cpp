@@ -34,7 +34,8 @@ void InZwischenablage(const QString& text) {
 // --- Pointer -------------------------------------------------------------------
 
 void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) {
-  const std::optional<int> treffer = FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y) : TrefferBeiDruck(modell_, X, Y);
+  const std::optional<int> treffer =
+      FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y) : TrefferBeiDruck(modell_, X, Y);
   if (treffer) modell_.Zeiger = *treffer;
   if (knopf != Qt::LeftButton) return;
   // A press on a point only grabs it; the first move moves it.
@@ -56,7 +57,8 @@ void TFInter::PB1MM(Qt::KeyboardModifiers, int X, int Y) {
     Darstellung();
     return;
   }
-  const bool ueberPunkt = FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y).has_value() : PunktUnterMaus(modell_, X, Y);
+  const bool ueberPunkt = FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y).has_value()
+                                                         : PunktUnterMaus(modell_, X, Y);
   PaintBox1->SetzeCursor(ueberPunkt ? toolkit::Cursorform::Hand : toolkit::Cursorform::Standard);
 }
 

@@ -32,7 +32,9 @@ bool AbschnittVorhanden(const QStringList& skript, std::int32_t modul) {
 }
 
 // f as typed into the model, every character kept.
-void FormelUebernehmen(m::Modell& modell, const QString& text) { modell.Funktionstext = text.toUtf8().toStdString(); }
+void FormelUebernehmen(m::Modell& modell, const QString& text) {
+  modell.Funktionstext = text.toUtf8().toStdString();
+}
 
 }  // namespace
 
@@ -156,7 +158,8 @@ void Funktionsansicht::Einstellen(const Funktionseinstellung& einstellung) {
 std::optional<Funktionseinstellung> Funktionsansicht::Lesen() const {
   if (!FunktionsansichtAktiv(fenster_.Modell())) return std::nullopt;
   // The text as typed: characters no formula has are kept for the file.
-  return Funktionseinstellung{fenster_.E1->text(), fenster_.Modell().StelleA, fenster_.Modell().StelleB, fenster_.Modell().Teilintervalle};
+  return Funktionseinstellung{fenster_.E1->text(), fenster_.Modell().StelleA, fenster_.Modell().StelleB,
+                              fenster_.Modell().Teilintervalle};
 }
 
 void Funktionsansicht::FormelGeaendert() {
@@ -180,7 +183,8 @@ void Funktionsansicht::TeilintervalleGeaendert() {
 }
 
 void Funktionsansicht::Benutzerschritt(const QString& schritt) {
-  if (!fenster_.Modell().Sperre && FunktionsansichtAktiv(fenster_.Modell()) && BeiBenutzerschritt) BeiBenutzerschritt(schritt);
+  if (!fenster_.Modell().Sperre && FunktionsansichtAktiv(fenster_.Modell()) && BeiBenutzerschritt)
+    BeiBenutzerschritt(schritt);
 }
 
 }  // namespace lumora::app

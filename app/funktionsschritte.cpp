@@ -58,7 +58,8 @@ std::optional<int> FunktionsTreffer(const m::Modell& modell, int X, int Y) {
 }
 
 void FunktionsZiehschritt(m::Modell& modell, int X) {
-  if (double* stelle = Stelle(modell, modell.Zeiger)) *stelle = StelleAusSpalte(modell, std::int64_t{X} - modell.Versatz);
+  if (double* stelle = Stelle(modell, modell.Zeiger))
+    *stelle = StelleAusSpalte(modell, std::int64_t{X} - modell.Versatz);
 }
 
 void FunktionsSimulationsschritt(m::Modell& modell, int k, int links, int rechts) {

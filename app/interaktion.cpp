@@ -53,7 +53,8 @@ std::int32_t Mitte(std::int32_t a, std::int32_t b) {
 
 void Ziehschritt(m::Modell& modell, int X, int Y) {
   if (GueltigerSlot(modell.Zeiger)) {
-    modell.Punkte[static_cast<std::size_t>(modell.Zeiger)] = {m::Begrenzt(std::int64_t{X} - modell.Versatz), Y};
+    modell.Punkte[static_cast<std::size_t>(modell.Zeiger)] = {m::Begrenzt(std::int64_t{X} - modell.Versatz),
+                                                              Y};
   }
   auto& a = modell.Punkte[m::SlotA];
   auto& b = modell.Punkte[m::SlotB];
@@ -75,7 +76,8 @@ int BewegterPunkt(bool r2Gewaehlt, bool r3Gewaehlt) {
 void Simulationsschritt(m::Modell& modell, int k) {
   if (!GueltigerSlot(k)) return;
   auto& p = modell.Punkte[static_cast<std::size_t>(k)];
-  p.y = m::Begrenzt(modell.Richtung ? std::int64_t{p.y} + modell.Schritt : std::int64_t{p.y} - modell.Schritt);
+  p.y =
+      m::Begrenzt(modell.Richtung ? std::int64_t{p.y} + modell.Schritt : std::int64_t{p.y} - modell.Schritt);
   const std::int32_t v = p.y;
   if (v < 2) modell.Richtung = !modell.Richtung;
   if (v >= m::Achsenzeile(modell.Faktor)) modell.Richtung = !modell.Richtung;

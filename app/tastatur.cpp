@@ -98,7 +98,8 @@ bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
   }
   lauf_.Eingabe();
   // The same choice the simulation reads at every tick.
-  Tastenschritt(fenster_.Modell(), BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()), *verschiebung,
+  Tastenschritt(fenster_.Modell(), BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()),
+                *verschiebung,
                 FunktionsansichtAktiv(fenster_.Modell()) ? Tastenachsen::NurX : Tastenachsen::Beide);
   fenster_.Darstellung();
   return true;

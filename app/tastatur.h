@@ -37,7 +37,8 @@ enum class Tastenachsen { Beide, NurX };
 // `verschiebung`, M.x goes back to the middle of A and B, and M, A, B stop at
 // the x axis row. Zeiger, the slot a mouse drag holds, stays as it was. A
 // slot outside the point table moves nothing.
-void Tastenschritt(model::Modell& modell, int k, QPoint verschiebung, Tastenachsen achsen = Tastenachsen::Beide);
+void Tastenschritt(model::Modell& modell, int k, QPoint verschiebung,
+                   Tastenachsen achsen = Tastenachsen::Beide);
 
 // The plot's key handler. A run of key presses is one step for the user (and
 // for the undo history): it begins with the first arrow key that moves a

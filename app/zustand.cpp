@@ -90,8 +90,8 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
 // other pixel, so that the start picture opens as it was saved; any other C.x
 // is not read.
 void MitteGenau(m::Modell& modell, double cx) {
-  const std::int32_t gespeichert =
-      m::Gerundet(static_cast<long double>(m::Skaliert(200, modell.Faktor)) + m::Einheit * static_cast<long double>(cx));
+  const std::int32_t gespeichert = m::Gerundet(static_cast<long double>(m::Skaliert(200, modell.Faktor)) +
+                                               m::Einheit * static_cast<long double>(cx));
   const std::int64_t summe = std::int64_t{modell.Punkte[m::SlotA].x} + modell.Punkte[m::SlotB].x;
   if (std::abs(2 * std::int64_t{gespeichert} - summe) <= 1) modell.Punkte[m::SlotM].x = gespeichert;
 }
@@ -112,7 +112,7 @@ void PunkteSetzen(m::Modell& modell, const Punktlagen& lagen) {
   const Ursprung o(modell);
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
     modell.Punkte[static_cast<std::size_t>(kSlots[i])] = {m::Begrenzt(o.x + lagen[i].x),
-                                                      m::Begrenzt(o.y + lagen[i].y)};
+                                                          m::Begrenzt(o.y + lagen[i].y)};
   }
 }
 

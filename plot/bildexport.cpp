@@ -132,7 +132,7 @@ QString Schreibgrund(const QSaveFile& ziel) {
 
 // The whole file of a picture, or none when its writer fails.
 std::optional<QByteArray> Bilddaten(Bildtyp typ, const model::Modell& modell, const Flaeche& flaeche,
-                                     qreal faktor) {
+                                    qreal faktor) {
   QByteArray daten;
   QBuffer puffer(&daten);
   puffer.open(QIODevice::WriteOnly);

@@ -209,6 +209,8 @@ Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& m
   return Bild{std::move(k.Texte), k.Versatz, k.Punkte};
 }
 
-int Ergebniszeilenzahl(const model::Modell& modell) { return modell.Modulnummer == m::Funktionsmodul ? 5 : 3; }
+int Ergebniszeilenzahl(const model::Modell& modell) {
+  return modell.Modulnummer == m::Funktionsmodul ? 5 : 3;
+}
 
 }  // namespace lumora::plot

@@ -367,7 +367,8 @@ void Funktionsbild(Zeichenkontext& k) {
   const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
                                              {'B', Wert(f, regeln, b)},
                                              {'C', Wert(f, regeln, numerik::Teilpunkt(a, b, 1, 2))}}};
-  for (std::size_t i = 0; i < punkte.size(); ++i) P(k, static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
+  for (std::size_t i = 0; i < punkte.size(); ++i)
+    P(k, static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
 
   if (!fehlerhaft) Schraffur(k, f);

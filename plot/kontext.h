@@ -83,9 +83,9 @@ struct Zeichenkontext {
   bool ZahlenGewuenscht;
   bool ErgebnisseGewuenscht;
   toolkit::StringGrid* Tabelle;
-  std::int32_t Versatz = 0;                      // chosen for this picture
-  std::array<model::Punkt, 61> Punkte{};         // the model's, with the derived ones
-  Bildtexte Texte{};                             // filled while drawing
+  std::int32_t Versatz = 0;               // chosen for this picture
+  std::array<model::Punkt, 61> Punkte{};  // the model's, with the derived ones
+  Bildtexte Texte{};                      // filled while drawing
 };
 
 }  // namespace lumora::plot

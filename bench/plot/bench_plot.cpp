@@ -75,17 +75,18 @@ QImage Schirmbild(const Groesse& g) {
 }
 
 // The model as Neuwert leaves it for a paint box of this size.
-void Startlage(const Groesse& g) {
-  m::ModellZuruecksetzen();
-  m::Modulnummer = 26;
-  m::Punktanzahl = 3;
-  m::Koordinatensystem = true;
-  m::Faktor = std::min(g.breite / 400.0, g.hoehe / 400.0);
-  const auto S = m::Skaliert;
-  m::Punkte[0] = {S(200), S(200)};
-  m::Punkte[1] = {S(90), S(140)};
-  m::Punkte[2] = {S(310), S(100)};
-  m::Punkte[3] = {S(200), S(210)};
+m::Modell Startlage(const Groesse& g) {
+  m::Modell modell;
+  modell.Modulnummer = 26;
+  modell.Punktanzahl = 3;
+  modell.Koordinatensystem = true;
+  modell.Faktor = std::min(g.breite / 400.0, g.hoehe / 400.0);
+  const auto S = [&modell](std::int32_t v) { return m::Skaliert(v, modell.Faktor); };
+  modell.Punkte[0] = {S(200), S(200)};
+  modell.Punkte[1] = {S(90), S(140)};
+  modell.Punkte[2] = {S(310), S(100)};
+  modell.Punkte[3] = {S(200), S(210)};
+  return modell;
 }
 
 // As the paint box copies: at the picture's own ratio it is drawn at its
@@ -102,7 +103,8 @@ void Kopieren(QImage& schirm, const QImage& bild) {
 }
 
 void Neuzeichnen(benchmark::State& state, const Groesse& g) {
-  Startlage(g);
+  const m::Modell modell = Startlage(g);
+  lumora::numerik::Funktionsrechnung rechnung;
   lumora::toolkit::StringGrid tabelle;
   tabelle.SetzeSpaltenzahl(9);
   tabelle.SetzeZeilenzahl(6);
@@ -111,7 +113,7 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
   const auto neuzeichnen = [&] {
     puffer.SetzeGroesse(g.breite, g.hoehe, g.verhaeltnis);
-    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
+    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
     Kopieren(schirm, puffer.Bild());
     benchmark::DoNotOptimize(schirm.constBits());
   };
@@ -124,19 +126,21 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
 const char* const Funktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)", "1/X"};
 
 // The function view as Neuwert leaves it, with f typed.
-void Funktionslage(const Groesse& g, const char* formel) {
-  Startlage(g);
-  m::Modulnummer = m::Funktionsmodul;
-  m::Punktanzahl = 2;
-  m::Funktionstext = formel;
-  m::StelleA = -2;
-  m::StelleB = 2;
-  m::Teilintervalle = 1;
+m::Modell Funktionslage(const Groesse& g, const char* formel) {
+  m::Modell modell = Startlage(g);
+  modell.Modulnummer = m::Funktionsmodul;
+  modell.Punktanzahl = 2;
+  modell.Funktionstext = formel;
+  modell.StelleA = -2;
+  modell.StelleB = 2;
+  modell.Teilintervalle = 1;
+  return modell;
 }
 
 void Ziehschritt(benchmark::State& state, const char* formel) {
   const Groesse& g = Groessen[0];
-  Funktionslage(g, formel);
+  m::Modell modell = Funktionslage(g, formel);
+  lumora::numerik::Funktionsrechnung rechnung;
   lumora::toolkit::StringGrid tabelle;
   tabelle.SetzeSpaltenzahl(9);
   tabelle.SetzeZeilenzahl(6);
@@ -145,9 +149,9 @@ void Ziehschritt(benchmark::State& state, const char* formel) {
   const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
   std::size_t schritt = 0;
   const auto ziehen = [&] {
-    m::StelleA = schritt++ % 2 == 0 ? -1.98 : -2.0;
+    modell.StelleA = schritt++ % 2 == 0 ? -1.98 : -2.0;
     puffer.SetzeGroesse(g.breite, g.hoehe);
-    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
+    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
     Kopieren(schirm, puffer.Bild());
     benchmark::DoNotOptimize(schirm.constBits());
   };

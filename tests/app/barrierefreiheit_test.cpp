@@ -71,9 +71,7 @@ class Zugang : public ::testing::Test {
     zugang = f->findChild<Barrierefreiheit*>();
     ASSERT_NE(zugang, nullptr);
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   static QAccessibleInterface* Von(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
   QAccessibleInterface* Fenster() const { return Von(f.get()); }

@@ -90,9 +90,7 @@ class Befehlsfenster : public ::testing::Test {
     b().Rueckgaengigverlauf().Neubeginn();
     ASSERT_TRUE(ordner.isValid());
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   Befehle& b() const { return f->Befehlsteil(); }
   QUndoStack& Stapel() const { return b().Rueckgaengigverlauf().Stapel(); }
@@ -683,11 +681,12 @@ TEST_F(Rueckgaengig, NewSizeIsAStepAndUndoPutsThePointsBackWithoutAReset) {
   ASSERT_EQ(Stapel().count(), 2);
   EXPECT_EQ(Stapel().undoText(), QStringLiteral("Größe geändert"));
   const int s200 = m::Skaliert(200, f->Modell().Faktor);
-  EXPECT_EQ(Modell(1), (Punkt{m::Skaliert(90, f->Modell().Faktor), m::Skaliert(140, f->Modell().Faktor)}));  // the reset's start position
+  EXPECT_EQ(Modell(1), (Punkt{m::Skaliert(90, f->Modell().Faktor),
+                              m::Skaliert(140, f->Modell().Faktor)}));  // the reset's start position
 
   b().Rueckgaengig();
   EXPECT_EQ(f->Modell().Faktor, faktor);  // no reset: the scale stays the new one
-  EXPECT_EQ(Jetzt(), gezogen);   // same place from the origin, same coordinates
+  EXPECT_EQ(Jetzt(), gezogen);            // same place from the origin, same coordinates
   EXPECT_EQ(Modell(1), (Punkt{s200 + 100 - 331, m::Achsenzeile(f->Modell().Faktor) + 200 - 531}));
   b().Rueckgaengig();
   EXPECT_EQ(Jetzt().konstruktion.A, (d::Koordinaten{-3.64, 6}));

@@ -30,9 +30,7 @@ class FensterBild : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     QCoreApplication::processEvents();
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   plot::Flaeche WieImFenster() const { return plot::Bildflaeche(f->CB1->isChecked(), f->CB2->isChecked()); }
 

@@ -47,9 +47,7 @@ TEST(Zahlwert, ReadsDecimalAndHexadecimalNumbersElseZero) {
 
 class Fenster : public ::testing::Test {
  protected:
-  void SetUp() override {
-    f = std::make_unique<TFInter>();
-  }
+  void SetUp() override { f = std::make_unique<TFInter>(); }
   void TearDown() override { f.reset(); }
 
   QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y); }

@@ -192,9 +192,7 @@ class Funktionsansicht : public ::testing::Test {
     ASSERT_EQ(f->Modell().Versatz, 50);
     f->Funktionsteil().BeiBenutzerschritt = [this](const QString& s) { schritte.append(s); };
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   // The chooser by the keyboard, as the user does it: Down to the function
   // view, Up back to the parabola view.

@@ -163,9 +163,7 @@ class Tastatur : public ::testing::Test {
     steuerung = f->findChild<Tastensteuerung*>();
     ASSERT_NE(steuerung, nullptr);
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y) & 0xFFFFFFu; }
   QImage Bildschirm() const { return f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -50,9 +50,7 @@ class Interaktion : public ::testing::Test {
     ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
     ASSERT_EQ(f->Modell().Versatz, 50);
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   // Mouse on the paint box, in its pixels.
   void Druecken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton) {

@@ -112,7 +112,8 @@ TEST(Modell, ResetRestoresEveryInitialValue) {
   modell.Schritt = 7;
   modell.Regler8 = 5;
   modell.Faktor = 2;
-  modell.Koordinatensystem = modell.Gitter = modell.Millimeter = modell.Ziehen = modell.Simulationslauf = modell.Sperre = true;
+  modell.Koordinatensystem = modell.Gitter = modell.Millimeter = modell.Ziehen = modell.Simulationslauf =
+      modell.Sperre = true;
   modell.Richtung = false;
   modell.LetztesModul = "26";
   modell.Funktionstext = "X";
@@ -129,8 +130,8 @@ TEST(Modell, ResetRestoresEveryInitialValue) {
   EXPECT_EQ(modell.Schritt, 1);
   EXPECT_EQ(modell.Regler8, 0);
   EXPECT_EQ(modell.Faktor, 0.0);
-  EXPECT_FALSE(modell.Koordinatensystem || modell.Gitter || modell.Millimeter || modell.Ziehen || modell.Simulationslauf ||
-               modell.Sperre);
+  EXPECT_FALSE(modell.Koordinatensystem || modell.Gitter || modell.Millimeter || modell.Ziehen ||
+               modell.Simulationslauf || modell.Sperre);
   EXPECT_TRUE(modell.Richtung);
   EXPECT_TRUE(modell.LetztesModul.empty());
   EXPECT_TRUE(modell.Funktionstext.empty());

@@ -172,7 +172,8 @@ class Flaeche826 : public ::testing::Test {
 
   // The context Darstellungx would hand over, on a white bitmap.
   Zeichenkontext Kontext(bool zahlen) {
-    return Zeichenkontext{bild.Leinwand(), modell, rechnung, 826, 661, 826, 661, 331, 381, 531, zahlen, true, nullptr};
+    return Zeichenkontext{bild.Leinwand(), modell, rechnung, 826, 661, 826, 661, 331, 381, 531,
+                          zahlen,          true,   nullptr};
   }
   QRgb at(int x, int y) const { return bild.Bild().pixel(x, y); }
   // Dark pixels in a rectangle (text is antialiased).

@@ -282,6 +282,31 @@ TEST_F(Funktionsbildpixel, SineWithItsPointsShadingAndTheRulesParabola) {
   for (int zeile : {26, 42, 58, 74, 90}) EXPECT_GT(Textpixel(QRect(10, zeile, 100, 13), false), 20) << zeile;
 }
 
+// Computing the picture reads the model and nothing else: the same state
+// gives the same picture, texts and derived points, also when the second
+// computation takes its numbers from the kept computation.
+TEST_F(Funktionsbildpixel, ComputingTwiceGivesTheSamePictureAndLeavesTheModel) {
+  Zeichnen("SIN(X)", 0, 3.141592653589793, 2);
+  const m::Modell vorher = modell;
+  const Bild erstes = bild;
+  const QImage erstesBild = puffer.Bild().copy();
+  const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle};
+  puffer.SetzeGroesse(Breite, Hoehe);
+  const Bild zweites = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
+  EXPECT_EQ(zweites, erstes);
+  EXPECT_EQ(puffer.Bild(), erstesBild);
+  EXPECT_EQ(modell, vorher);
+  // What the picture derived is its own: A, B and C on the curve, the shift.
+  EXPECT_EQ(erstes.Versatz, 50);
+  EXPECT_NE(erstes.Punkte[1], modell.Punkte[1]);
+  // The function view's texts: f(X) first, then its five result lines.
+  EXPECT_EQ(erstes.Texte.Formel, QStringLiteral("f(X) = SIN(X)"));
+  EXPECT_EQ(erstes.Texte.Ueberschrift, erstes.Texte.Formel);
+  ASSERT_EQ(erstes.Texte.Ergebnisse.size(), 5u);
+  EXPECT_TRUE(erstes.Texte.Ergebnisse[0].startsWith(QStringLiteral("Fassregel A = ")));
+  EXPECT_TRUE(erstes.Texte.Ergebnisse[1].startsWith(QStringLiteral("Integral = ")));
+}
+
 TEST_F(Funktionsbildpixel, NodesMarkedOnlyWithMoreThanOneSubinterval) {
   const int x = Spalte(Pi / 4);
   const int y = Zeile(std::sin(Pi / 4));

@@ -98,6 +98,23 @@ TEST_F(KeplerbildPixel, StartlageSetztDieHilfspunkte) {
   }
 }
 
+// Computing the picture reads the model and nothing else: the same state
+// gives the same picture, and D, E, F, G and the shift come back in it.
+TEST_F(KeplerbildPixel, ZweimalGerechnetGleichesBildUndUnveraendertesModell) {
+  const m::Modell vorher = modell;
+  Zeichnen();
+  const Bild erstes = bild;
+  const QImage erstesBild = puffer.Bild().copy();
+  Zeichnen();
+  EXPECT_EQ(bild, erstes);
+  EXPECT_EQ(puffer.Bild(), erstesBild);
+  EXPECT_EQ(modell, vorher);
+  EXPECT_EQ(modell.Versatz, 0);
+  EXPECT_EQ(modell.Punkte[5], m::Punkt{});
+  EXPECT_EQ(erstes.Texte.Formel.left(4), QStringLiteral("Y = "));
+  EXPECT_EQ(erstes.Texte.Ergebnisse.size(), 3u);
+}
+
 TEST_F(KeplerbildPixel, StartlageMarken) {
   Zeichnen();
   // Red for A, B, M; yellow for D, E, F, G (screen x = stored x + 50).
@@ -314,7 +331,8 @@ TEST_F(KeplerbildPixel, BildtexteWieGeschrieben) {
   tabelle.SetzeZeilenzahl(6);
   puffer.SetzeGroesse(Breite, Hoehe);
   const Bildtexte texte =
-      Darstellungx(puffer.Leinwand(), Flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle}, modell, rechnung)
+      Darstellungx(puffer.Leinwand(), Flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle}, modell,
+                   rechnung)
           .Texte;
   for (int zeile = 1; zeile <= 3; ++zeile) {
     const Punkttext& p = texte.Punkte[static_cast<std::size_t>(zeile - 1)];
@@ -330,7 +348,8 @@ TEST_F(KeplerbildPixel, GleicheArgumenteMeldung) {
   puffer.SetzeGroesse(Breite, Hoehe);
   toolkit::Canvas& canvas = puffer.Leinwand();
   canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
-  Zeichenkontext k{canvas, modell, rechnung, Breite, Hoehe, Breite, Hoehe, 331, 381, 531, true, true, nullptr};
+  Zeichenkontext k{canvas, modell, rechnung, Breite, Hoehe, Breite, Hoehe,
+                   331,    381,    531,      true,   true,  nullptr};
   k.Punkte = modell.Punkte;
   Parabelergebnis ergebnis;
   ergebnis.Koeffizienten.fill(7);
