@@ -75,7 +75,7 @@ void Barrierefreiheit::BildGezeichnet(const plot::Bildtexte& texte) {
   // While the simulation runs, a tick can come every millisecond: no more
   // than one message per interval, the last picture always told.
   const bool gedrosselt =
-      model::Simulationslauf && seitMeldung_.isValid() && seitMeldung_.elapsed() < kMeldeabstandMs;
+      fenster_.Modell().Simulationslauf && seitMeldung_.isValid() && seitMeldung_.elapsed() < kMeldeabstandMs;
   if (gedrosselt) {
     nachzuegler_.start(static_cast<int>(kMeldeabstandMs - seitMeldung_.elapsed()));
   } else {

@@ -101,8 +101,8 @@ Befehle::Befehle(TFInter& fenster)
   FormellaufVerfolgen();
   verlauf_.NachAnwenden = [this] {
     // Applying a state ends a drag and a simulation run.
-    ziehschrittOffen_ = m::Ziehen;
-    laufschrittOffen_ = m::Simulationslauf;
+    ziehschrittOffen_ = fenster_.Modell().Ziehen;
+    laufschrittOffen_ = fenster_.Modell().Simulationslauf;
   };
   verlauf_.BeiOffenAenderung = [this] { AktionenAktualisieren(); };
   connect(&verlauf_.Stapel(), &QUndoStack::indexChanged, this, [this] { AktionenAktualisieren(); });
@@ -157,7 +157,7 @@ void Befehle::KonvergenzZeigen() {
 void Befehle::MenueZeigen(QPoint stelle) {
   // A right click while the left button drags a point leaves the drag alone:
   // the menu would take the mouse and the release with it.
-  if (m::Ziehen) return;
+  if (fenster_.Modell().Ziehen) return;
   menue_->popup(fenster_.PaintBox1->mapToGlobal(stelle));
 }
 
@@ -263,16 +263,16 @@ void Befehle::AktionenAktualisieren() {
 }
 
 void Befehle::SchritteNachfuehren() {
-  if (m::Ziehen != ziehschrittOffen_) {
-    ziehschrittOffen_ = m::Ziehen;
+  if (fenster_.Modell().Ziehen != ziehschrittOffen_) {
+    ziehschrittOffen_ = fenster_.Modell().Ziehen;
     if (ziehschrittOffen_) {
       verlauf_.Beginnen();
     } else {
       verlauf_.Beenden(kZiehen);
     }
   }
-  if (m::Simulationslauf != laufschrittOffen_) {
-    laufschrittOffen_ = m::Simulationslauf;
+  if (fenster_.Modell().Simulationslauf != laufschrittOffen_) {
+    laufschrittOffen_ = fenster_.Modell().Simulationslauf;
     if (laufschrittOffen_) {
       verlauf_.Beginnen();
     } else {
@@ -290,10 +290,10 @@ void Befehle::Abbauen() {
 void Befehle::SchritteAbschliessen() {
   // A running simulation stops as its button would stop it, so the caption
   // and the timer agree; its run becomes a step of its own.
-  if (m::Simulationslauf) fenster_.S2C();
+  if (fenster_.Modell().Simulationslauf) fenster_.S2C();
   if (tasten_ != nullptr) tasten_->LaufBeenden();
   formellauf_.Beenden();
-  m::Ziehen = false;
+  fenster_.Modell().Ziehen = false;
   SchritteNachfuehren();
   verlauf_.AllesBeenden(QStringLiteral("Änderung"));
 }
@@ -328,7 +328,7 @@ void TFInter::SchrittBeenden(const QString& text) {
 
 void TFInter::Einstellungsschritt(const QString& text) {
   // The module script sets controls under Sperre; that is no user's step.
-  if (befehle_ == nullptr || m::Sperre) return;
+  if (befehle_ == nullptr || modell_.Sperre) return;
   befehle_->Rueckgaengigverlauf().Einzelschritt(text);
 }
 

@@ -24,13 +24,13 @@ std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, doub
   std::optional<QString> ziel = datei::Schreibzielfehler(pfad);
   if (!ziel) ziel = datei::Quellzielfehler(pfad, konstruktion);
   if (ziel) return plot::Exportmeldung(pfad, *ziel);
-  return plot::Exportieren(pfad, GanzesBild(f), skalierung);
+  return plot::Exportieren(pfad, f.Modell(), GanzesBild(f), skalierung);
 }
 
-QImage Zwischenablagebild(const TFInter& f) { return plot::Rasterbild(GanzesBild(f)); }
+QImage Zwischenablagebild(const TFInter& f) { return plot::Rasterbild(f.Modell(), GanzesBild(f)); }
 
 std::optional<QString> Druckseite(const TFInter& f, QPrinter& drucker) {
-  return plot::Drucken(drucker, GanzesBild(f));
+  return plot::Drucken(drucker, f.Modell(), GanzesBild(f));
 }
 
 }  // namespace lumora::app

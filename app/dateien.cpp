@@ -141,7 +141,7 @@ void Befehle::KonstruktionUebernehmen(const datei::Konstruktion& k) {
 }
 
 void Befehle::ZiehenBeenden() {
-  m::Ziehen = false;
+  fenster_.Modell().Ziehen = false;
   SchritteNachfuehren();
 }
 

@@ -21,19 +21,19 @@ void Beschriften(QLabel* label, const QString& text) {
 // The five lines of a slider block and where they go.
 struct Reglerziel {
   QSlider* TFInter::*regler;
-  std::int32_t* modellwert;
+  std::int32_t model::Modell::*modellwert;
   QLabel* TFInter::*wertlabel;
   QLabel* TFInter::*beschriftung;
   const char16_t* einheit;
 };
 
-constexpr Reglerziel kTB1{&TFInter::TB1, &m::Regler1, &TFInter::L7, &TFInter::L2, u""};
-constexpr Reglerziel kTB2{&TFInter::TB2, &m::Regler2, &TFInter::L8, &TFInter::L3, u""};
-constexpr Reglerziel kTB3{&TFInter::TB3, &m::Regler3, &TFInter::L10, &TFInter::L9, u""};
-constexpr Reglerziel kTB4{&TFInter::TB4, &m::Regler4, &TFInter::L12, &TFInter::L11, u""};
-constexpr Reglerziel kTB6{&TFInter::TB6, &m::Regler6, &TFInter::L15, &TFInter::L14, u""};
-constexpr Reglerziel kTB7{&TFInter::TB7, &m::Regler7, &TFInter::L18, &TFInter::L17, u""};
-constexpr Reglerziel kTB8{&TFInter::TB8, &m::Regler8, &TFInter::tb8y, &TFInter::tb8x, u"°"};
+constexpr Reglerziel kTB1{&TFInter::TB1, &m::Modell::Regler1, &TFInter::L7, &TFInter::L2, u""};
+constexpr Reglerziel kTB2{&TFInter::TB2, &m::Modell::Regler2, &TFInter::L8, &TFInter::L3, u""};
+constexpr Reglerziel kTB3{&TFInter::TB3, &m::Modell::Regler3, &TFInter::L10, &TFInter::L9, u""};
+constexpr Reglerziel kTB4{&TFInter::TB4, &m::Modell::Regler4, &TFInter::L12, &TFInter::L11, u""};
+constexpr Reglerziel kTB6{&TFInter::TB6, &m::Modell::Regler6, &TFInter::L15, &TFInter::L14, u""};
+constexpr Reglerziel kTB7{&TFInter::TB7, &m::Modell::Regler7, &TFInter::L18, &TFInter::L17, u""};
+constexpr Reglerziel kTB8{&TFInter::TB8, &m::Modell::Regler8, &TFInter::tb8y, &TFInter::tb8x, u"°"};
 
 void Reglerblock(TFInter& f, const Reglerziel& z) {
   const std::int32_t maximum = f.Zeilenzahl();
@@ -47,14 +47,14 @@ void Reglerblock(TFInter& f, const Reglerziel& z) {
   regler->setMinimum(minimum);
   regler->setTickInterval(teilung);
   regler->setValue(position);
-  *z.modellwert = position;
+  f.Modell().*z.modellwert = position;
   Beschriften(f.*z.wertlabel, QString::number(position) + QString::fromUtf16(z.einheit));
   Beschriften(f.*z.beschriftung, beschriftung);
 }
 
 // Radio panel height and the captions of r1, R2, R3, R4, R5.
 void Radiotexte(TFInter& f, int hoehe) {
-  m::Sperre = true;
+  f.Modell().Sperre = true;
   toolkit::SetzeHoehe(f.P13, hoehe);
   for (QRadioButton* knopf : {f.r1, f.R2, f.R3, f.R4, f.R5}) knopf->setText(f.Zeilentext());
 }
@@ -126,16 +126,16 @@ const Direktive kDirektiven[] = {
        f.D1->setGeometry(m::Begrenzt(163 - std::int64_t{breite}), f.D1->y(), breite, f.D1->height());
      }},
     {u"#G",
-     [](TFInter&) {
-       m::Gitter = true;
-       m::Millimeter = false;
+     [](TFInter& f) {
+       f.Modell().Gitter = true;
+       f.Modell().Millimeter = false;
      }},
     {u"#U",
-     [](TFInter&) {
-       m::Gitter = false;
-       m::Millimeter = false;
+     [](TFInter& f) {
+       f.Modell().Gitter = false;
+       f.Modell().Millimeter = false;
      }},
-    {u"#M", [](TFInter&) { m::Millimeter = true; }},
+    {u"#M", [](TFInter& f) { f.Modell().Millimeter = true; }},
     {u"#C1", [](TFInter& f) { f.CB1->setChecked(true); }},
     {u"#C1a", [](TFInter& f) { f.CB1->setChecked(false); }},
     {u"#C2", [](TFInter& f) { f.CB2->setChecked(true); }},
@@ -152,12 +152,12 @@ const Direktive kDirektiven[] = {
     {u"#C6", [](TFInter& f) { f.CB6->setChecked(true); }},
     {u"#R1",
      [](TFInter& f) {
-       m::Sperre = true;
+       f.Modell().Sperre = true;
        f.r1->setChecked(true);
      }},
     {u"#R2",
      [](TFInter& f) {
-       m::Sperre = true;
+       f.Modell().Sperre = true;
        f.R2->setChecked(true);
      }},
     {u"#L5", [](TFInter& f) { Beschriften(f.L15, f.Zeilentext()); }},
@@ -176,22 +176,22 @@ const Direktive kDirektiven[] = {
     {u"#Sa",
      [](TFInter& f) {
        f.S14->show();
-       m::Koordinatensystem = true;
+       f.Modell().Koordinatensystem = true;
      }},
     {u"#Sb",
      [](TFInter& f) {
        f.S14->show();
-       m::Koordinatensystem = false;
+       f.Modell().Koordinatensystem = false;
      }},
     {u"#D10",
      [](TFInter& f) {
        f.S10->hide();
-       m::Gitter = false;
+       f.Modell().Gitter = false;
      }},
     {u"#D16",
      [](TFInter& f) {
        f.S16->hide();
-       m::Millimeter = false;
+       f.Modell().Millimeter = false;
      }},
 };
 

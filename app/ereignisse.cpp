@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event handlers: the mouse on the plot, the check boxes, radio
 // buttons and axes button, the simulation and the value table. Each turns its
-// event into one step on the shared model (app/interaktion.h, app/tabelle.h)
+// event into one step on the window's model (app/interaktion.h, app/tabelle.h)
 // and redraws the whole picture through Darstellung.
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,12 +34,13 @@ void InZwischenablage(const QString& text) {
 // --- Pointer -------------------------------------------------------------------
 
 void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) {
-  const std::optional<int> treffer = FunktionsansichtAktiv() ? FunktionsTreffer(X, Y) : TrefferBeiDruck(X, Y);
-  if (treffer) m::Zeiger = *treffer;
+  const std::optional<int> treffer =
+      FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y) : TrefferBeiDruck(modell_, X, Y);
+  if (treffer) modell_.Zeiger = *treffer;
   if (knopf != Qt::LeftButton) return;
   // A press on a point only grabs it; the first move moves it.
   if (treffer) {
-    m::Ziehen = true;
+    modell_.Ziehen = true;
     SchritteNachfuehren();
   } else {
     Darstellung();
@@ -47,21 +48,22 @@ void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) 
 }
 
 void TFInter::PB1MM(Qt::KeyboardModifiers, int X, int Y) {
-  if (m::Ziehen) {
-    if (FunktionsansichtAktiv()) {
-      FunktionsZiehschritt(X);
+  if (modell_.Ziehen) {
+    if (FunktionsansichtAktiv(modell_)) {
+      FunktionsZiehschritt(modell_, X);
     } else {
-      Ziehschritt(X, Y);
+      Ziehschritt(modell_, X, Y);
     }
     Darstellung();
     return;
   }
-  const bool ueberPunkt = FunktionsansichtAktiv() ? FunktionsTreffer(X, Y).has_value() : PunktUnterMaus(X, Y);
+  const bool ueberPunkt = FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y).has_value()
+                                                         : PunktUnterMaus(modell_, X, Y);
   PaintBox1->SetzeCursor(ueberPunkt ? toolkit::Cursorform::Hand : toolkit::Cursorform::Standard);
 }
 
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  m::Ziehen = false;
+  modell_.Ziehen = false;
   SchritteNachfuehren();
 }
 
@@ -70,13 +72,13 @@ void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
 void TFInter::CB1Click() { Darstellung(); }
 
 void TFInter::r1Click() {
-  if (m::Sperre) return;
+  if (modell_.Sperre) return;
   // The simulation reads the radio buttons at every tick; choosing one
   // neither moves nor draws anything by itself.
 }
 
 void TFInter::ksclick() {
-  m::Koordinatensystem = !m::Koordinatensystem;
+  modell_.Koordinatensystem = !modell_.Koordinatensystem;
   Darstellung();
   Einstellungsschritt(QStringLiteral("Koordinatensystem"));
 }
@@ -84,8 +86,8 @@ void TFInter::ksclick() {
 // --- Simulation ------------------------------------------------------------------
 
 void TFInter::S2C() {
-  m::Simulationslauf = !m::Simulationslauf;
-  if (m::Simulationslauf) {
+  modell_.Simulationslauf = !modell_.Simulationslauf;
+  if (modell_.Simulationslauf) {
     Timer1->SetzeIntervall(m::Gerundet(Rx1->Wert()));
     D2->setText(QStringLiteral("Stopp"));
   } else {
@@ -97,11 +99,11 @@ void TFInter::S2C() {
 
 void TFInter::Timer1Timer() {
   const int k = BewegterPunkt(R2->isChecked(), R3->isChecked());
-  if (FunktionsansichtAktiv()) {
+  if (FunktionsansichtAktiv(modell_)) {
     // Along x, between the ends of the x axis.
-    FunktionsSimulationsschritt(k, 10, PaintBox1->width() - 20);
+    FunktionsSimulationsschritt(modell_, k, 10, PaintBox1->width() - 20);
   } else {
-    Simulationsschritt(k);
+    Simulationsschritt(modell_, k);
   }
   Darstellung();
 }
@@ -113,7 +115,7 @@ void TFInter::Rx1C() {
 }
 
 void TFInter::Rx2C() {
-  m::Schritt = m::Gerundet(rx2->Wert());
+  modell_.Schritt = m::Gerundet(rx2->Wert());
   Einstellungsschritt(QStringLiteral("Schrittweite"));
 }
 
@@ -157,13 +159,13 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
 void TFInter::B3Click() {
   SchrittBeginnen();
   // In the function view only the x of A and B are read, exactly.
-  if (FunktionsansichtAktiv()) {
-    FunktionstabelleUebernehmen(SG1->Zelle(1, 1), SG1->Zelle(1, 2));
+  if (FunktionsansichtAktiv(modell_)) {
+    FunktionstabelleUebernehmen(modell_, SG1->Zelle(1, 1), SG1->Zelle(1, 2));
   } else {
     // A cell that is no value moves nothing; the drawing shows the old values
     // again.
     Tabellenlesung lesung = TabellenwerteLesen(Zellen());
-    if (lesung.abgelehnt.empty()) TabellenwerteUebernehmen(lesung.werte);
+    if (lesung.abgelehnt.empty()) TabellenwerteUebernehmen(modell_, lesung.werte);
     ZellablehnungenZeigen(std::move(lesung.abgelehnt));
   }
   // The drawing writes the formatted values back over what was typed.

@@ -36,7 +36,9 @@ bool AbschnittVorhanden(const QStringList& skript, std::int32_t modul) {
 }
 
 // f as typed into the model, every character kept.
-void FormelUebernehmen(const QString& text) { m::Funktionstext = text.toUtf8().toStdString(); }
+void FormelUebernehmen(m::Modell& modell, const QString& text) {
+  modell.Funktionstext = text.toUtf8().toStdString();
+}
 
 }  // namespace
 
@@ -69,7 +71,7 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
   neuzeichnen_.setSingleShot(true);
   neuzeichnen_.setInterval(0);
   connect(&neuzeichnen_, &QTimer::timeout, this, [this] {
-    if (FunktionsansichtAktiv()) fenster_.Darstellung();
+    if (FunktionsansichtAktiv(fenster_.Modell())) fenster_.Darstellung();
   });
   connect(fenster.E1, &QLineEdit::textChanged, this, [this] { FormelGeaendert(); });
   // textEdited may come before textChanged: the model takes the text first,
@@ -83,16 +85,16 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
 }
 
 void Funktionsansicht::Zuruecksetzen() {
-  abschnittNeu_ = m::LetztesModul != std::to_string(m::Modulnummer);
-  if (!FunktionsansichtAktiv()) return;
-  m::StelleA = StartA;
-  m::StelleB = StartB;
-  m::Punktanzahl = 2;
+  abschnittNeu_ = fenster_.Modell().LetztesModul != std::to_string(fenster_.Modell().Modulnummer);
+  if (!FunktionsansichtAktiv(fenster_.Modell())) return;
+  fenster_.Modell().StelleA = StartA;
+  fenster_.Modell().StelleB = StartB;
+  fenster_.Modell().Punktanzahl = 2;
 }
 
 void Funktionsansicht::Abgleichen() {
   Typwahl();
-  const bool aktiv = FunktionsansichtAktiv();
+  const bool aktiv = FunktionsansichtAktiv(fenster_.Modell());
   fenster_.E2->setVisible(!aktiv);
   teilintervalle_->setVisible(aktiv);
   fenster_.L19->setVisible(!aktiv);
@@ -100,8 +102,8 @@ void Funktionsansicht::Abgleichen() {
   konvergenz_->setVisible(aktiv);
   if (!aktiv) return;
   if (abschnittNeu_) teilintervalle_->SetzeWert(1);
-  m::Teilintervalle = m::Gerundet(teilintervalle_->Wert());
-  FormelUebernehmen(fenster_.E1->text());
+  fenster_.Modell().Teilintervalle = m::Gerundet(teilintervalle_->Wert());
+  FormelUebernehmen(fenster_.Modell(), fenster_.E1->text());
   // Neuwert draws next.
   neuzeichnen_.stop();
 }
@@ -121,33 +123,33 @@ void Funktionsansicht::Typwahl() {
       if (module.contains(ansicht.modul)) wahl->addItem(QString::fromUtf8(ansicht.name), ansicht.modul);
     }
   }
-  const int index = wahl->findData(m::Modulnummer);
+  const int index = wahl->findData(fenster_.Modell().Modulnummer);
   wahl->setCurrentIndex(index);
   fenster_.P1->setVisible(module.size() > 1 && index >= 0);
 }
 
 void Funktionsansicht::AnsichtWaehlen(std::int32_t modul) {
-  if (modul == m::Modulnummer) return;
+  if (modul == fenster_.Modell().Modulnummer) return;
   Zuruecklegen();
-  m::Modulnummer = modul;
-  m::Ziehen = false;
+  fenster_.Modell().Modulnummer = modul;
+  fenster_.Modell().Ziehen = false;
   fenster_.Neuwert();
   Hervorholen();
 }
 
 void Funktionsansicht::Zuruecklegen() {
-  if (FunktionsansichtAktiv()) {
+  if (FunktionsansichtAktiv(fenster_.Modell())) {
     funktion_ = Lesen();
-  } else if (m::Modulnummer == Ansichten[0].modul) {
-    parabel_ = PunkteLesen();
+  } else if (fenster_.Modell().Modulnummer == Ansichten[0].modul) {
+    parabel_ = PunkteLesen(fenster_.Modell());
   }
 }
 
 void Funktionsansicht::Hervorholen() {
-  if (FunktionsansichtAktiv()) {
+  if (FunktionsansichtAktiv(fenster_.Modell())) {
     if (funktion_) Einstellen(*funktion_);
-  } else if (m::Modulnummer == Ansichten[0].modul && parabel_) {
-    PunkteSetzen(*parabel_);
+  } else if (fenster_.Modell().Modulnummer == Ansichten[0].modul && parabel_) {
+    PunkteSetzen(fenster_.Modell(), *parabel_);
     fenster_.Darstellung();
   }
 }
@@ -158,29 +160,30 @@ void Funktionsansicht::Setzen(const Funktionseinstellung& einstellung) {
 }
 
 void Funktionsansicht::Einstellen(const Funktionseinstellung& einstellung) {
-  const bool sperre = m::Sperre;
-  m::Sperre = true;
+  const bool sperre = fenster_.Modell().Sperre;
+  fenster_.Modell().Sperre = true;
   fenster_.E1->setText(einstellung.formel);
   teilintervalle_->SetzeWert(einstellung.n);
-  m::Teilintervalle = m::Gerundet(teilintervalle_->Wert());
-  m::StelleA = m::BegrenzteStelle(einstellung.a);
-  m::StelleB = m::BegrenzteStelle(einstellung.b);
-  m::Sperre = sperre;
+  fenster_.Modell().Teilintervalle = m::Gerundet(teilintervalle_->Wert());
+  fenster_.Modell().StelleA = m::BegrenzteStelle(einstellung.a);
+  fenster_.Modell().StelleB = m::BegrenzteStelle(einstellung.b);
+  fenster_.Modell().Sperre = sperre;
   neuzeichnen_.stop();
   fenster_.Darstellung();
 }
 
 std::optional<Funktionseinstellung> Funktionsansicht::Lesen() const {
-  if (!FunktionsansichtAktiv()) return std::nullopt;
+  if (!FunktionsansichtAktiv(fenster_.Modell())) return std::nullopt;
   // The text as typed: characters no formula has are kept for the file.
-  return Funktionseinstellung{fenster_.E1->text(), m::StelleA, m::StelleB, m::Teilintervalle};
+  return Funktionseinstellung{fenster_.E1->text(), fenster_.Modell().StelleA, fenster_.Modell().StelleB,
+                              fenster_.Modell().Teilintervalle};
 }
 
 void Funktionsansicht::FormelGeaendert() {
   // The text as it stands now: E1 turns what is typed into upper case by
   // setting its text again while the first change is still being reported.
-  FormelUebernehmen(fenster_.E1->text());
-  if (!m::Sperre && FunktionsansichtAktiv()) neuzeichnen_.start();
+  FormelUebernehmen(fenster_.Modell(), fenster_.E1->text());
+  if (!fenster_.Modell().Sperre && FunktionsansichtAktiv(fenster_.Modell())) neuzeichnen_.start();
 }
 
 void Funktionsansicht::TeilintervalleGeaendert() {
@@ -190,14 +193,15 @@ void Funktionsansicht::TeilintervalleGeaendert() {
     teilintervalle_->SetzeWert(n);
     return;
   }
-  m::Teilintervalle = n;
-  if (m::Sperre || !FunktionsansichtAktiv()) return;
+  fenster_.Modell().Teilintervalle = n;
+  if (fenster_.Modell().Sperre || !FunktionsansichtAktiv(fenster_.Modell())) return;
   fenster_.Darstellung();
   Benutzerschritt(QStringLiteral("Teilintervalle"));
 }
 
 void Funktionsansicht::Benutzerschritt(const QString& schritt) {
-  if (!m::Sperre && FunktionsansichtAktiv() && BeiBenutzerschritt) BeiBenutzerschritt(schritt);
+  if (!fenster_.Modell().Sperre && FunktionsansichtAktiv(fenster_.Modell()) && BeiBenutzerschritt)
+    BeiBenutzerschritt(schritt);
 }
 
 }  // namespace lumora::app

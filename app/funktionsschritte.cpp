@@ -21,15 +21,15 @@ constexpr long double kEinheit = 50.0L;  // pixels per unit, not scaled
 constexpr int kA = 1;
 constexpr int kB = 2;
 
-double* Stelle(int slot) {
-  if (slot == kA) return &m::StelleA;
-  if (slot == kB) return &m::StelleB;
+double* Stelle(m::Modell& modell, int slot) {
+  if (slot == kA) return &modell.StelleA;
+  if (slot == kB) return &modell.StelleB;
   return nullptr;
 }
 
 // The stored pixel column of an x, as the picture places the point.
-std::int64_t SpalteVon(double x) {
-  return m::Gerundet(static_cast<long double>(m::Skaliert(200)) + kEinheit * x);
+std::int64_t SpalteVon(const m::Modell& modell, double x) {
+  return m::Gerundet(static_cast<long double>(m::Skaliert(200, modell.Faktor)) + kEinheit * x);
 }
 
 // What the last repaint wrote into the x cell of a point at x.
@@ -42,38 +42,39 @@ void Uebernehmen(const QString& text, double& stelle) {
 
 }  // namespace
 
-bool FunktionsansichtAktiv() { return m::Modulnummer == m::Funktionsmodul; }
+bool FunktionsansichtAktiv(const m::Modell& modell) { return modell.Modulnummer == m::Funktionsmodul; }
 
-double StelleAusSpalte(std::int64_t spalte) {
-  const long double x = (static_cast<long double>(spalte) - m::Skaliert(200)) / kEinheit;
+double StelleAusSpalte(const m::Modell& modell, std::int64_t spalte) {
+  const long double x = (static_cast<long double>(spalte) - m::Skaliert(200, modell.Faktor)) / kEinheit;
   return m::BegrenzteStelle(static_cast<double>(x));
 }
 
-std::optional<int> FunktionsTreffer(int X, int Y) {
+std::optional<int> FunktionsTreffer(const m::Modell& modell, int X, int Y) {
   std::optional<int> treffer;
   for (int slot : {kA, kB}) {
-    if (UnterMaus(slot, X, Y)) treffer = slot;
+    if (UnterMaus(modell, slot, X, Y)) treffer = slot;
   }
   return treffer;
 }
 
-void FunktionsZiehschritt(int X) {
-  if (double* stelle = Stelle(m::Zeiger)) *stelle = StelleAusSpalte(std::int64_t{X} - m::Versatz);
+void FunktionsZiehschritt(m::Modell& modell, int X) {
+  if (double* stelle = Stelle(modell, modell.Zeiger))
+    *stelle = StelleAusSpalte(modell, std::int64_t{X} - modell.Versatz);
 }
 
-void FunktionsSimulationsschritt(int k, int links, int rechts) {
-  double* stelle = Stelle(k);
+void FunktionsSimulationsschritt(m::Modell& modell, int k, int links, int rechts) {
+  double* stelle = Stelle(modell, k);
   if (stelle == nullptr) return;
-  const std::int64_t spalte = SpalteVon(*stelle) + m::Versatz;
-  const std::int64_t neu = m::Richtung ? spalte + m::Schritt : spalte - m::Schritt;
-  *stelle = StelleAusSpalte(neu - m::Versatz);
-  if (neu < links) m::Richtung = !m::Richtung;
-  if (neu >= rechts) m::Richtung = !m::Richtung;
+  const std::int64_t spalte = SpalteVon(modell, *stelle) + modell.Versatz;
+  const std::int64_t neu = modell.Richtung ? spalte + modell.Schritt : spalte - modell.Schritt;
+  *stelle = StelleAusSpalte(modell, neu - modell.Versatz);
+  if (neu < links) modell.Richtung = !modell.Richtung;
+  if (neu >= rechts) modell.Richtung = !modell.Richtung;
 }
 
-void FunktionstabelleUebernehmen(const QString& ax, const QString& bx) {
-  Uebernehmen(ax, m::StelleA);
-  Uebernehmen(bx, m::StelleB);
+void FunktionstabelleUebernehmen(m::Modell& modell, const QString& ax, const QString& bx) {
+  Uebernehmen(ax, modell.StelleA);
+  Uebernehmen(bx, modell.StelleB);
 }
 
 }  // namespace lumora::app

@@ -271,7 +271,7 @@ Handbuchfenster* TFInter::Hilfefenster() const { return hilfefenster_; }
 
 void TFInter::HilfeZeigen() {
   if (hilfefenster_ == nullptr) hilfefenster_ = new Handbuchfenster(Desktopsprache(), this);
-  hilfefenster_->KapitelZeigen(Handbuchkapitel(model::Modulnummer));
+  hilfefenster_->KapitelZeigen(Handbuchkapitel(Modell().Modulnummer));
   hilfefenster_->show();
   hilfefenster_->raise();
   hilfefenster_->activateWindow();

@@ -12,37 +12,37 @@ namespace m = lumora::model;
 
 namespace {
 
-constexpr int kSlotzahl = static_cast<int>(std::tuple_size_v<decltype(m::Punkte)>);
+constexpr int kSlotzahl = static_cast<int>(std::tuple_size_v<decltype(m::Modell::Punkte)>);
 
 bool GueltigerSlot(int slot) { return slot >= 0 && slot < kSlotzahl; }
 
 // Slots 0..Punktanzahl, kept inside the table whatever Punktanzahl says.
-int LetzterPunktslot() { return std::min(m::Punktanzahl, kSlotzahl - 1); }
+int LetzterPunktslot(const m::Modell& modell) { return std::min(modell.Punktanzahl, kSlotzahl - 1); }
 
 }  // namespace
 
-bool UnterMaus(int slot, int X, int Y) {
+bool UnterMaus(const m::Modell& modell, int slot, int X, int Y) {
   if (!GueltigerSlot(slot)) return false;
-  const auto& p = m::Punkte[static_cast<std::size_t>(slot)];
-  const std::int64_t dx = std::int64_t{X} - p.x - m::Versatz;
+  const auto& p = modell.Punkte[static_cast<std::size_t>(slot)];
+  const std::int64_t dx = std::int64_t{X} - p.x - modell.Versatz;
   const std::int64_t dy = std::int64_t{Y} - p.y;
   return std::abs(dx) < kTrefferradius && std::abs(dy) < kTrefferradius;
 }
 
-std::optional<int> TrefferBeiDruck(int X, int Y) {
+std::optional<int> TrefferBeiDruck(const m::Modell& modell, int X, int Y) {
   std::optional<int> treffer;
-  for (int i = 0; i <= LetzterPunktslot(); ++i) {
-    if (UnterMaus(i, X, Y)) treffer = i;
+  for (int i = 0; i <= LetzterPunktslot(modell); ++i) {
+    if (UnterMaus(modell, i, X, Y)) treffer = i;
   }
   for (int i = kErsterZusatzslot; i <= kLetzterZusatzslot; ++i) {
-    if (UnterMaus(i, X, Y)) treffer = i;
+    if (UnterMaus(modell, i, X, Y)) treffer = i;
   }
   return treffer;
 }
 
-bool PunktUnterMaus(int X, int Y) {
-  for (int i = 0; i <= LetzterPunktslot(); ++i) {
-    if (UnterMaus(i, X, Y)) return true;
+bool PunktUnterMaus(const m::Modell& modell, int X, int Y) {
+  for (int i = 0; i <= LetzterPunktslot(modell); ++i) {
+    if (UnterMaus(modell, i, X, Y)) return true;
   }
   return false;
 }
@@ -51,15 +51,16 @@ std::int32_t Mitte(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
 }
 
-void Ziehschritt(int X, int Y) {
-  if (GueltigerSlot(m::Zeiger)) {
-    m::Punkte[static_cast<std::size_t>(m::Zeiger)] = {m::Begrenzt(std::int64_t{X} - m::Versatz), Y};
+void Ziehschritt(m::Modell& modell, int X, int Y) {
+  if (GueltigerSlot(modell.Zeiger)) {
+    modell.Punkte[static_cast<std::size_t>(modell.Zeiger)] = {m::Begrenzt(std::int64_t{X} - modell.Versatz),
+                                                              Y};
   }
-  auto& a = m::Punkte[m::SlotA];
-  auto& b = m::Punkte[m::SlotB];
-  auto& mitte = m::Punkte[m::SlotM];
+  auto& a = modell.Punkte[m::SlotA];
+  auto& b = modell.Punkte[m::SlotB];
+  auto& mitte = modell.Punkte[m::SlotM];
   mitte.x = Mitte(a.x, b.x);
-  const std::int32_t zeile = m::Achsenzeile();
+  const std::int32_t zeile = m::Achsenzeile(modell.Faktor);
   for (auto* p : {&mitte, &a, &b}) {
     if (p->y >= zeile) p->y = zeile;
   }
@@ -72,13 +73,14 @@ int BewegterPunkt(bool r2Gewaehlt, bool r3Gewaehlt) {
   return k;
 }
 
-void Simulationsschritt(int k) {
+void Simulationsschritt(m::Modell& modell, int k) {
   if (!GueltigerSlot(k)) return;
-  auto& p = m::Punkte[static_cast<std::size_t>(k)];
-  p.y = m::Begrenzt(m::Richtung ? std::int64_t{p.y} + m::Schritt : std::int64_t{p.y} - m::Schritt);
+  auto& p = modell.Punkte[static_cast<std::size_t>(k)];
+  p.y =
+      m::Begrenzt(modell.Richtung ? std::int64_t{p.y} + modell.Schritt : std::int64_t{p.y} - modell.Schritt);
   const std::int32_t v = p.y;
-  if (v < 2) m::Richtung = !m::Richtung;
-  if (v >= m::Achsenzeile()) m::Richtung = !m::Richtung;
+  if (v < 2) modell.Richtung = !modell.Richtung;
+  if (v >= m::Achsenzeile(modell.Faktor)) modell.Richtung = !modell.Richtung;
 }
 
 }  // namespace lumora::app

@@ -67,7 +67,7 @@ void Panelmaske(TFInter& f, const QString& maske) {
 
 // Directive lines up to the lone "[" that ends them.
 void Direktiven(TFInter& f) {
-  while (m::Zeiger < f.Skript().size()) {
+  while (f.Modell().Zeiger < f.Skript().size()) {
     const QString zeile = f.Zeilentext();
     if (zeile == u"[") break;
     f.DirektiveAnwenden(zeile);
@@ -77,7 +77,7 @@ void Direktiven(TFInter& f) {
 // The description: every line up to the next section.
 void Beschreibung(TFInter& f) {
   f.M2->clear();
-  while (m::Zeiger < f.Skript().size()) {
+  while (f.Modell().Zeiger < f.Skript().size()) {
     const QString zeile = Zeile(f.Zeilentext());
     if (zeile.startsWith(u'[')) break;
     f.M2->appendPlainText(zeile);
@@ -118,8 +118,8 @@ std::int32_t Zahlwert(const QString& text) {
 }
 
 QString TFInter::Zeilentext() {
-  const int i = m::Zeiger;
-  ++m::Zeiger;
+  const int i = modell_.Zeiger;
+  ++modell_.Zeiger;
   if (skript_ == nullptr || i < 0 || i >= skript_->size()) return {};
   return skript_->at(i);
 }
@@ -128,8 +128,8 @@ std::int32_t TFInter::Zeilenzahl() { return Zahlwert(Zeilentext()); }
 
 void TFInter::listeerstellen() {
   titelliste_->clear();
-  m::Zeiger = 1;
-  while (m::Zeiger < skript_->size()) {
+  modell_.Zeiger = 1;
+  while (modell_.Zeiger < skript_->size()) {
     const QString zeile = Zeile(Zeilentext());
     if (zeile.startsWith(u'[')) break;
     // Kept sorted, without duplicates, letter case ignored.
@@ -143,17 +143,17 @@ void TFInter::listeerstellen() {
 }
 
 void TFInter::Modulabschnitt() {
-  const std::optional<qsizetype> abschnitt = Abschnittsbeginn(*skript_, m::Modulnummer);
+  const std::optional<qsizetype> abschnitt = Abschnittsbeginn(*skript_, modell_.Modulnummer);
   // Without a section the reader stands at the end and applies nothing.
-  m::Zeiger = static_cast<std::int32_t>(abschnitt ? *abschnitt + 1 : skript_->size());
+  modell_.Zeiger = static_cast<std::int32_t>(abschnitt ? *abschnitt + 1 : skript_->size());
   const QString maske = Zeilentext();
   P1->hide();
   // Once per module: a later reset keeps what the script set up.
-  const QString modul = QString::number(m::Modulnummer);
-  if (QString::fromStdString(m::LetztesModul) == modul) return;
+  const QString modul = QString::number(modell_.Modulnummer);
+  if (QString::fromStdString(modell_.LetztesModul) == modul) return;
   P9->hide();
   if (abschnitt) Panelmaske(*this, maske);
-  m::LetztesModul = modul.toStdString();
+  modell_.LetztesModul = modul.toStdString();
   SG1->SetzeZeilenzahl(6);
   Direktiven(*this);
   if (abschnitt) Beschreibung(*this);

@@ -172,12 +172,12 @@ Tabellenlesung TabellenwerteLesen(const std::function<QString(int spalte, int ze
   return lesung;
 }
 
-void TabellenwerteUebernehmen(const Tabellenwerte& werte) {
-  const std::int32_t l = m::Skaliert(200);
-  const std::int32_t zeile = m::Achsenzeile();
-  auto& a = m::Punkte[m::SlotA];
-  auto& b = m::Punkte[m::SlotB];
-  auto& mitte = m::Punkte[m::SlotM];
+void TabellenwerteUebernehmen(m::Modell& modell, const Tabellenwerte& werte) {
+  const std::int32_t l = m::Skaliert(200, modell.Faktor);
+  const std::int32_t zeile = m::Achsenzeile(modell.Faktor);
+  auto& a = modell.Punkte[m::SlotA];
+  auto& b = modell.Punkte[m::SlotB];
+  auto& mitte = modell.Punkte[m::SlotM];
   a.x = m::Pixelx(werte.ax, l);
   b.x = m::Pixelx(werte.bx, l);
   a.y = m::Pixely(werte.ay, zeile);

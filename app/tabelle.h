@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/model.h"
+
 namespace lumora::app {
 
 // A cell text as a number: "," counts as the decimal point; leading blanks,
@@ -56,7 +58,7 @@ Tabellenlesung TabellenwerteLesen(const std::function<QString(int spalte, int ze
 // Puts A, B and M.y at the typed coordinates (sums in extended precision,
 // through Gerundet) and M.x to the middle of A and B; then, as a drag does,
 // M, A and B stop at the x axis row.
-void TabellenwerteUebernehmen(const Tabellenwerte& werte);
+void TabellenwerteUebernehmen(model::Modell& modell, const Tabellenwerte& werte);
 
 // A rectangle of cells, both corners included.
 struct Zellbereich {

@@ -18,7 +18,7 @@ namespace m = lumora::model;
 
 namespace {
 
-constexpr int kSlotzahl = static_cast<int>(std::tuple_size_v<decltype(m::Punkte)>);
+constexpr int kSlotzahl = static_cast<int>(std::tuple_size_v<decltype(m::Modell::Punkte)>);
 
 bool IstUmschalter(int taste) {
   return taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
@@ -44,22 +44,22 @@ std::optional<QPoint> Tastenverschiebung(int taste, Qt::KeyboardModifiers umscha
   }
 }
 
-void Tastenschritt(int k, QPoint verschiebung, Tastenachsen achsen) {
+void Tastenschritt(m::Modell& modell, int k, QPoint verschiebung, Tastenachsen achsen) {
   if (k < 0 || k >= kSlotzahl) return;
   if (achsen == Tastenachsen::NurX) verschiebung.setY(0);
-  const m::Punkt p = m::Punkte[static_cast<std::size_t>(k)];
+  const m::Punkt p = modell.Punkte[static_cast<std::size_t>(k)];
   // The drag step takes the mouse position on the screen (stored x plus
   // Versatz) and the slot in Zeiger.
-  const std::int32_t gegriffen = m::Zeiger;
-  m::Zeiger = k;
-  const std::int32_t x = m::Begrenzt(std::int64_t{p.x} + verschiebung.x() + m::Versatz);
+  const std::int32_t gegriffen = modell.Zeiger;
+  modell.Zeiger = k;
+  const std::int32_t x = m::Begrenzt(std::int64_t{p.x} + verschiebung.x() + modell.Versatz);
   // Along the curve of the function view only A and B move, by their x.
   if (achsen == Tastenachsen::NurX) {
-    FunktionsZiehschritt(x);
+    FunktionsZiehschritt(modell, x);
   } else {
-    Ziehschritt(x, m::Begrenzt(std::int64_t{p.y} + verschiebung.y()));
+    Ziehschritt(modell, x, m::Begrenzt(std::int64_t{p.y} + verschiebung.y()));
   }
-  m::Zeiger = gegriffen;
+  modell.Zeiger = gegriffen;
 }
 
 Tastensteuerung::Tastensteuerung(TFInter& fenster) : QObject(&fenster), fenster_(fenster) {
@@ -98,8 +98,9 @@ bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
   }
   lauf_.Eingabe();
   // The same choice the simulation reads at every tick.
-  Tastenschritt(BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()), *verschiebung,
-                FunktionsansichtAktiv() ? Tastenachsen::NurX : Tastenachsen::Beide);
+  Tastenschritt(fenster_.Modell(), BewegterPunkt(fenster_.R2->isChecked(), fenster_.R3->isChecked()),
+                *verschiebung,
+                FunktionsansichtAktiv(fenster_.Modell()) ? Tastenachsen::NurX : Tastenachsen::Beide);
   fenster_.Darstellung();
   return true;
 }

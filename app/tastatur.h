@@ -5,7 +5,7 @@
 // under the same rules as a drag with the mouse (M follows the middle of A
 // and B, the x axis row stops A, B and M).
 //
-// The steps are small functions over the shared model, tested without a
+// The steps are small functions over the window's model, tested without a
 // window; Tastensteuerung feeds them the plot's key events and redraws.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/rueckgaengig.h"
+#include "model/model.h"
 
 namespace lumora::app {
 
@@ -36,7 +37,8 @@ enum class Tastenachsen { Beide, NurX };
 // `verschiebung`, M.x goes back to the middle of A and B, and M, A, B stop at
 // the x axis row. Zeiger, the slot a mouse drag holds, stays as it was. A
 // slot outside the point table moves nothing.
-void Tastenschritt(int k, QPoint verschiebung, Tastenachsen achsen = Tastenachsen::Beide);
+void Tastenschritt(model::Modell& modell, int k, QPoint verschiebung,
+                   Tastenachsen achsen = Tastenachsen::Beide);
 
 // The plot's key handler. A run of key presses is one step for the user (and
 // for the undo history): it begins with the first arrow key that moves a

@@ -29,15 +29,15 @@ constexpr int kHoehe = 690;
 
 // The reference point and, for this module, A, B and M where a reset puts
 // them (design lengths, scaled); every other slot empty.
-void Startpositionen() {
-  m::Punktanzahl = 0;
-  m::Punkte.fill(m::Punkt{});
-  m::Punkte[0] = {m::Skaliert(200), m::Skaliert(200)};
-  if (m::Modulnummer == 26) {
-    m::Punkte[m::SlotA] = {m::Skaliert(90), m::Skaliert(140)};
-    m::Punkte[m::SlotB] = {m::Skaliert(310), m::Skaliert(100)};
-    m::Punkte[m::SlotM] = {m::Skaliert(200), m::Skaliert(210)};
-    m::Punktanzahl = 3;
+void Startpositionen(m::Modell& modell) {
+  modell.Punktanzahl = 0;
+  modell.Punkte.fill(m::Punkt{});
+  modell.Punkte[0] = {m::Skaliert(200, modell.Faktor), m::Skaliert(200, modell.Faktor)};
+  if (modell.Modulnummer == 26) {
+    modell.Punkte[m::SlotA] = {m::Skaliert(90, modell.Faktor), m::Skaliert(140, modell.Faktor)};
+    modell.Punkte[m::SlotB] = {m::Skaliert(310, modell.Faktor), m::Skaliert(100, modell.Faktor)};
+    modell.Punkte[m::SlotM] = {m::Skaliert(200, modell.Faktor), m::Skaliert(210, modell.Faktor)};
+    modell.Punktanzahl = 3;
   }
 }
 
@@ -93,49 +93,49 @@ void TFInter::FormCreate() {
   P5->Anordnen();
   puffer_ = std::make_unique<toolkit::Bitmap>();
   titelliste_ = std::make_unique<QStringList>();
-  m::Sperre = true;
-  m::LetztesModul.clear();
+  modell_.Sperre = true;
+  modell_.LetztesModul.clear();
   skript_ = std::make_unique<QStringList>();
   for (int i = 0; i < ListBox1->count(); ++i) skript_->append(ListBox1->item(i)->text());
   listeerstellen();
-  m::Modulnummer = 0;
-  m::Schritt = 1;
-  m::Modulnummer = 26;
+  modell_.Modulnummer = 0;
+  modell_.Schritt = 1;
+  modell_.Modulnummer = 26;
   Neuwert();
   Darstellung();
-  m::Sperre = false;
+  modell_.Sperre = false;
   // Later size changes of the plot panel reset the model; this one is known.
   P12->MerkeGroesse();
 }
 
 void TFInter::FormShow() {
   Darstellung();
-  m::Sperre = false;
+  modell_.Sperre = false;
 }
 
 void TFInter::FormDestroy() {
   titelliste_.reset();
   skript_.reset();
   puffer_.reset();
-  m::LetztesModul.clear();
+  modell_.LetztesModul.clear();
 }
 
 void TFInter::Neuwert() {
-  m::Sperre = true;
+  modell_.Sperre = true;
   SimulationAnhalten();
   MassstabSetzen();
   if (titelindex_ >= 0 && titelindex_ < titelliste_->size())
     P14->SetzeBeschriftung(titelliste_->at(titelindex_));
-  Startpositionen();
+  Startpositionen(modell_);
   funktionsansicht_->Zuruecksetzen();
   Modulabschnitt();
   funktionsansicht_->Abgleichen();
   Darstellung();
-  m::Sperre = false;
+  modell_.Sperre = false;
 }
 
 void TFInter::SimulationAnhalten() {
-  m::Simulationslauf = false;
+  modell_.Simulationslauf = false;
   Timer1->SetzeIntervall(0);
   D2->setText(QStringLiteral("Simulation"));
   D1->setText(QStringLiteral("Darstellung"));
@@ -147,8 +147,8 @@ void TFInter::MassstabSetzen() {
   const QSize box = Masse().box;
   const long double breite = static_cast<long double>(box.width()) / 400.0L;
   const long double hoehe = static_cast<long double>(box.height()) / 400.0L;
-  m::Faktor = static_cast<double>(breite);
-  if (hoehe < breite) m::Faktor = static_cast<double>(hoehe);
+  modell_.Faktor = static_cast<double>(breite);
+  if (hoehe < breite) modell_.Faktor = static_cast<double>(hoehe);
 }
 
 void TFInter::Darstellung() {
@@ -165,9 +165,13 @@ void TFInter::Darstellung() {
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
   flaeche.Tabelle = SG1;
-  const plot::Bildtexte texte = plot::Darstellungx(puffer_->Leinwand(), flaeche);
+  const plot::Bild bild = plot::Darstellungx(puffer_->Leinwand(), flaeche, modell_, rechnung_);
+  // The shift and the points the picture derived belong to the model: the
+  // hit tests, the keys and the next drag read them.
+  modell_.Versatz = bild.Versatz;
+  modell_.Punkte = bild.Punkte;
   PaintBox1->Zeige(puffer_->Bild());
-  BildInWorten(*this, texte);
+  BildInWorten(*this, bild.Texte);
 }
 
 }  // namespace lumora::app

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the module. Its controls are public members named as in
 // the window definition (fensterdefinition.cpp); its behaviour lies in the
-// handlers bound to them (ereignisse.cpp) and in the shared model
+// handlers bound to them (ereignisse.cpp) and in the model it owns
 // (model/model.h). The module script's reader is skript.cpp with
 // direktiven.cpp; the lifecycle, Neuwert and Darstellung are tfinter.cpp.
 #pragma once
@@ -25,6 +25,8 @@
 
 #include "app/praesentation.h"
 #include "app/tabelle.h"
+#include "model/model.h"
+#include "numerik/funktionsrechnung.h"
 #include "toolkit/canvas.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
@@ -149,6 +151,15 @@ class TFInter : public QWidget {
   QPushButton* D3 = nullptr;
   toolkit::Timer* Timer1 = nullptr;
 
+  // --- The model ---------------------------------------------------------------
+  // The window's state that the handlers change and the picture is computed
+  // from; a reset assigns a fresh value.
+  model::Modell& Modell() { return modell_; }
+  const model::Modell& Modell() const { return modell_; }
+  // The function view's computation, kept between repaints.
+  numerik::Funktionsrechnung& Funktionsberechnung() { return rechnung_; }
+  const numerik::Funktionsrechnung& Funktionsberechnung() const { return rechnung_; }
+
   // --- Lifecycle ---------------------------------------------------------------
   void FormCreate();
   void FormShow();
@@ -249,6 +260,8 @@ class TFInter : public QWidget {
   void PraesentationEinrichten();
   void HandbuchEinrichten();
 
+  model::Modell modell_;
+  numerik::Funktionsrechnung rechnung_;
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;
   std::unique_ptr<QStringList> skript_;

@@ -24,8 +24,10 @@ namespace {
 constexpr std::array<int, 3> kSlots = {m::SlotA, m::SlotB, m::SlotM};
 
 struct Ursprung {
-  std::int64_t x = m::Skaliert(200);
-  std::int64_t y = m::Achsenzeile();
+  explicit Ursprung(const m::Modell& modell)
+      : x(m::Skaliert(200, modell.Faktor)), y(m::Achsenzeile(modell.Faktor)) {}
+  std::int64_t x;
+  std::int64_t y;
 };
 
 datei::Koordinaten Einheiten(const Ursprungsabstand& a) {
@@ -57,14 +59,15 @@ void AnsichtAnwenden(const TFInter& fenster, const Konstruktion& k) {
 // edits raise their own events, which redraw and set Schritt as a click
 // would; the simulation is stopped first, as a reset would stop it.
 void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
-  m::Simulationslauf = false;
+  m::Modell& modell = f.Modell();
+  modell.Simulationslauf = false;
   f.Timer1->SetzeIntervall(0);
   f.D2->setText(QStringLiteral("Simulation"));
-  m::Ziehen = false;
+  modell.Ziehen = false;
 
   f.CB1->setChecked(k.achsenbeschriftung);
   f.CB2->setChecked(k.ergebnisse);
-  m::Koordinatensystem = k.koordinatensystem;
+  modell.Koordinatensystem = k.koordinatensystem;
   f.CB7->setChecked(k.tabelle);
   switch (k.bewegter_punkt) {
     case Punktwahl::A:
@@ -86,43 +89,43 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
 // defined size is the other one (331, not 330). A file's C.x may choose the
 // other pixel, so that the start picture opens as it was saved; any other C.x
 // is not read.
-void MitteGenau(double cx) {
-  const std::int32_t gespeichert =
-      m::Gerundet(static_cast<long double>(m::Skaliert(200)) + m::Einheit * static_cast<long double>(cx));
-  const std::int64_t summe = std::int64_t{m::Punkte[m::SlotA].x} + m::Punkte[m::SlotB].x;
-  if (std::abs(2 * std::int64_t{gespeichert} - summe) <= 1) m::Punkte[m::SlotM].x = gespeichert;
+void MitteGenau(m::Modell& modell, double cx) {
+  const std::int32_t gespeichert = m::Gerundet(static_cast<long double>(m::Skaliert(200, modell.Faktor)) +
+                                               m::Einheit * static_cast<long double>(cx));
+  const std::int64_t summe = std::int64_t{modell.Punkte[m::SlotA].x} + modell.Punkte[m::SlotB].x;
+  if (std::abs(2 * std::int64_t{gespeichert} - summe) <= 1) modell.Punkte[m::SlotM].x = gespeichert;
 }
 
 }  // namespace
 
-Punktlagen PunkteLesen() {
+Punktlagen PunkteLesen(const m::Modell& modell) {
   Punktlagen lagen;
-  const Ursprung o;
+  const Ursprung o(modell);
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
-    const m::Punkt& p = m::Punkte[static_cast<std::size_t>(kSlots[i])];
+    const m::Punkt& p = modell.Punkte[static_cast<std::size_t>(kSlots[i])];
     lagen[i] = {m::Begrenzt(p.x - o.x), m::Begrenzt(p.y - o.y)};
   }
   return lagen;
 }
 
-void PunkteSetzen(const Punktlagen& lagen) {
-  const Ursprung o;
+void PunkteSetzen(m::Modell& modell, const Punktlagen& lagen) {
+  const Ursprung o(modell);
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
-    m::Punkte[static_cast<std::size_t>(kSlots[i])] = {m::Begrenzt(o.x + lagen[i].x),
-                                                      m::Begrenzt(o.y + lagen[i].y)};
+    modell.Punkte[static_cast<std::size_t>(kSlots[i])] = {m::Begrenzt(o.x + lagen[i].x),
+                                                          m::Begrenzt(o.y + lagen[i].y)};
   }
 }
 
 Zustand ZustandLesen(const TFInter& f) {
   Zustand z;
-  z.punkte = PunkteLesen();
+  z.punkte = PunkteLesen(f.Modell());
   Konstruktion& k = z.konstruktion;
   k.A = Einheiten(z.punkte[0]);
   k.B = Einheiten(z.punkte[1]);
   k.C = Einheiten(z.punkte[2]);
   k.achsenbeschriftung = f.CB1->isChecked();
   k.ergebnisse = f.CB2->isChecked();
-  k.koordinatensystem = m::Koordinatensystem;
+  k.koordinatensystem = f.Modell().Koordinatensystem;
   k.tabelle = f.CB7->isChecked();
   constexpr Punktwahl kPunkt[] = {Punktwahl::A, Punktwahl::B, Punktwahl::C};
   k.bewegter_punkt = kPunkt[BewegterPunkt(f.R2->isChecked(), f.R3->isChecked()) - 1];
@@ -139,7 +142,7 @@ void ZustandAnwenden(TFInter& f, const Zustand& z) {
     f.Darstellung();
     return;
   }
-  PunkteSetzen(z.punkte);
+  PunkteSetzen(f.Modell(), z.punkte);
   f.Darstellung();
 }
 
@@ -157,8 +160,8 @@ void KonstruktionAnwenden(TFInter& f, const Konstruktion& k) {
   werte.ay = k.A.y;
   werte.by = k.B.y;
   werte.my = k.C.y;
-  TabellenwerteUebernehmen(werte);
-  MitteGenau(k.C.x);
+  TabellenwerteUebernehmen(f.Modell(), werte);
+  MitteGenau(f.Modell(), k.C.x);
   f.Darstellung();
 }
 

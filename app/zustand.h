@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "datei/konstruktion.h"
+#include "model/model.h"
 
 namespace lumora::app {
 
@@ -37,8 +38,8 @@ struct Zustand {
 Zustand ZustandLesen(const TFInter& fenster);
 
 // A, B and M of the model, and back into it; nothing is drawn.
-Punktlagen PunkteLesen();
-void PunkteSetzen(const Punktlagen& punkte);
+Punktlagen PunkteLesen(const model::Modell& modell);
+void PunkteSetzen(model::Modell& modell, const Punktlagen& punkte);
 
 // Puts the window into the state z without a reset: the simulation stops, a
 // drag ends, points and controls take their values, and the picture is drawn

@@ -5,26 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/funktionsansicht.h"
-
 namespace lumora::model {
-
-std::array<Punkt, 61> Punkte{};
-std::int32_t Modulnummer = 0;
-std::int32_t Punktanzahl = 0;
-std::int32_t Versatz = 0;
-std::int32_t Zeiger = 0;
-std::int32_t Schritt = 1;
-std::int32_t Regler1 = 0, Regler2 = 0, Regler3 = 0, Regler4 = 0, Regler6 = 0, Regler7 = 0, Regler8 = 0;
-double Faktor = 0.0;
-bool Koordinatensystem = false;
-bool Gitter = false;
-bool Millimeter = false;
-bool Ziehen = false;
-bool Simulationslauf = false;
-bool Richtung = true;
-bool Sperre = false;
-std::string LetztesModul;
 
 namespace {
 constexpr long double kGrenze = 100000.0L;
@@ -41,11 +22,11 @@ std::int32_t Gerundet(long double x) {
   return static_cast<std::int32_t>(std::lrint(x));
 }
 
-std::int32_t Skaliert(std::int32_t v) {
-  return Gerundet(static_cast<long double>(v) * static_cast<long double>(Faktor));
+std::int32_t Skaliert(std::int32_t v, double faktor) {
+  return Gerundet(static_cast<long double>(v) * static_cast<long double>(faktor));
 }
 
-std::int32_t Achsenzeile() { return Skaliert(200) + 200; }
+std::int32_t Achsenzeile(double faktor) { return Skaliert(200, faktor) + 200; }
 
 double Einheitenx(std::int32_t x, std::int32_t L) {
   return static_cast<double>(std::int64_t{x} - L) / Einheit;
@@ -66,26 +47,6 @@ std::int32_t Pixely(long double u, std::int32_t achsenzeile) {
 std::int32_t Begrenzt(std::int64_t wert) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
-}
-
-void ModellZuruecksetzen() {
-  Punkte.fill(Punkt{});
-  Modulnummer = 0;
-  Punktanzahl = 0;
-  Versatz = 0;
-  Zeiger = 0;
-  Schritt = 1;
-  Regler1 = Regler2 = Regler3 = Regler4 = Regler6 = Regler7 = Regler8 = 0;
-  Faktor = 0.0;
-  Koordinatensystem = false;
-  Gitter = false;
-  Millimeter = false;
-  Ziehen = false;
-  Simulationslauf = false;
-  Richtung = true;
-  Sperre = false;
-  LetztesModul.clear();
-  FunktionsansichtZuruecksetzen();
 }
 
 }  // namespace lumora::model

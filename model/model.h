@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shared model of the window: the unit-level variables that the handlers
-// and the plot read and write, plus the two rounding helpers every drawing
-// uses. Plain variables on purpose: there is one window and one picture.
+// The window's model as one value: what the handlers change and the picture
+// is computed from, owned by the window and passed to whatever reads it; plus
+// the pure helpers every drawing uses (rounding, scaling, unit conversion).
 #pragma once
 
 #include <array>
@@ -14,10 +14,10 @@ namespace lumora::model {
 struct Punkt {
   std::int32_t x = 0;
   std::int32_t y = 0;
+  bool operator==(const Punkt&) const = default;
 };
 
-// Slot 0 reference point, 1 A, 2 B, 3 M, 5..8 D, E, F, G.
-extern std::array<Punkt, 61> Punkte;
+// Slots of Punkte: 0 reference point, 1 A, 2 B, 3 M, 5..8 D, E, F, G.
 inline constexpr int SlotA = 1;
 inline constexpr int SlotB = 2;
 inline constexpr int SlotM = 3;
@@ -26,37 +26,57 @@ inline constexpr int SlotE = 6;
 inline constexpr int SlotF = 7;
 inline constexpr int SlotG = 8;
 
-extern std::int32_t Modulnummer;
-extern std::int32_t Punktanzahl;
-extern std::int32_t Versatz;
-extern std::int32_t Zeiger;
-extern std::int32_t Schritt;
+// A default-constructed value is the initial state; a reset assigns a fresh one.
+struct Modell {
+  std::array<Punkt, 61> Punkte{};
 
-extern std::int32_t Regler1, Regler2, Regler3, Regler4, Regler6, Regler7, Regler8;
+  std::int32_t Modulnummer = 0;
+  std::int32_t Punktanzahl = 0;
+  std::int32_t Versatz = 0;
+  std::int32_t Zeiger = 0;
+  std::int32_t Schritt = 1;
 
-extern double Faktor;
+  std::int32_t Regler1 = 0, Regler2 = 0, Regler3 = 0, Regler4 = 0, Regler6 = 0, Regler7 = 0, Regler8 = 0;
 
-extern bool Koordinatensystem;
-extern bool Gitter;
-extern bool Millimeter;
-extern bool Ziehen;
-extern bool Simulationslauf;
-extern bool Richtung;
-extern bool Sperre;
+  double Faktor = 0.0;
 
-extern std::string LetztesModul;
+  bool Koordinatensystem = false;
+  bool Gitter = false;
+  bool Millimeter = false;
+  bool Ziehen = false;
+  bool Simulationslauf = false;
+  bool Richtung = true;
+  bool Sperre = false;
+
+  std::string LetztesModul;
+
+  // The function view (model/funktionsansicht.h). A and B are kept as units,
+  // not pixels: a typed x stays exact, and the picture turns them into pixels
+  // (and y = f(x)) at every repaint.
+  // f(X) exactly as typed, in UTF-8 (school notation with π, √, ² and all
+  // characters, also those no formula has: the strict reading names them).
+  std::string Funktionstext;
+  // x of A and B in units; b < a is allowed (the integral is then negative).
+  double StelleA = 0.0;
+  double StelleB = 0.0;
+  // n, the number of equal subintervals of [a, b] the rules work on.
+  std::int32_t Teilintervalle = 1;
+
+  bool operator==(const Modell&) const = default;
+};
 
 // Extended-precision value to int32: clamped to +-100000, halves to even.
 // A NaN gives 0 and the infinities the clamp's bound, so no non-finite value
 // ever reaches an integer conversion.
 std::int32_t Gerundet(long double x);
 
-// A length of the 400-pixel design frame in paint-box pixels; the product is
-// formed in extended precision (S(200) = 331 at 826 x 661 depends on it).
-std::int32_t Skaliert(std::int32_t v);
+// A length of the 400-pixel design frame in paint-box pixels at the model's
+// Faktor; the product is formed in extended precision (S(200) = 331 at
+// 826 x 661 depends on it).
+std::int32_t Skaliert(std::int32_t v, double faktor);
 
 // Paint-box row of the x axis: Skaliert(200) + 200 (the 200 is not scaled).
-std::int32_t Achsenzeile();
+std::int32_t Achsenzeile(double faktor);
 
 // Pixels per coordinate unit; not scaled with the window.
 inline constexpr int Einheit = 50;
@@ -73,8 +93,5 @@ std::int32_t Pixely(long double u, std::int32_t achsenzeile);
 // Stored coordinates are int32; sums and differences are formed wider and
 // saturated here, so no drag, typed value or script number can overflow.
 std::int32_t Begrenzt(std::int64_t wert);
-
-// Every variable back to its initial value, so tests start from a known state.
-void ModellZuruecksetzen();
 
 }  // namespace lumora::model

@@ -29,8 +29,6 @@ namespace lumora::plot {
 
 namespace {
 
-namespace m = lumora::model;
-
 constexpr double kZollProMeter = 1 / 0.0254;
 constexpr double kLogischeDpi = 96;
 constexpr double kPunkteProPixel = 72 / kLogischeDpi;
@@ -43,34 +41,18 @@ struct Endung {
 constexpr std::array<Endung, 3> kEndungen{
     {{"png", Bildtyp::Png}, {"svg", Bildtyp::Svg}, {"pdf", Bildtyp::Pdf}}};
 
-// Drawing writes Versatz and the construction points; a picture made beside
-// the window puts back what the window's last repaint left there.
-class Modellsicherung {
- public:
-  Modellsicherung() : versatz_(m::Versatz), punkte_(m::Punkte) {}
-  ~Modellsicherung() {
-    m::Versatz = versatz_;
-    m::Punkte = punkte_;
-  }
-  Modellsicherung(const Modellsicherung&) = delete;
-  Modellsicherung& operator=(const Modellsicherung&) = delete;
-
- private:
-  std::int32_t versatz_;
-  decltype(m::Punkte) punkte_;
-};
-
-Bildtexte Zeichnen(toolkit::Canvas& canvas, const Flaeche& flaeche) {
-  const Modellsicherung sicherung;
-  Bildtexte texte = Darstellungx(canvas, flaeche);
+// A picture beside the window computes afresh; the model is only read.
+Bildtexte Zeichnen(toolkit::Canvas& canvas, const model::Modell& modell, const Flaeche& flaeche) {
+  numerik::Funktionsrechnung rechnung;
+  Bild bild = Darstellungx(canvas, flaeche, modell, rechnung);
   canvas.Abschliessen();
-  return texte;
+  return std::move(bild.Texte);
 }
 
 // The plot's picture as a routine; its texts go to `texte` where asked for.
-Zeichenroutine Plotroutine(const Flaeche& flaeche, Bildtexte* texte = nullptr) {
-  return [&flaeche, texte](toolkit::Canvas& canvas) {
-    Bildtexte t = Zeichnen(canvas, flaeche);
+Zeichenroutine Plotroutine(const model::Modell& modell, const Flaeche& flaeche, Bildtexte* texte = nullptr) {
+  return [&modell, &flaeche, texte](toolkit::Canvas& canvas) {
+    Bildtexte t = Zeichnen(canvas, modell, flaeche);
     if (texte != nullptr) *texte = std::move(t);
   };
 }
@@ -194,8 +176,8 @@ Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite, int hoehe) {
   return flaeche;
 }
 
-QImage Rasterbild(const Flaeche& flaeche, qreal faktor) {
-  return Rasterbild(Groesse(flaeche), Plotroutine(flaeche), faktor);
+QImage Rasterbild(const model::Modell& modell, const Flaeche& flaeche, qreal faktor) {
+  return Rasterbild(Groesse(flaeche), Plotroutine(modell, flaeche), faktor);
 }
 
 QImage Rasterbild(QSize groesse, const Zeichenroutine& zeichnen, qreal faktor) {
@@ -223,8 +205,9 @@ QString Exportmeldung(const QString& datei, const QString& grund) {
   return QStringLiteral("Bild „%1“ nicht geschrieben: %2.").arg(QDir::toNativeSeparators(datei), grund);
 }
 
-std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor) {
-  return Exportieren(datei, Groesse(flaeche), Plotroutine(flaeche), faktor);
+std::optional<QString> Exportieren(const QString& datei, const model::Modell& modell, const Flaeche& flaeche,
+                                   qreal faktor) {
+  return Exportieren(datei, Groesse(flaeche), Plotroutine(modell, flaeche), faktor);
 }
 
 std::optional<QString> Exportieren(const QString& datei, QSize groesse, const Zeichenroutine& zeichnen,
@@ -301,14 +284,14 @@ std::optional<QString> Seite(QPrinter& drucker, QSize groesse, const Zeichenrout
 
 }  // namespace
 
-std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche) {
+std::optional<QString> Drucken(QPrinter& drucker, const model::Modell& modell, const Flaeche& flaeche) {
   // The lines go below the picture, so its own corner leaves them out: room
   // for the formula line and every result line a picture can have.
   Flaeche ohneEcke = flaeche;
   ohneEcke.ErgebnisseGewuenscht = false;
   Bildtexte texte;
-  return Seite(drucker, Groesse(ohneEcke), Plotroutine(ohneEcke, &texte),
-               flaeche.ErgebnisseGewuenscht ? 1 + Ergebniszeilenzahl() : 0,
+  return Seite(drucker, Groesse(ohneEcke), Plotroutine(modell, ohneEcke, &texte),
+               flaeche.ErgebnisseGewuenscht ? 1 + Ergebniszeilenzahl(modell) : 0,
                [&texte] { return Zeilen(texte); });
 }
 

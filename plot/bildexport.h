@@ -3,9 +3,8 @@
 // into a raster image at a device ratio (for a PNG or the clipboard), an SVG,
 // a PDF or a printed page. Every picture is drawn by Darstellungx, the raster
 // through a Bitmap exactly as the window draws Puffer, the others through a
-// canvas on a vector painter. Drawing writes Versatz and the construction
-// points of the model; a picture made here puts them back as they were, so the
-// window's next mouse event finds what its last repaint left.
+// canvas on a vector painter. The model is only read. Other pictures (the
+// convergence plot) come through the same targets as a drawing routine.
 #pragma once
 
 #include <QImage>
@@ -49,7 +48,7 @@ Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite = Bildbreite, int h
 // logical pixel, carrying the factor as its devicePixelRatio and 96 * faktor
 // dots per inch. At 1 it is pixel for pixel what the window's Puffer holds for
 // the same surface.
-QImage Rasterbild(const Flaeche& flaeche, qreal faktor = 1);
+QImage Rasterbild(const model::Modell& modell, const Flaeche& flaeche, qreal faktor = 1);
 QImage Rasterbild(QSize groesse, const Zeichenroutine& zeichnen, qreal faktor = 1);
 
 enum class Bildtyp { Png, Svg, Pdf };
@@ -64,7 +63,8 @@ std::optional<Bildtyp> BildtypFuer(const QString& datei);
 // atomically: it is complete, or it and any file it would replace are left
 // untouched. Gives none on success, else one German line saying what is wrong
 // and where.
-std::optional<QString> Exportieren(const QString& datei, const Flaeche& flaeche, qreal faktor = 1);
+std::optional<QString> Exportieren(const QString& datei, const model::Modell& modell, const Flaeche& flaeche,
+                                   qreal faktor = 1);
 std::optional<QString> Exportieren(const QString& datei, QSize groesse, const Zeichenroutine& zeichnen,
                                    qreal faktor = 1);
 
@@ -76,7 +76,7 @@ QString Exportmeldung(const QString& datei, const QString& grund);
 // where the results switch is on, the formula line and the result lines below
 // it as text (the picture then leaves them out of its corner). Gives none on
 // success, else one German line.
-std::optional<QString> Drucken(QPrinter& drucker, const Flaeche& flaeche);
+std::optional<QString> Drucken(QPrinter& drucker, const model::Modell& modell, const Flaeche& flaeche);
 // Prints the picture of the routine, scaled to fit the printable area, with
 // these lines below it.
 std::optional<QString> Drucken(QPrinter& drucker, QSize groesse, const Zeichenroutine& zeichnen,

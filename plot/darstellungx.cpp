@@ -4,6 +4,7 @@
 #include <QString>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "model/farben.h"
 #include "model/funktionsansicht.h"
@@ -99,10 +100,10 @@ void Pfeil(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }
 
 void Strecke(Zeichenkontext& k, int i, int j) {
-  const auto& a = m::Punkte[static_cast<std::size_t>(i)];
-  const auto& b = m::Punkte[static_cast<std::size_t>(j)];
-  k.canvas.MoveTo(a.x + m::Versatz, a.y);
-  k.canvas.LineTo(b.x + m::Versatz, b.y);
+  const auto& a = k.Punkte[static_cast<std::size_t>(i)];
+  const auto& b = k.Punkte[static_cast<std::size_t>(j)];
+  k.canvas.MoveTo(a.x + k.Versatz, a.y);
+  k.canvas.LineTo(b.x + k.Versatz, b.y);
 }
 
 void Marke(Canvas& canvas, int x, int y) { canvas.Ellipse(x - 4, y - 4, x + 5, y + 5); }
@@ -161,9 +162,12 @@ void Feinraster(Zeichenkontext& k) {
   c.SetzeStiftfarbe(farben::Schwarz);
 }
 
-Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
-  const int L = m::Skaliert(200);
+Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
+                  numerik::Funktionsrechnung& rechnung) {
+  const int L = m::Skaliert(200, modell.Faktor);
   Zeichenkontext k{canvas,
+                   modell,
+                   rechnung,
                    flaeche.Flaechenbreite,
                    flaeche.Flaechenhoehe,
                    flaeche.Boxbreite,
@@ -174,6 +178,7 @@ Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
                    flaeche.ZahlenGewuenscht,
                    flaeche.ErgebnisseGewuenscht,
                    flaeche.Tabelle};
+  k.Punkte = modell.Punkte;
 
   // A white surface whose outline lies just outside the bitmap.
   canvas.SetzePinselfarbe(farben::Weiss);
@@ -187,23 +192,25 @@ Bildtexte Darstellungx(Canvas& canvas, const Flaeche& flaeche) {
   canvas.SetzeSchriftfarbe(farben::Schwarz);
   canvas.SetzeSchriftstil(false, false);
 
-  m::Versatz = VersatzFuer(k.Flaechenbreite, L);
-  k.Achsenspalte = L + m::Versatz;
+  k.Versatz = VersatzFuer(k.Flaechenbreite, L);
+  k.Achsenspalte = L + k.Versatz;
 
-  if (m::Gitter) Raster(k);
-  if (m::Millimeter) Feinraster(k);
+  if (modell.Gitter) Raster(k);
+  if (modell.Millimeter) Feinraster(k);
 
   // The module's picture; a line it has no text for stays empty.
-  k.Texte.Ergebnisse.assign(static_cast<std::size_t>(Ergebniszeilenzahl()), QString());
+  k.Texte.Ergebnisse.assign(static_cast<std::size_t>(Ergebniszeilenzahl(modell)), QString());
   k.Texte.Ergebniszeilen = k.Texte.Ergebnisse;
-  if (m::Modulnummer == m::Funktionsmodul) {
+  if (modell.Modulnummer == m::Funktionsmodul) {
     Funktionsbild(k);
   } else {
     Keplerbild(k);
   }
-  return k.Texte;
+  return Bild{std::move(k.Texte), k.Versatz, k.Punkte};
 }
 
-int Ergebniszeilenzahl() { return m::Modulnummer == m::Funktionsmodul ? 5 : 3; }
+int Ergebniszeilenzahl(const model::Modell& modell) {
+  return modell.Modulnummer == m::Funktionsmodul ? 5 : 3;
+}
 
 }  // namespace lumora::plot

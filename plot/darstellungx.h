@@ -13,9 +13,11 @@
 
 namespace lumora::plot {
 
-// Draws the whole picture on the canvas (the canvas of Puffer) and hands
-// back its formula and result lines.
-Bildtexte Darstellungx(toolkit::Canvas& canvas, const Flaeche& flaeche);
+// Draws the picture of `modell` on the canvas (the canvas of Puffer) and
+// hands back its texts and what it derived; the model is only read.
+// `rechnung` is the function view's computation, kept between repaints.
+Bild Darstellungx(toolkit::Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
+                  numerik::Funktionsrechnung& rechnung);
 
 void Achsenkreuz(Zeichenkontext& k);
 void Achsenzahlen(Zeichenkontext& k);
@@ -25,7 +27,7 @@ void Feinraster(Zeichenkontext& k);
 // Line with a filled head at (x2, y2) in the current pen colour; leaves the
 // brush transparent.
 void Pfeil(toolkit::Canvas& canvas, int x1, int y1, int x2, int y2);
-// Line between two entries of Punkte, both shifted by Versatz.
+// Line between two entries of the context's Punkte, both shifted by Versatz.
 void Strecke(Zeichenkontext& k, int i, int j);
 // Circle around (x, y), filled with the brush, outlined with the pen.
 void Marke(toolkit::Canvas& canvas, int x, int y);

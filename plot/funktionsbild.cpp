@@ -51,7 +51,7 @@ constexpr int Textrand = 10;  // top left corner of the top line
 constexpr int Ergebnisspalte = 10;
 constexpr std::array<int, 5> Ergebniszeilenhoehe{26, 42, 58, 74, 90};
 
-model::Punkt& P(int i) { return model::Punkte[static_cast<std::size_t>(i)]; }
+model::Punkt& P(Zeichenkontext& k, int i) { return k.Punkte[static_cast<std::size_t>(i)]; }
 
 // Screen column and row of a point in units, in extended precision.
 long double Spalte(const Zeichenkontext& k, double x) { return k.Achsenspalte + Einheit * x; }
@@ -60,16 +60,6 @@ long double Zeile(const Zeichenkontext& k, double y) { return k.Achsenzeile - Ei
 // A value of f that the picture shows: one the strict interpreter computed
 // without a status (a fault's value is 0, not f).
 bool Zeigbar(const numerik::Stuetzwert& s) { return s.Gueltig() && std::isfinite(s.y); }
-
-// What the view keeps between repaints.
-struct Speicher {
-  numerik::Funktionsrechnung rechnung;
-};
-
-Speicher& Gespeichert() {
-  static Speicher speicher;
-  return speicher;
-}
 
 // Draws polylines through points given in screen pixels, each line clipped
 // to the box; a gap (a point that is not finite) breaks the line.
@@ -157,13 +147,13 @@ void Regelparabeln(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
 void Schraffur(Zeichenkontext& k, numerik::Abtaster& f) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzeStiftfarbe(Gelb);
-  const std::int64_t links = std::min(P(PA).x, P(PB).x);
-  const std::int64_t rechts = std::max(P(PA).x, P(PB).x);
+  const std::int64_t links = std::min(P(k, PA).x, P(k, PB).x);
+  const std::int64_t rechts = std::max(P(k, PA).x, P(k, PB).x);
   // The first line of the run that lies on the screen (column x + Versatz >= 0).
   const std::int64_t erster =
-      std::max<std::int64_t>(1, (-m::Versatz - links + Schraffurschritt - 1) / Schraffurschritt);
+      std::max<std::int64_t>(1, (-k.Versatz - links + Schraffurschritt - 1) / Schraffurschritt);
   for (std::int64_t x = links + Schraffurschritt * erster; x < rechts; x += Schraffurschritt) {
-    const std::int64_t spalte = x + m::Versatz;
+    const std::int64_t spalte = x + k.Versatz;
     if (spalte > k.Boxbreite) break;
     const std::optional<numerik::Stuetzwert> s = f(static_cast<double>(x - k.L) / 50.0);
     if (!s) break;
@@ -261,7 +251,7 @@ void TabelleSchreiben(Zeichenkontext& k, const std::array<Tabellenzeile, 3>& zei
 void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung& rechnung,
            const std::array<Tabellenzeile, 3>& punkte) {
   Bildtexte& texte = k.Texte;
-  texte.Formel = Funktionskopfzeile(m::Funktionstext, rechnung.Pruefung());
+  texte.Formel = Funktionskopfzeile(k.modell.Funktionstext, rechnung.Pruefung());
   texte.Ueberschrift = texte.Formel;
   for (int zeile = 1; zeile <= static_cast<int>(punkte.size()); ++zeile) {
     texte.Punkte.push_back(
@@ -364,14 +354,11 @@ QString Funktionskopfzeile(const std::string& eingabe, const formula::Formelprue
   return QStringLiteral("f(X) = ") + QString::fromStdString(eingabe);
 }
 
-numerik::Funktionsrechnung& Funktionsberechnung() { return Gespeichert().rechnung; }
-
 void Funktionsbild(Zeichenkontext& k) {
-  Speicher& speicher = Gespeichert();
-  numerik::Funktionsrechnung& rechnung = speicher.rechnung;
-  const double a = m::BegrenzteStelle(m::StelleA);
-  const double b = m::BegrenzteStelle(m::StelleB);
-  rechnung.Rechnen(m::Funktionstext, a, b, m::Teilintervalle);
+  numerik::Funktionsrechnung& rechnung = k.rechnung;
+  const double a = m::BegrenzteStelle(k.modell.StelleA);
+  const double b = m::BegrenzteStelle(k.modell.StelleB);
+  rechnung.Rechnen(k.modell.Funktionstext, a, b, k.modell.Teilintervalle);
   const bool fehlerhaft = rechnung.Fehlerhaft();
   const std::string& formel = rechnung.Sprache();
 
@@ -381,11 +368,12 @@ void Funktionsbild(Zeichenkontext& k) {
   const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
                                              {'B', Wert(f, regeln, b)},
                                              {'C', Wert(f, regeln, numerik::Teilpunkt(a, b, 1, 2))}}};
-  for (std::size_t i = 0; i < punkte.size(); ++i) P(static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
+  for (std::size_t i = 0; i < punkte.size(); ++i)
+    P(k, static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
 
   if (!fehlerhaft) Schraffur(k, f);
-  if (model::Koordinatensystem) Achsenkreuz(k);
+  if (k.modell.Koordinatensystem) Achsenkreuz(k);
 
   if (!fehlerhaft) {
     const numerik::Abtastgitter gitter{(-Bildrand - k.Achsenspalte) / 50.0,
@@ -400,8 +388,8 @@ void Funktionsbild(Zeichenkontext& k) {
   }
 
   for (std::size_t i = 0; i < punkte.size(); ++i) {
-    const model::Punkt& p = P(static_cast<int>(i) + PA);
-    const int x = p.x + m::Versatz;
+    const model::Punkt& p = P(k, static_cast<int>(i) + PA);
+    const int x = p.x + k.Versatz;
     Marke(k, x, p.y, 4, Rot);
     k.canvas.TextOut(x + Buchstabenabstand, p.y + Buchstabenabstand,
                      QString(QChar::fromLatin1(punkte[i].buchstabe)));

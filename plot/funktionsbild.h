@@ -5,8 +5,8 @@
 // the subinterval nodes, the value table and the result lines of the three
 // composite rules and the integral.
 //
-// The numbers come from the numeric layer and are kept between repaints
-// (numerik::Funktionsrechnung): a drag recomputes the rules and the integral
+// The numbers come from the numeric layer and are kept between repaints in
+// the caller's numerik::Funktionsrechnung: a drag recomputes the rules and the integral
 // but not the curve, typing recomputes everything, a repaint with the same
 // inputs computes nothing. Every value the layer cannot vouch for is shown as
 // "nicht bestimmbar".
@@ -58,13 +58,11 @@ std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
 // formula the strict reading refused, "Formel fehlerhaft: " and its reason.
 QString Funktionskopfzeile(const std::string& eingabe, const formula::Formelpruefung& pruefung);
 
-// What the view has computed and keeps between repaints.
-numerik::Funktionsrechnung& Funktionsberechnung();
-
 // Draws the function view for Funktionstext, StelleA, StelleB and
-// Teilintervalle of the model; sets A, B and M (slots 1 to 3 of Punkte) to
-// their pixels, y on the curve (on the x axis where f has no value there),
-// and fills the value table.
+// Teilintervalle of the model, computed in the context's Funktionsrechnung;
+// sets A, B and M (slots 1 to 3 of the context's Punkte) to their pixels, y
+// on the curve (on the x axis where f has no value there), and fills the
+// value table.
 void Funktionsbild(Zeichenkontext& kontext);
 
 }  // namespace lumora::plot

@@ -49,10 +49,11 @@ constexpr std::array<Gelbmarke, 4> Gelbmarken{{{SlotD, 'D'}, {SlotE, 'E'}, {Slot
 constexpr int Ergebnisspalte = 10;
 constexpr std::array<int, 3> Ergebniszeilenhoehe{26, 42, 58};
 
-model::Punkt& P(int i) { return model::Punkte[static_cast<std::size_t>(i)]; }
+model::Punkt& P(Zeichenkontext& k, int i) { return k.Punkte[static_cast<std::size_t>(i)]; }
+const model::Punkt& P(const Zeichenkontext& k, int i) { return k.Punkte[static_cast<std::size_t>(i)]; }
 
-bool WeitGenugAuseinander() {
-  const std::int64_t abstand = std::int64_t{P(SlotA).x} - std::int64_t{P(SlotB).x};
+bool WeitGenugAuseinander(const Zeichenkontext& k) {
+  const std::int64_t abstand = std::int64_t{P(k, SlotA).x} - std::int64_t{P(k, SlotB).x};
   return std::abs(abstand) > Mindestabstand;
 }
 
@@ -72,7 +73,7 @@ QString Ytext(const Zeichenkontext& k, const model::Punkt& p) {
 QString Zelleninhalt(const Zeichenkontext& k, int spalte, int zeile) {
   for (const Tabellenplatz& platz : Tabellenplaetze) {
     if (platz.zeile != zeile) continue;
-    const model::Punkt& p = P(platz.punkt);
+    const model::Punkt& p = P(k, platz.punkt);
     switch (spalte - platz.spalte) {
       case 0:
         return QString(QChar::fromLatin1(platz.buchstabe));
@@ -107,22 +108,22 @@ void TabelleSchreiben(Zeichenkontext& k) {
 void Schraffur(Zeichenkontext& k, const std::string& parabelformel) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzeStiftfarbe(Gelb);
-  const int links = std::min(P(SlotA).x, P(SlotB).x);
-  const int rechts = std::max(P(SlotA).x, P(SlotB).x);
+  const int links = std::min(P(k, SlotA).x, P(k, SlotB).x);
+  const int rechts = std::max(P(k, SlotA).x, P(k, SlotB).x);
   int x = links + Schraffurschritt;
   do {
     const long double y = formula::Funktionswert(parabelformel, model::Einheitenx(x, k.L));
     const int oben = model::Pixely(y, k.Achsenzeile);
-    canvas.MoveTo(x + model::Versatz, k.Achsenzeile - 1);
-    canvas.LineTo(x + model::Versatz, oben);
+    canvas.MoveTo(x + k.Versatz, k.Achsenzeile - 1);
+    canvas.LineTo(x + k.Versatz, oben);
     x += Schraffurschritt;
   } while (x < rechts);
 }
 
 void Markieren(Zeichenkontext& k, int punkt, char buchstabe, std::uint32_t farbe) {
   toolkit::Canvas& canvas = k.canvas;
-  const model::Punkt& p = P(punkt);
-  const int x = p.x + model::Versatz;
+  const model::Punkt& p = P(k, punkt);
+  const int x = p.x + k.Versatz;
   canvas.SetzePinselfarbe(farbe);
   canvas.SetzePinselart(toolkit::Pinselart::Voll);
   canvas.SetzeStiftfarbe(Schwarz);
@@ -156,38 +157,38 @@ void Keplerbild(Zeichenkontext& k) {
 
   // The value table is emptied here and filled after the shading; nothing in
   // between reads it, so both happen at once in TabelleSchreiben below.
-  if (model::Koordinatensystem) Achsenkreuz(k);
+  if (k.modell.Koordinatensystem) Achsenkreuz(k);
 
-  const Hilfspunkte h = Konstruktion(P(SlotA), P(SlotB), P(SlotM), k.Achsenzeile);
-  P(SlotF) = h.F;
-  P(SlotG) = h.G;
+  const Hilfspunkte h = Konstruktion(P(k, SlotA), P(k, SlotB), P(k, SlotM), k.Achsenzeile);
+  P(k, SlotF) = h.F;
+  P(k, SlotG) = h.G;
   canvas.SetzeStiftfarbe(Rot);
   Strecke(k, SlotA, SlotB);
   Strecke(k, SlotA, SlotF);
   Strecke(k, SlotB, SlotG);
 
-  P(SlotD) = h.D;
-  P(SlotE) = h.E;
+  P(k, SlotD) = h.D;
+  P(k, SlotE) = h.E;
   Strecke(k, SlotD, SlotE);
 
   // D above A means M lies above the chord's middle: the sides AD and BE stand
   // above the red verticals and are drawn in black. Below the axis, the sides
   // from D and E down to F and G are added the same way.
-  if (P(SlotD).y < P(SlotA).y) {
+  if (P(k, SlotD).y < P(k, SlotA).y) {
     canvas.SetzeStiftfarbe(Schwarz);
     Strecke(k, SlotA, SlotD);
     Strecke(k, SlotB, SlotE);
   }
-  if (P(SlotD).y > k.Achsenzeile) {
+  if (P(k, SlotD).y > k.Achsenzeile) {
     canvas.SetzeStiftfarbe(Schwarz);
     Strecke(k, SlotD, SlotF);
   }
-  if (P(SlotE).y > k.Achsenzeile) {
+  if (P(k, SlotE).y > k.Achsenzeile) {
     canvas.SetzeStiftfarbe(Schwarz);
     Strecke(k, SlotE, SlotG);
   }
 
-  const bool parabelDa = WeitGenugAuseinander();
+  const bool parabelDa = WeitGenugAuseinander(k);
   Parabelergebnis parabel;
   if (parabelDa) {
     Parabel(k, parabel);
@@ -196,22 +197,22 @@ void Keplerbild(Zeichenkontext& k) {
 
   canvas.SetzeStiftfarbe(Schwarz);
   TabelleSchreiben(k);
-  if (!model::Koordinatensystem) Strecke(k, SlotF, SlotG);
+  if (!k.modell.Koordinatensystem) Strecke(k, SlotF, SlotG);
 
   for (const Gelbmarke& m : Gelbmarken) Markieren(k, m.punkt, m.buchstabe, Gelb);
-  const int punktanzahl = std::clamp(model::Punktanzahl, 0, static_cast<int>(model::Punkte.size()) - 1);
+  const int punktanzahl = std::clamp(k.modell.Punktanzahl, 0, static_cast<int>(k.Punkte.size()) - 1);
   for (int i = 1; i <= punktanzahl; ++i) {
     const char buchstabe = static_cast<char>('@' + i);
     Markieren(k, i, buchstabe, Rot);
-    k.Texte.Punkte.push_back({QString(QChar::fromLatin1(buchstabe)), Xtext(k, P(i)), Ytext(k, P(i))});
+    k.Texte.Punkte.push_back({QString(QChar::fromLatin1(buchstabe)), Xtext(k, P(k, i)), Ytext(k, P(k, i))});
   }
 
   if (parabelDa) {
     // From the parabola's own coefficients, not the display's rounded ones:
     // the rule is exact, and the error line shows it.
     const auto punkt = [&k](int slot) {
-      return numerik::Parabelpunkt{model::Einheitenx(P(slot).x, k.L),
-                                   model::Einheiteny(P(slot).y, k.Achsenzeile)};
+      return numerik::Parabelpunkt{model::Einheitenx(P(k, slot).x, k.L),
+                                   model::Einheiteny(P(k, slot).y, k.Achsenzeile)};
     };
     const numerik::Parabelregel werte = numerik::FassregelAnParabel(
         {parabel.Genau[0], parabel.Genau[1], parabel.Genau[2]}, punkt(SlotA), punkt(SlotB));

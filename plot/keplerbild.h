@@ -30,7 +30,7 @@ Hilfspunkte Konstruktion(const model::Punkt& A, const model::Punkt& B, const mod
 std::array<QString, 3> Ergebniszeilen(const numerik::Parabelregel& werte);
 
 // Draws the whole picture of the module on the context's canvas, sets D, E,
-// F and G in Punkte, fills the value table and the texts of the picture
+// F and G in the context's Punkte, fills the value table and the texts of the picture
 // (Bildtexte) in the context.
 void Keplerbild(Zeichenkontext& kontext);
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "model/model.h"
+#include "numerik/funktionsrechnung.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -18,6 +20,7 @@ struct Punkttext {
   QString Buchstabe;
   QString X;
   QString Y;
+  bool operator==(const Punkttext&) const = default;
 };
 
 // The texts of one picture, as data: for a printed page that sets them beside
@@ -34,11 +37,23 @@ struct Bildtexte {
   std::vector<Punkttext> Punkte;
   // The result lines the picture wrote, each empty where none was written.
   std::vector<QString> Ergebniszeilen;
+  bool operator==(const Bildtexte&) const = default;
 };
 
 // Result lines a picture of the view shown can have at most: 3 in the
 // parabola view, 5 in the function view.
-int Ergebniszeilenzahl();
+int Ergebniszeilenzahl(const model::Modell& modell);
+
+// What one computation of the picture gives besides its pixels: the texts,
+// the shift it chose and the points it derived (D, E, F, G in the parabola
+// view; A, B and M on the curve in the function view), which the window
+// takes into its model.
+struct Bild {
+  Bildtexte Texte;
+  std::int32_t Versatz = 0;
+  std::array<model::Punkt, 61> Punkte{};
+  bool operator==(const Bild&) const = default;
+};
 
 // What the window hands to a repaint.
 struct Flaeche {
@@ -51,9 +66,13 @@ struct Flaeche {
   toolkit::StringGrid* Tabelle = nullptr;  // SG1; nullptr where no table exists
 };
 
-// Lives for one repaint only.
+// Lives for one repaint only. The model is only read; what the picture
+// derives goes into Versatz and Punkte here.
 struct Zeichenkontext {
   toolkit::Canvas& canvas;
+  const model::Modell& modell;
+  // The function view's computation, kept by the caller between repaints.
+  numerik::Funktionsrechnung& rechnung;
   int Flaechenbreite;
   int Flaechenhoehe;
   int Boxbreite;
@@ -64,7 +83,9 @@ struct Zeichenkontext {
   bool ZahlenGewuenscht;
   bool ErgebnisseGewuenscht;
   toolkit::StringGrid* Tabelle;
-  Bildtexte Texte{};  // filled while drawing
+  std::int32_t Versatz = 0;               // chosen for this picture
+  std::array<model::Punkt, 61> Punkte{};  // the model's, with the derived ones
+  Bildtexte Texte{};                      // filled while drawing
 };
 
 }  // namespace lumora::plot

@@ -25,7 +25,7 @@ constexpr int Kurvenschritt = 2;       // the curve is sampled every second colu
 constexpr int Kurvenueberstand = 100;  // rows this far outside the box are reached by a move
 
 // Points beyond the coefficient table cannot be expanded; the module uses three.
-int Punktzahl() { return std::clamp(model::Punktanzahl, 0, MaxPunkte); }
+int Punktzahl(const model::Modell& modell) { return std::clamp(modell.Punktanzahl, 0, MaxPunkte); }
 
 // Row of the curve at a screen column, in extended precision like Gerundet.
 int Kurvenzeile(const Zeichenkontext& kontext, const std::string& formel, int spalte) {
@@ -156,11 +156,11 @@ Parabelrechnung Parabelberechnung(std::span<const double> X, std::span<const dou
 }
 
 Parabelrechnung Parabelberechnung(const Zeichenkontext& kontext) {
-  const int n = Punktzahl();
+  const int n = Punktzahl(kontext.modell);
   std::array<double, MaxPunkte> X{};
   std::array<double, MaxPunkte> Y{};
   for (int k = 0; k < n; ++k) {
-    const model::Punkt& p = model::Punkte[static_cast<std::size_t>(k + 1)];
+    const model::Punkt& p = kontext.Punkte[static_cast<std::size_t>(k + 1)];
     X[static_cast<std::size_t>(k)] = model::Einheitenx(p.x, kontext.L);
     Y[static_cast<std::size_t>(k)] = model::Einheiteny(p.y, kontext.Achsenzeile);
   }

@@ -79,7 +79,8 @@ void Aufraeumen(std::string& text);
 // Everything Parabel computes from the unit coordinates of the points.
 Parabelrechnung Parabelberechnung(std::span<const double> X, std::span<const double> Y);
 
-// The unit coordinates of entries 1..n of Punkte and their computation.
+// The unit coordinates of entries 1..n of the context's Punkte and their
+// computation.
 Parabelrechnung Parabelberechnung(const Zeichenkontext& kontext);
 
 // Computes the parabola through entries 1..Punktanzahl of Punkte, draws its

@@ -86,17 +86,30 @@ QImage Schirmbild(const Groesse& g) {
 }
 
 // The model as Neuwert leaves it for a paint box of this size.
-void Startlage(const Groesse& g) {
-  m::ModellZuruecksetzen();
-  m::Modulnummer = 26;
-  m::Punktanzahl = 3;
-  m::Koordinatensystem = true;
-  m::Faktor = std::min(g.breite / 400.0, g.hoehe / 400.0);
-  const auto S = m::Skaliert;
-  m::Punkte[0] = {S(200), S(200)};
-  m::Punkte[1] = {S(90), S(140)};
-  m::Punkte[2] = {S(310), S(100)};
-  m::Punkte[3] = {S(200), S(210)};
+m::Modell Startlage(const Groesse& g) {
+  m::Modell modell;
+  modell.Modulnummer = 26;
+  modell.Punktanzahl = 3;
+  modell.Koordinatensystem = true;
+  modell.Faktor = std::min(g.breite / 400.0, g.hoehe / 400.0);
+  const auto S = [&](int v) { return m::Skaliert(v, modell.Faktor); };
+  modell.Punkte[0] = {S(200), S(200)};
+  modell.Punkte[1] = {S(90), S(140)};
+  modell.Punkte[2] = {S(310), S(100)};
+  modell.Punkte[3] = {S(200), S(210)};
+  return modell;
+}
+
+// The function view as Neuwert leaves it, with f typed and n subintervals.
+m::Modell Funktionslage(const Groesse& g, const char* formel, int teilintervalle) {
+  m::Modell modell = Startlage(g);
+  modell.Modulnummer = m::Funktionsmodul;
+  modell.Punktanzahl = 2;
+  modell.Funktionstext = formel;
+  modell.StelleA = -2;
+  modell.StelleB = 2;
+  modell.Teilintervalle = teilintervalle;
+  return modell;
 }
 
 // As the paint box copies: at the picture's own ratio it is drawn at its
@@ -122,10 +135,11 @@ struct Zeichenflaeche {
     tabelle.SetzeZeilenzahl(6);
   }
 
-  // Darstellungx and the copy, as the window does on every repaint.
-  void Neuzeichnen() {
+  // Darstellungx and the copy, as the window does on every repaint; the
+  // function view's computation is kept between repaints as the window keeps it.
+  void Neuzeichnen(const m::Modell& modell) {
     puffer.SetzeGroesse(groesse.breite, groesse.hoehe, groesse.verhaeltnis);
-    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
+    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
     Kopieren(schirm, puffer.Bild());
     benchmark::DoNotOptimize(schirm.constBits());
   }
@@ -144,6 +158,7 @@ struct Zeichenflaeche {
   }
 
   Groesse groesse;
+  lumora::numerik::Funktionsrechnung rechnung;
   lumora::toolkit::StringGrid tabelle;
   lumora::toolkit::Bitmap puffer;
   QImage schirm;
@@ -151,41 +166,27 @@ struct Zeichenflaeche {
 };
 
 void Neuzeichnen(benchmark::State& state, const Groesse& g) {
-  Startlage(g);
+  const m::Modell modell = Startlage(g);
   Zeichenflaeche z(g);
   // The window repaints a picture it has drawn before: fonts, glyphs and the
   // images' pages are in place once the first repaint is done.
-  z.Neuzeichnen();
-  for (auto _ : state) z.Neuzeichnen();
+  z.Neuzeichnen(modell);
+  for (auto _ : state) z.Neuzeichnen(modell);
 }
 
-// The floor works on the repaint's own images after a first repaint, as the
-// repaint finds them: between two images of their own, fresh from the
-// allocator, the copy of a 3840 x 2160 picture took three to four times as
-// long as the same copy between the repaint's images, which put that
-// "floor" at twice the repaint it was to bound.
 const char* const Tabellenfunktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)"};
 
 // A key press in the formula: f alternates between the text and the text in
 // brackets, so every repaint computes the curve, the rules and the integral.
 void Formelrepaint(benchmark::State& state, const char* formel) {
   const Groesse& g = Groessen[0];
-  Funktionslage(g, formel);
-  m::Teilintervalle = 4;
-  lumora::toolkit::StringGrid tabelle;
-  tabelle.SetzeSpaltenzahl(9);
-  tabelle.SetzeZeilenzahl(6);
-  lumora::toolkit::Bitmap puffer;
-  QImage schirm(g.breite, g.hoehe, QImage::Format_RGB32);
-  const lumora::plot::Flaeche flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true, &tabelle};
+  m::Modell modell = Funktionslage(g, formel, 4);
+  Zeichenflaeche z(g);
   const std::string texte[] = {formel, std::string("(") + formel + ")"};
   std::size_t schritt = 0;
   const auto tippen = [&] {
-    m::Funktionstext = texte[schritt++ % 2];
-    puffer.SetzeGroesse(g.breite, g.hoehe);
-    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche);
-    Kopieren(schirm, puffer.Bild());
-    benchmark::DoNotOptimize(schirm.constBits());
+    modell.Funktionstext = texte[schritt++ % 2];
+    z.Neuzeichnen(modell);
   };
   tippen();
   for (auto _ : state) tippen();
@@ -203,26 +204,20 @@ void Konvergenztabelle(benchmark::State& state, const char* formel) {
   for (auto _ : state) rechnen();
 }
 
+// The floor works on the repaint's own images after a first repaint, as the
+// repaint finds them: between two images of their own, fresh from the
+// allocator, the copy of a 3840 x 2160 picture took three to four times as
+// long as the same copy between the repaint's images, which put that
+// "floor" at twice the repaint it was to bound.
 void Boden(benchmark::State& state, const Groesse& g) {
-  Startlage(g);
+  const m::Modell modell = Startlage(g);
   Zeichenflaeche z(g);
-  z.Neuzeichnen();
+  z.Neuzeichnen(modell);
   z.Fuellen();
   for (auto _ : state) z.Fuellen();
 }
 
 const char* const Funktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)", "1/X"};
-
-// The function view as Neuwert leaves it, with f typed and n subintervals.
-void Funktionslage(const Groesse& g, const char* formel, int teilintervalle) {
-  Startlage(g);
-  m::Modulnummer = m::Funktionsmodul;
-  m::Punktanzahl = 2;
-  m::Funktionstext = formel;
-  m::StelleA = -2;
-  m::StelleB = 2;
-  m::Teilintervalle = teilintervalle;
-}
 
 // Subintervals of the two drag steps: the start, and the most the spin edit
 // allows (101 evaluations of f and 50 parabolas drawn).
@@ -230,12 +225,12 @@ constexpr int Zerlegungen[] = {1, 50};
 
 void Ziehschritt(benchmark::State& state, const char* formel, int teilintervalle) {
   const Groesse& g = Groessen[0];
-  Funktionslage(g, formel, teilintervalle);
+  m::Modell modell = Funktionslage(g, formel, teilintervalle);
   Zeichenflaeche z(g);
   std::size_t schritt = 0;
   const auto ziehen = [&] {
-    m::StelleA = schritt++ % 2 == 0 ? -1.98 : -2.0;
-    z.Neuzeichnen();
+    modell.StelleA = schritt++ % 2 == 0 ? -1.98 : -2.0;
+    z.Neuzeichnen(modell);
   };
   // The curve is computed once, when f is typed; a drag does not change it.
   ziehen();
@@ -330,8 +325,7 @@ int main(int argc, char** argv) {
     const auto tabelle = reporter.Zeit(std::string("Konvergenztabelle/") + formel);
     const auto bild = reporter.Zeit(std::string("Formelrepaint/") + formel);
     if (!tabelle || !bild || *bild <= 0) continue;
-    std::printf("  %-22s %8.1f us / %8.1f us = %.2f
-", formel, *tabelle, *bild, *tabelle / *bild);
+    std::printf("  %-22s %8.1f us / %8.1f us = %.2f\n", formel, *tabelle, *bild, *tabelle / *bild);
   }
   benchmark::Shutdown();
   return 0;

@@ -62,7 +62,6 @@ TEST(Zellenname, LetterAndHeaderElseRowAndColumn) {
 class Zugang : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
     f->activateWindow();
@@ -72,10 +71,7 @@ class Zugang : public ::testing::Test {
     zugang = f->findChild<Barrierefreiheit*>();
     ASSERT_NE(zugang, nullptr);
   }
-  void TearDown() override {
-    f.reset();
-    m::ModellZuruecksetzen();
-  }
+  void TearDown() override { f.reset(); }
 
   static QAccessibleInterface* Von(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
   QAccessibleInterface* Fenster() const { return Von(f.get()); }
@@ -198,7 +194,7 @@ TEST_F(Zugang, SpinEditsAreSpinBoxesWithTheirValue) {
   EXPECT_EQ(i->childCount(), 0);  // field and arrows are parts of it
   // Set by a screen reader, the step width changes as by the arrows.
   i->valueInterface()->setCurrentValue(5);
-  EXPECT_EQ(m::Schritt, 5);
+  EXPECT_EQ(f->Modell().Schritt, 5);
 }
 
 TEST_F(Zugang, TableCellsAreNamedByPointAndColumn) {
@@ -317,14 +313,14 @@ TEST_F(Zugang, DuringTheSimulationFewAnnouncementsAndTheLastPictureAtTheEnd) {
   QElapsedTimer uhr;
   uhr.start();
   QTest::mouseClick(f->D2, Qt::LeftButton);  // 1 ms per step, 1 pixel
-  ASSERT_TRUE(m::Simulationslauf);
+  ASSERT_TRUE(f->Modell().Simulationslauf);
   bool bewegt = false;
   for (int i = 0; i < 24; ++i) {
     QTest::qWait(50);
-    bewegt |= m::Punkte[1].y != 231;
+    bewegt |= f->Modell().Punkte[1].y != 231;
   }
   QTest::mouseClick(f->D2, Qt::LeftButton);
-  ASSERT_FALSE(m::Simulationslauf);
+  ASSERT_FALSE(f->Modell().Simulationslauf);
   const qint64 gelaufen = uhr.elapsed();
   QTest::qWait(3 * Barrierefreiheit::kMeldeabstandMs);
   // A moved with every tick; screen readers heard of it a few times a second.

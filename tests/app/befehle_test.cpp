@@ -63,25 +63,19 @@ struct Punkt {
 };
 [[maybe_unused]] void PrintTo(const Punkt& p, std::ostream* aus) { *aus << '(' << p.x << ", " << p.y << ')'; }
 
-Punkt Modell(int slot) {
-  const auto& p = m::Punkte[static_cast<std::size_t>(slot)];
-  return {p.x, p.y};
-}
-
 // The window at its defined size, shown and active (S(200) = 331, axis row
 // 531, Versatz 50), with the file dialogs and message boxes replaced: a test
 // says which path a dialog returns and reads the messages.
 class Befehlsfenster : public ::testing::Test {
  public:  // the step cases below drive the window through these
   void SetUp() override {
-    m::ModellZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(m::Achsenzeile(), 531);
+    ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
     b().FehlerZeigen = [this](const QString& titel, const QString& text) {
       meldungen.emplace_back(titel, text);
     };
@@ -92,10 +86,7 @@ class Befehlsfenster : public ::testing::Test {
     b().Rueckgaengigverlauf().Neubeginn();
     ASSERT_TRUE(ordner.isValid());
   }
-  void TearDown() override {
-    f.reset();
-    m::ModellZuruecksetzen();
-  }
+  void TearDown() override { f.reset(); }
 
   Befehle& b() const { return f->Befehlsteil(); }
   QUndoStack& Stapel() const { return b().Rueckgaengigverlauf().Stapel(); }
@@ -130,6 +121,12 @@ class Befehlsfenster : public ::testing::Test {
   void Klicken(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(5, 8)); }
   void Taste(QWidget* w, Qt::Key taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
     QTest::keyClick(w, taste, umschalt);
+  }
+
+  // A stored point of the window's model.
+  Punkt Modell(int slot) const {
+    const auto& p = f->Modell().Punkte[static_cast<std::size_t>(slot)];
+    return {p.x, p.y};
   }
 
   std::unique_ptr<TFInter> f;
@@ -272,13 +269,13 @@ TEST_F(Zustandsabbild, OpeningSetsEveryControlTheFileNames) {
   ASSERT_TRUE(b().KonstruktionOeffnen(Speichern(k, QStringLiteral("k.fassregel"))));
   EXPECT_FALSE(f->CB1->isChecked());
   EXPECT_FALSE(f->CB2->isChecked());
-  EXPECT_FALSE(m::Koordinatensystem);
+  EXPECT_FALSE(f->Modell().Koordinatensystem);
   EXPECT_TRUE(f->CB7->isChecked());
   EXPECT_TRUE(f->P18->isVisible());
   EXPECT_TRUE(f->R3->isChecked());
   EXPECT_EQ(f->Rx1->Wert(), 7);
   EXPECT_EQ(f->rx2->Wert(), 3);
-  EXPECT_EQ(m::Schritt, 3);
+  EXPECT_EQ(f->Modell().Schritt, 3);
   EXPECT_EQ(Jetzt().konstruktion, k);
 }
 
@@ -291,7 +288,7 @@ TEST_F(Zustandsabbild, FunctionViewOpensWithExactEndsAndIsSavedBack) {
   k.A = {0.1, 42};
   k.B = {std::numbers::pi, -3};
   ASSERT_TRUE(b().KonstruktionOeffnen(Speichern(k, QStringLiteral("f.fassregel"))));
-  EXPECT_EQ(m::Modulnummer, m::Funktionsmodul);
+  EXPECT_EQ(f->Modell().Modulnummer, m::Funktionsmodul);
   const std::optional<lumora::app::Funktionseinstellung> e = f->Funktionsteil().Lesen();
   ASSERT_TRUE(e);
   EXPECT_EQ(*e, (lumora::app::Funktionseinstellung{QStringLiteral("SIN(X)"), 0.1, std::numbers::pi, 7}));
@@ -309,7 +306,7 @@ TEST_F(Zustandsabbild, FunctionViewOpensWithExactEndsAndIsSavedBack) {
   // A parabola file brings the parabola view back, and the function file
   // the same picture again.
   ASSERT_TRUE(b().KonstruktionOeffnen(Speichern(d::Konstruktion{}, QStringLiteral("p.fassregel"))));
-  EXPECT_EQ(m::Modulnummer, 26);
+  EXPECT_EQ(f->Modell().Modulnummer, 26);
   ASSERT_TRUE(b().KonstruktionOeffnen(zurueck));
   EXPECT_EQ(Bild(), bild);
   EXPECT_TRUE(meldungen.empty());
@@ -340,7 +337,6 @@ TEST_F(Zustandsabbild, SaveAndOpenGiveTheSamePicture) {
 
   // A fresh window opens it to the pixel.
   f.reset();
-  m::ModellZuruecksetzen();
   f = std::make_unique<TFInter>();
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -363,7 +359,7 @@ TEST_F(Zustandsabbild, OpenedPointsKeepTheirCoordinatesAtAnotherScale) {
   const Zustand gespeichert = Jetzt();
   f->resize(1201, 890);  // the plot grows; the origin moves, the unit stays 50 pixels
   QCoreApplication::processEvents();
-  ASSERT_NE(m::Achsenzeile(), 531);
+  ASSERT_NE(m::Achsenzeile(f->Modell().Faktor), 531);
   ASSERT_TRUE(b().KonstruktionOeffnen(pfad));
   EXPECT_EQ(Jetzt().punkte, gespeichert.punkte);
   EXPECT_EQ(Jetzt().konstruktion.A, gespeichert.konstruktion.A);
@@ -405,7 +401,7 @@ TEST_F(Zustandsabbild, MalformedFileShowsTheReadersLineAndKeepsEverything) {
   Klicken(f->CB1);
   const int schritte = Stapel().count();
   QTest::mouseClick(f->D2, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([] { return m::Punkte[1].y > 200; }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->Modell().Punkte[1].y > 200; }));
   for (const Fehlerfall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     meldungen.clear();
@@ -421,7 +417,7 @@ TEST_F(Zustandsabbild, MalformedFileShowsTheReadersLineAndKeepsEverything) {
         << meldungen[0].second.toStdString();
     EXPECT_EQ(Jetzt(), vorher);
     EXPECT_EQ(Bild(), bild);
-    EXPECT_TRUE(m::Simulationslauf);
+    EXPECT_TRUE(f->Modell().Simulationslauf);
   }
   for (const QString& pfad : {Pfad(QStringLiteral("fehlt.fassregel")), ordner.path()}) {
     meldungen.clear();
@@ -477,7 +473,7 @@ class Rueckgaengig : public Befehlsfenster {
         {"simulation run", nullptr,
          [](Befehlsfenster& t) {
            QTest::mouseClick(t.f->D2, Qt::LeftButton);
-           EXPECT_TRUE(QTest::qWaitFor([] { return m::Punkte[1].y > 235; }));
+           EXPECT_TRUE(QTest::qWaitFor([&t] { return t.f->Modell().Punkte[1].y > 235; }));
            QTest::mouseClick(t.f->D2, Qt::LeftButton);
          },
          "Simulation"},
@@ -510,7 +506,7 @@ class Rueckgaengig : public Befehlsfenster {
          [](Befehlsfenster& t) {
            t.f->Co3->setFocus();
            QTest::keyClick(t.f->Co3, Qt::Key_Down);
-           EXPECT_EQ(m::Modulnummer, m::Funktionsmodul);
+           EXPECT_EQ(t.f->Modell().Modulnummer, m::Funktionsmodul);
          },
          "Ansicht"},
         {"formula typed",
@@ -607,22 +603,22 @@ TEST_F(Rueckgaengig, UndoWhileTheSimulationRunsStopsItAndTakesTheRunBack) {
   const Zustand vorher = Jetzt();
   QTest::mouseClick(f->D2, Qt::LeftButton);
   // Past the turn at the axis: A is on its way up again.
-  ASSERT_TRUE(QTest::qWaitFor([] { return !m::Richtung && m::Punkte[1].y < 500; }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !f->Modell().Richtung && f->Modell().Punkte[1].y < 500; }));
   EXPECT_TRUE(b().Aktion(Befehl::Rueckgaengig)->isEnabled());  // even with nothing recorded yet
   Taste(f.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_FALSE(m::Simulationslauf);
+  EXPECT_FALSE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
   EXPECT_FALSE(f->Timer1->Laeuft());
   EXPECT_EQ(Jetzt(), vorher);
   // The direction is not part of a step: a restart continues upward, as
   // after any stop.
-  EXPECT_FALSE(m::Richtung);
-  const int y = m::Punkte[1].y;
+  EXPECT_FALSE(f->Modell().Richtung);
+  const int y = f->Modell().Punkte[1].y;
   QTest::qWait(20);
-  EXPECT_EQ(m::Punkte[1].y, y);  // no tick after the stop
+  EXPECT_EQ(f->Modell().Punkte[1].y, y);  // no tick after the stop
   b().Wiederholen();
   EXPECT_NE(Jetzt(), vorher);
-  EXPECT_FALSE(m::Simulationslauf);
+  EXPECT_FALSE(f->Modell().Simulationslauf);
   EXPECT_EQ(Stapel().count(), 1);
 }
 
@@ -630,7 +626,7 @@ TEST_F(Rueckgaengig, UndoDuringADragEndsItAndTheReleaseRecordsNothing) {
   Druecken(199, 231);
   Bewegen(150, 150);
   b().Rueckgaengig();
-  EXPECT_FALSE(m::Ziehen);
+  EXPECT_FALSE(f->Modell().Ziehen);
   EXPECT_EQ(Modell(1), (Punkt{149, 231}));
   Bewegen(100, 100);  // hovering now
   Loslassen(100, 100);
@@ -676,17 +672,18 @@ TEST_F(Rueckgaengig, NewSizeIsAStepAndUndoPutsThePointsBackWithoutAReset) {
   const Zustand gezogen = Jetzt();
   f->resize(1201, 890);
   QCoreApplication::processEvents();
-  const double faktor = m::Faktor;
+  const double faktor = f->Modell().Faktor;
   ASSERT_NE(faktor, 661.0 / 400.0);
   ASSERT_EQ(Stapel().count(), 2);
   EXPECT_EQ(Stapel().undoText(), QStringLiteral("Größe geändert"));
-  const int s200 = m::Skaliert(200);
-  EXPECT_EQ(Modell(1), (Punkt{m::Skaliert(90), m::Skaliert(140)}));  // the reset's start position
+  const int s200 = m::Skaliert(200, f->Modell().Faktor);
+  EXPECT_EQ(Modell(1), (Punkt{m::Skaliert(90, f->Modell().Faktor),
+                              m::Skaliert(140, f->Modell().Faktor)}));  // the reset's start position
 
   b().Rueckgaengig();
-  EXPECT_EQ(m::Faktor, faktor);  // no reset: the scale stays the new one
-  EXPECT_EQ(Jetzt(), gezogen);   // same place from the origin, same coordinates
-  EXPECT_EQ(Modell(1), (Punkt{s200 + 100 - 331, m::Achsenzeile() + 200 - 531}));
+  EXPECT_EQ(f->Modell().Faktor, faktor);  // no reset: the scale stays the new one
+  EXPECT_EQ(Jetzt(), gezogen);            // same place from the origin, same coordinates
+  EXPECT_EQ(Modell(1), (Punkt{s200 + 100 - 331, m::Achsenzeile(f->Modell().Faktor) + 200 - 531}));
   b().Rueckgaengig();
   EXPECT_EQ(Jetzt().konstruktion.A, (d::Koordinaten{-3.64, 6}));
 }
@@ -694,10 +691,10 @@ TEST_F(Rueckgaengig, NewSizeIsAStepAndUndoPutsThePointsBackWithoutAReset) {
 TEST_F(Rueckgaengig, StepsOpenedByOthersNestAndTheOutermostRecords) {
   f->SchrittBeginnen();
   f->SchrittBeginnen();
-  m::Punkte[1].y -= 10;
+  f->Modell().Punkte[1].y -= 10;
   f->SchrittBeenden(QStringLiteral("innen"));
   EXPECT_EQ(Stapel().count(), 0);
-  m::Punkte[2].y -= 10;
+  f->Modell().Punkte[2].y -= 10;
   f->SchrittBeenden(QStringLiteral("Tastenfolge"));
   ASSERT_EQ(Stapel().count(), 1);
   EXPECT_EQ(Stapel().undoText(), QStringLiteral("Tastenfolge"));
@@ -708,7 +705,7 @@ TEST_F(Rueckgaengig, StepsOpenedByOthersNestAndTheOutermostRecords) {
   // Undo while a step is open closes it first, recording it; its late end
   // is ignored.
   f->SchrittBeginnen();
-  m::Punkte[1].y -= 10;
+  f->Modell().Punkte[1].y -= 10;
   b().Rueckgaengig();
   EXPECT_EQ(Modell(1), (Punkt{149, 231}));
   f->SchrittBeenden(QStringLiteral("spät"));
@@ -800,7 +797,7 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
   ASSERT_TRUE(menue->isVisible());
   EXPECT_EQ(Jetzt(), vorher);
   EXPECT_EQ(Bild(), bild);
-  EXPECT_FALSE(m::Ziehen);
+  EXPECT_FALSE(f->Modell().Ziehen);
 
   struct Zeile {
     const char* text;
@@ -845,7 +842,7 @@ TEST_F(Kontextmenue, NoMenuWhileTheLeftButtonDragsAPoint) {
                              f->PaintBox1->mapToGlobal(QPoint(180, 220)));
   QApplication::sendEvent(f->PaintBox1, &ereignis);
   EXPECT_FALSE(b().Kontextmenue()->isVisible());
-  EXPECT_TRUE(m::Ziehen);
+  EXPECT_TRUE(f->Modell().Ziehen);
   Loslassen(180, 220);
 }
 
@@ -954,13 +951,13 @@ TEST_F(Kontextmenue, ADialogOpenedDuringADragEndsTheDragFirst) {
   Druecken(199, 231);
   Bewegen(180, 200);
   bool ziehtImDialog = true;
-  b().DateiWaehlen = [&ziehtImDialog](Dateiwahl) {
-    ziehtImDialog = m::Ziehen;
+  b().DateiWaehlen = [this, &ziehtImDialog](Dateiwahl) {
+    ziehtImDialog = f->Modell().Ziehen;
     return QString();
   };
   Taste(f.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(ziehtImDialog);
-  EXPECT_FALSE(m::Ziehen);
+  EXPECT_FALSE(f->Modell().Ziehen);
   EXPECT_EQ(Stapel().count(), 1);
   Bewegen(100, 100);
   EXPECT_EQ(Modell(1), (Punkt{130, 200}));

@@ -25,16 +25,12 @@ class FensterBild : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    m::ModellZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     QCoreApplication::processEvents();
   }
-  void TearDown() override {
-    f.reset();
-    m::ModellZuruecksetzen();
-  }
+  void TearDown() override { f.reset(); }
 
   plot::Flaeche WieImFenster() const { return plot::Bildflaeche(f->CB1->isChecked(), f->CB2->isChecked()); }
 
@@ -65,17 +61,17 @@ TEST_F(FensterBild, PngAtOneIsTheWindowsPlotPixelForPixel) {
     QCoreApplication::processEvents();
     ASSERT_EQ(f->Puffer()->Bild().size(), QSize(826, 661)) << s.name;
     const QImage fenster = f->Puffer()->Bild().copy();
-    const m::Punkt b = m::Punkte[2];
+    const m::Punkt b = f->Modell().Punkte[2];
     const QString datei = ordner.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(s.name)));
-    ASSERT_EQ(plot::Exportieren(datei, WieImFenster(), 1), std::nullopt) << s.name;
+    ASSERT_EQ(plot::Exportieren(datei, f->Modell(), WieImFenster(), 1), std::nullopt) << s.name;
     EXPECT_EQ(QImage(datei).convertToFormat(QImage::Format_RGB32), fenster) << s.name;
-    EXPECT_EQ(plot::Rasterbild(WieImFenster()), fenster) << s.name;
+    EXPECT_EQ(plot::Rasterbild(f->Modell(), WieImFenster()), fenster) << s.name;
     // The window keeps what its repaint left.
-    EXPECT_EQ(m::Versatz, 50);
-    EXPECT_EQ(m::Punkte[2].x, b.x);
-    EXPECT_EQ(m::Punkte[2].y, b.y);
+    EXPECT_EQ(f->Modell().Versatz, 50);
+    EXPECT_EQ(f->Modell().Punkte[2].x, b.x);
+    EXPECT_EQ(f->Modell().Punkte[2].y, b.y);
   }
-  EXPECT_NE(m::Punkte[2].x, 512) << "the drag moved B";
+  EXPECT_NE(f->Modell().Punkte[2].x, 512) << "the drag moved B";
 }
 
 }  // namespace

@@ -47,10 +47,7 @@ TEST(Zahlwert, ReadsDecimalAndHexadecimalNumbersElseZero) {
 
 class Fenster : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m::ModellZuruecksetzen();
-    f = std::make_unique<TFInter>();
-  }
+  void SetUp() override { f = std::make_unique<TFInter>(); }
   void TearDown() override { f.reset(); }
 
   QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y); }
@@ -75,20 +72,20 @@ TEST_F(Fenster, DefinedSizesCaptionAndScale) {
   EXPECT_EQ(f->P17->geometry(), QRect(826, 27, 175, 661));
   EXPECT_EQ(f->P14->geometry(), QRect(0, 0, 1001, 27));
   EXPECT_EQ(f->P11->geometry(), QRect(0, 688, 1001, 2));
-  EXPECT_EQ(m::Modulnummer, 26);
-  EXPECT_EQ(m::Skaliert(200), 331);
-  EXPECT_EQ(m::Achsenzeile(), 531);
-  EXPECT_EQ(m::Punktanzahl, 3);
-  EXPECT_EQ(m::Punkte[0].x, 331);
-  EXPECT_EQ(m::Punkte[0].y, 331);
+  EXPECT_EQ(f->Modell().Modulnummer, 26);
+  EXPECT_EQ(m::Skaliert(200, f->Modell().Faktor), 331);
+  EXPECT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
+  EXPECT_EQ(f->Modell().Punktanzahl, 3);
+  EXPECT_EQ(f->Modell().Punkte[0].x, 331);
+  EXPECT_EQ(f->Modell().Punkte[0].y, 331);
   const std::pair<int, int> start[] = {{149, 231}, {512, 165}, {331, 347}};
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(m::Punkte[i].x, start[i - 1].first) << i;
-    EXPECT_EQ(m::Punkte[i].y, start[i - 1].second) << i;
+    EXPECT_EQ(f->Modell().Punkte[i].x, start[i - 1].first) << i;
+    EXPECT_EQ(f->Modell().Punkte[i].y, start[i - 1].second) << i;
   }
-  EXPECT_EQ(m::Versatz, 50);
-  EXPECT_EQ(m::Schritt, 1);
-  EXPECT_FALSE(m::Sperre);
+  EXPECT_EQ(f->Modell().Versatz, 50);
+  EXPECT_EQ(f->Modell().Schritt, 1);
+  EXPECT_FALSE(f->Modell().Sperre);
 }
 
 TEST_F(Fenster, ShippedScriptLeavesThisColumnVisible) {
@@ -141,15 +138,15 @@ TEST_F(Fenster, ShippedScriptCaptionsAndStates) {
   EXPECT_EQ(f->SG1->Zeilenzahl(), 6);
   EXPECT_EQ(f->SG1->Spaltenzahl(), 9);
   EXPECT_EQ(f->Hilfekontext(), 762);
-  EXPECT_TRUE(m::Koordinatensystem);
-  EXPECT_FALSE(m::Gitter);
-  EXPECT_FALSE(m::Millimeter);
+  EXPECT_TRUE(f->Modell().Koordinatensystem);
+  EXPECT_FALSE(f->Modell().Gitter);
+  EXPECT_FALSE(f->Modell().Millimeter);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
   EXPECT_EQ(f->L6->text(), QStringLiteral("Verzögerung    Schrittweite"));
   EXPECT_EQ(f->Rx1->Wert(), 1);
   EXPECT_EQ(f->rx2->Wert(), 1);
   EXPECT_EQ(f->Timer1->Intervall(), 0);
-  EXPECT_EQ(QString::fromStdString(m::LetztesModul), QStringLiteral("26"));
+  EXPECT_EQ(QString::fromStdString(f->Modell().LetztesModul), QStringLiteral("26"));
 }
 
 TEST_F(Fenster, DescriptionHasSevenLines) {
@@ -179,31 +176,31 @@ TEST_F(Fenster, FontsInPixelsOfTheStandIn) {
 }
 
 TEST_F(Fenster, SecondNeuwertOnlyResetsThePoints) {
-  m::Punkte[1] = {10, 20};
-  m::Punkte[3] = {1, 2};
+  f->Modell().Punkte[1] = {10, 20};
+  f->Modell().Punkte[3] = {1, 2};
   f->CB1->setChecked(false);
   f->R2->setChecked(true);
   f->M2->appendPlainText(QStringLiteral("Notiz"));
   f->Neuwert();
-  EXPECT_EQ(m::Punkte[1].x, 149);
-  EXPECT_EQ(m::Punkte[1].y, 231);
-  EXPECT_EQ(m::Punkte[3].x, 331);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 149);
+  EXPECT_EQ(f->Modell().Punkte[1].y, 231);
+  EXPECT_EQ(f->Modell().Punkte[3].x, 331);
   EXPECT_FALSE(f->CB1->isChecked());
   EXPECT_TRUE(f->R2->isChecked());
   EXPECT_EQ(f->M2->toPlainText().split(u'\n').size(), 8);
   EXPECT_EQ(f->CB2->text(), QStringLiteral("Ergebnisse"));
   EXPECT_EQ(f->P13->height(), 57);
   // The reader stands behind the panel mask, free for the drag handling.
-  EXPECT_EQ(m::Zeiger, 4);
-  EXPECT_FALSE(m::Sperre);
+  EXPECT_EQ(f->Modell().Zeiger, 4);
+  EXPECT_FALSE(f->Modell().Sperre);
 }
 
 TEST_F(Fenster, NeuwertStopsTheSimulation) {
-  m::Simulationslauf = true;
+  f->Modell().Simulationslauf = true;
   f->Timer1->SetzeIntervall(5);
   f->D2->setText(QStringLiteral("Stopp"));
   f->Neuwert();
-  EXPECT_FALSE(m::Simulationslauf);
+  EXPECT_FALSE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->Timer1->Intervall(), 0);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
 }
@@ -211,25 +208,25 @@ TEST_F(Fenster, NeuwertStopsTheSimulation) {
 TEST_F(Fenster, GrowingThePlotPanelResetsForTheNewSize) {
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-  m::Punkte[1] = {10, 20};
+  f->Modell().Punkte[1] = {10, 20};
   f->resize(1201, 890);
   QCoreApplication::processEvents();
   EXPECT_EQ(f->PaintBox1->size(), QSize(1026, 861));
-  EXPECT_EQ(m::Faktor, static_cast<double>(861.0L / 400.0L));
-  EXPECT_EQ(m::Punkte[1].x, m::Skaliert(90));
-  EXPECT_EQ(m::Punkte[1].y, m::Skaliert(140));
+  EXPECT_EQ(f->Modell().Faktor, static_cast<double>(861.0L / 400.0L));
+  EXPECT_EQ(f->Modell().Punkte[1].x, m::Skaliert(90, f->Modell().Faktor));
+  EXPECT_EQ(f->Modell().Punkte[1].y, m::Skaliert(140, f->Modell().Faktor));
   EXPECT_EQ(f->Puffer()->Breite(), 1026);
 }
 
 TEST_F(Fenster, ShowingTheTableShortensTheBoxWithoutReset) {
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-  m::Punkte[1] = {10, 20};
+  f->Modell().Punkte[1] = {10, 20};
   f->P18->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(f->PaintBox1->size(), QSize(826, 543));
   EXPECT_EQ(f->P18->geometry(), QRect(0, 543, 826, 118));
-  EXPECT_EQ(m::Punkte[1].x, 10);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 10);
 }
 
 TEST_F(Fenster, FirstPictureShowsTheAxesInPuffer) {
@@ -279,12 +276,12 @@ TEST_F(Fenster, EveryDirectiveOfTheReader) {
   EXPECT_EQ(f->TB4->maximum(), 100);
   EXPECT_EQ(f->TB4->tickInterval(), 10);
   EXPECT_EQ(f->TB4->value(), 40);
-  EXPECT_EQ(m::Regler4, 40);
+  EXPECT_EQ(f->Modell().Regler4, 40);
   EXPECT_EQ(f->L12->text(), QStringLiteral("Wert 4"));  // "#L4" came later
   EXPECT_EQ(f->L11->text(), QStringLiteral("Winkel b"));
   EXPECT_EQ(f->tb8y->text(), QStringLiteral("90°"));
   EXPECT_EQ(f->tb8x->text(), QStringLiteral("Drehung"));
-  EXPECT_EQ(m::Regler8, 90);
+  EXPECT_EQ(f->Modell().Regler8, 90);
   EXPECT_EQ(f->L7->text(), QStringLiteral("7"));
   EXPECT_EQ(f->L2->text(), QStringLiteral("Radius"));
   EXPECT_EQ(f->E1->geometry(), QRect(48, f->E1->y(), 116, f->E1->height()));
@@ -311,11 +308,11 @@ TEST_F(Fenster, EveryDirectiveOfTheReader) {
   EXPECT_EQ(f->R6->text(), QStringLiteral("Sechs"));
   EXPECT_TRUE(f->R2->isChecked());
   EXPECT_EQ(f->L18->text(), QStringLiteral("Wert 7"));
-  EXPECT_FALSE(m::Gitter);      // "#G" set it, "#D10" cleared it again
-  EXPECT_FALSE(m::Millimeter);  // "#M" set it, "#D16" cleared it again
+  EXPECT_FALSE(f->Modell().Gitter);      // "#G" set it, "#D10" cleared it again
+  EXPECT_FALSE(f->Modell().Millimeter);  // "#M" set it, "#D16" cleared it again
   EXPECT_TRUE(f->CB7->isChecked());
   EXPECT_TRUE(Sichtbar(f->P18));
-  EXPECT_FALSE(m::Koordinatensystem);
+  EXPECT_FALSE(f->Modell().Koordinatensystem);
   EXPECT_TRUE(Sichtbar(f->S14));
   EXPECT_TRUE(f->S10->isHidden());
   EXPECT_TRUE(f->S16->isHidden());
@@ -334,7 +331,7 @@ TEST_F(Fenster, HugeScriptNumbersDoNotOverflowTheirArithmetic) {
   EXPECT_TRUE(Sichtbar(f->TB6));
   EXPECT_EQ(f->D1->x(), 2147483647);
   EXPECT_EQ(f->D1->width(), 0);
-  EXPECT_FALSE(m::Sperre);
+  EXPECT_FALSE(f->Modell().Sperre);
 }
 
 TEST_F(Fenster, OneDirectiveAloneChecksAndUnchecks) {
@@ -362,7 +359,7 @@ TEST_F(Fenster, ScriptEndingEarlyIsReadToItsEnd) {
   EXPECT_EQ(f->CB2->text(), QStringLiteral("Ergebnis"));
   EXPECT_TRUE(Sichtbar(f->P28));
   EXPECT_FALSE(Sichtbar(f->P19));
-  EXPECT_FALSE(m::Sperre);
+  EXPECT_FALSE(f->Modell().Sperre);
 }
 
 TEST_F(Fenster, ScriptWithoutTheModulesSectionAppliesNothing) {
@@ -373,15 +370,15 @@ TEST_F(Fenster, ScriptWithoutTheModulesSectionAppliesNothing) {
   EXPECT_TRUE(Sichtbar(f->P19));
   EXPECT_FALSE(Sichtbar(f->P23));
   EXPECT_EQ(f->M2->toPlainText(), beschreibung);
-  EXPECT_EQ(m::Punkte[1].x, 149);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 149);
   EXPECT_EQ(f->P14->Beschriftung(), QStringLiteral("Titel"));
 }
 
 TEST_F(Fenster, EmptyScriptIsHarmless) {
   Skript({});
   EXPECT_TRUE(f->Titelliste().isEmpty());
-  EXPECT_EQ(m::Punkte[2].x, 512);
-  EXPECT_FALSE(m::Sperre);
+  EXPECT_EQ(f->Modell().Punkte[2].x, 512);
+  EXPECT_FALSE(f->Modell().Sperre);
 }
 
 TEST_F(Fenster, F1OpensTheHandbookAtTheParabolaView) {

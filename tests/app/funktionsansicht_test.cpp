@@ -56,49 +56,48 @@ int Zeile(double y) { return static_cast<int>(std::lround(531 - 50 * y)); }
 class Funktionsschritte : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
-    m::Faktor = 661.0 / 400.0;  // L = 331, axis row 531
-    m::Versatz = 50;
-    m::Modulnummer = m::Funktionsmodul;
-    m::Punktanzahl = 2;
+    modell.Faktor = 661.0 / 400.0;  // L = 331, axis row 531
+    modell.Versatz = 50;
+    modell.Modulnummer = m::Funktionsmodul;
+    modell.Punktanzahl = 2;
   }
-  void TearDown() override { m::ModellZuruecksetzen(); }
+  m::Modell modell;
 };
 
 TEST_F(Funktionsschritte, AColumnIsAnXInUnitsHeldToTheBound) {
-  EXPECT_EQ(lumora::app::StelleAusSpalte(331), 0.0);
-  EXPECT_EQ(lumora::app::StelleAusSpalte(332), 0.02);
-  EXPECT_EQ(lumora::app::StelleAusSpalte(281), -1.0);
-  EXPECT_EQ(lumora::app::StelleAusSpalte(std::int64_t{1} << 50), m::Stellengrenze);
-  EXPECT_EQ(lumora::app::StelleAusSpalte(-(std::int64_t{1} << 50)), -m::Stellengrenze);
+  EXPECT_EQ(lumora::app::StelleAusSpalte(modell, 331), 0.0);
+  EXPECT_EQ(lumora::app::StelleAusSpalte(modell, 332), 0.02);
+  EXPECT_EQ(lumora::app::StelleAusSpalte(modell, 281), -1.0);
+  EXPECT_EQ(lumora::app::StelleAusSpalte(modell, std::int64_t{1} << 50), m::Stellengrenze);
+  EXPECT_EQ(lumora::app::StelleAusSpalte(modell, -(std::int64_t{1} << 50)), -m::Stellengrenze);
 }
 
 TEST_F(Funktionsschritte, OnlyAAndBAnswerThePressBWhereBothAre) {
-  m::Punkte[0] = {331, 331};  // the reference point, no picture in this view
-  m::Punkte[1] = {100, 100};
-  m::Punkte[2] = {103, 100};
-  m::Punkte[3] = {200, 200};
-  EXPECT_EQ(lumora::app::FunktionsTreffer(148, 100), 1);
-  EXPECT_EQ(lumora::app::FunktionsTreffer(152, 100), 2);
-  EXPECT_FALSE(lumora::app::FunktionsTreffer(250, 200).has_value());  // M
-  EXPECT_FALSE(lumora::app::FunktionsTreffer(381, 331).has_value());
-  EXPECT_FALSE(lumora::app::FunktionsTreffer(50, 0).has_value());  // the empty slots 10 to 12
+  modell.Punkte[0] = {331, 331};  // the reference point, no picture in this view
+  modell.Punkte[1] = {100, 100};
+  modell.Punkte[2] = {103, 100};
+  modell.Punkte[3] = {200, 200};
+  EXPECT_EQ(lumora::app::FunktionsTreffer(modell, 148, 100), 1);
+  EXPECT_EQ(lumora::app::FunktionsTreffer(modell, 152, 100), 2);
+  EXPECT_FALSE(lumora::app::FunktionsTreffer(modell, 250, 200).has_value());  // M
+  EXPECT_FALSE(lumora::app::FunktionsTreffer(modell, 381, 331).has_value());
+  EXPECT_FALSE(lumora::app::FunktionsTreffer(modell, 50, 0).has_value());  // the empty slots 10 to 12
 }
 
 TEST_F(Funktionsschritte, ADragMovesOnlyTheGrabbedPointsX) {
-  m::StelleA = -2;
-  m::StelleB = 2;
-  m::Zeiger = 1;
-  lumora::app::FunktionsZiehschritt(431);
-  EXPECT_EQ(m::StelleA, 1.0);
-  m::Zeiger = 2;
-  lumora::app::FunktionsZiehschritt(382);
-  EXPECT_EQ(m::StelleB, 0.02);
+  modell.StelleA = -2;
+  modell.StelleB = 2;
+  modell.Zeiger = 1;
+  lumora::app::FunktionsZiehschritt(modell, 431);
+  EXPECT_EQ(modell.StelleA, 1.0);
+  modell.Zeiger = 2;
+  lumora::app::FunktionsZiehschritt(modell, 382);
+  EXPECT_EQ(modell.StelleB, 0.02);
   for (int zeiger : {0, 3, 11}) {
-    m::Zeiger = zeiger;
-    lumora::app::FunktionsZiehschritt(600);
-    EXPECT_EQ(m::StelleA, 1.0) << zeiger;
-    EXPECT_EQ(m::StelleB, 0.02) << zeiger;
+    modell.Zeiger = zeiger;
+    lumora::app::FunktionsZiehschritt(modell, 600);
+    EXPECT_EQ(modell.StelleA, 1.0) << zeiger;
+    EXPECT_EQ(modell.StelleB, 0.02) << zeiger;
   }
 }
 
@@ -121,35 +120,35 @@ TEST_F(Funktionsschritte, SimulationMovesAlongXAndTurnsAtTheEndsOfTheAxis) {
       {1, 0.0, true, 0, 0.0, true},                                         // step 0: stands still
   };
   for (const Fall& f : faelle) {
-    double& stelle = f.k == 1 ? m::StelleA : m::StelleB;
+    double& stelle = f.k == 1 ? modell.StelleA : modell.StelleB;
     stelle = f.stelle;
-    m::Richtung = f.richtung;
-    m::Schritt = f.schritt;
-    lumora::app::FunktionsSimulationsschritt(f.k, 10, 806);
+    modell.Richtung = f.richtung;
+    modell.Schritt = f.schritt;
+    lumora::app::FunktionsSimulationsschritt(modell, f.k, 10, 806);
     EXPECT_DOUBLE_EQ(stelle, f.danach) << f.k << " from " << f.stelle;
-    EXPECT_EQ(m::Richtung, f.richtungDanach) << f.k << " from " << f.stelle;
+    EXPECT_EQ(modell.Richtung, f.richtungDanach) << f.k << " from " << f.stelle;
   }
   // C is not moved in this view.
-  m::StelleA = 1;
-  m::StelleB = 2;
-  lumora::app::FunktionsSimulationsschritt(3, 10, 806);
-  EXPECT_EQ(m::StelleA, 1.0);
-  EXPECT_EQ(m::StelleB, 2.0);
+  modell.StelleA = 1;
+  modell.StelleB = 2;
+  lumora::app::FunktionsSimulationsschritt(modell, 3, 10, 806);
+  EXPECT_EQ(modell.StelleA, 1.0);
+  EXPECT_EQ(modell.StelleB, 2.0);
 }
 
 TEST_F(Funktionsschritte, TableKeepsAnExactXUntilItsCellIsChanged) {
-  m::StelleA = kPi;
-  m::StelleB = 2;
-  lumora::app::FunktionstabelleUebernehmen(QStringLiteral("3,14159"), QStringLiteral("2"));
-  EXPECT_EQ(m::StelleA, kPi);  // the cell shows what the repaint wrote
-  lumora::app::FunktionstabelleUebernehmen(QStringLiteral("3,14159"), QStringLiteral("1e-7"));
-  EXPECT_EQ(m::StelleB, 1e-7);
-  lumora::app::FunktionstabelleUebernehmen(QStringLiteral("0,1"), QStringLiteral("1e400"));
-  EXPECT_EQ(m::StelleA, 0.1);
-  EXPECT_EQ(m::StelleB, m::Stellengrenze);
-  lumora::app::FunktionstabelleUebernehmen(QStringLiteral("-1e999"), QStringLiteral("abc"));
-  EXPECT_EQ(m::StelleA, -m::Stellengrenze);
-  EXPECT_EQ(m::StelleB, 0.0);
+  modell.StelleA = kPi;
+  modell.StelleB = 2;
+  lumora::app::FunktionstabelleUebernehmen(modell, QStringLiteral("3,14159"), QStringLiteral("2"));
+  EXPECT_EQ(modell.StelleA, kPi);  // the cell shows what the repaint wrote
+  lumora::app::FunktionstabelleUebernehmen(modell, QStringLiteral("3,14159"), QStringLiteral("1e-7"));
+  EXPECT_EQ(modell.StelleB, 1e-7);
+  lumora::app::FunktionstabelleUebernehmen(modell, QStringLiteral("0,1"), QStringLiteral("1e400"));
+  EXPECT_EQ(modell.StelleA, 0.1);
+  EXPECT_EQ(modell.StelleB, m::Stellengrenze);
+  lumora::app::FunktionstabelleUebernehmen(modell, QStringLiteral("-1e999"), QStringLiteral("abc"));
+  EXPECT_EQ(modell.StelleA, -m::Stellengrenze);
+  EXPECT_EQ(modell.StelleB, 0.0);
 }
 
 // ---- the window -------------------------------------------------------------------
@@ -182,7 +181,6 @@ TEST_F(Funktionsschritte, TableKeepsAnExactXUntilItsCellIsChanged) {
 class Funktionsansicht : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     lumora::formula::FormelZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
@@ -190,13 +188,10 @@ class Funktionsansicht : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(m::Versatz, 50);
+    ASSERT_EQ(f->Modell().Versatz, 50);
     f->Funktionsteil().BeiBenutzerschritt = [this](const QString& s) { schritte.append(s); };
   }
-  void TearDown() override {
-    f.reset();
-    m::ModellZuruecksetzen();
-  }
+  void TearDown() override { f.reset(); }
 
   // The chooser by the keyboard, as the user does it: Down to the function
   // view, Up back to the parabola view.
@@ -207,7 +202,7 @@ class Funktionsansicht : public ::testing::Test {
   }
   void Funktionen() {
     Waehlen(Qt::Key_Down);
-    ASSERT_EQ(m::Modulnummer, m::Funktionsmodul);
+    ASSERT_EQ(f->Modell().Modulnummer, m::Funktionsmodul);
   }
   void Tippen(const QString& text) {
     f->E1->setFocus();
@@ -230,7 +225,7 @@ class Funktionsansicht : public ::testing::Test {
   int Anzahl(QRgb farbe) const { return Anzahl(farbe, Bild().rect()); }
   bool Nahe(QRgb farbe, int x, int y) const { return Anzahl(farbe, QRect(x - 1, y - 1, 3, 3)) > 0; }
   bool Weiss(QRect bereich) const { return Anzahl(0xFFFFFFu, bereich) == bereich.width() * bereich.height(); }
-  static const lumora::numerik::Funktionsrechnung& Rechnung() { return lumora::plot::Funktionsberechnung(); }
+  const lumora::numerik::Funktionsrechnung& Rechnung() const { return f->Funktionsberechnung(); }
 
   std::unique_ptr<TFInter> f;
   QStringList schritte;
@@ -248,7 +243,7 @@ TEST_F(Funktionsansicht, ChooserSwitchesToTheFunctionViewAndBackToTheUnchangedSt
 
   Funktionen();
   // Its own section: column, captions, table header, description, help.
-  EXPECT_EQ(QString::fromStdString(m::LetztesModul), QStringLiteral("27"));
+  EXPECT_EQ(QString::fromStdString(f->Modell().LetztesModul), QStringLiteral("27"));
   EXPECT_EQ(f->P25->geometry(), QRect(0, 8, 175, 66));
   EXPECT_EQ(f->P15->geometry(), QRect(0, 74, 175, 26));
   EXPECT_EQ(f->P13->height(), 40);
@@ -267,17 +262,17 @@ TEST_F(Funktionsansicht, ChooserSwitchesToTheFunctionViewAndBackToTheUnchangedSt
   EXPECT_EQ(f->Co3->currentIndex(), 1);
   EXPECT_EQ(f->P14->Beschriftung(), QStringLiteral("Keplersche Fassregel"));
   // A and B at their start, on the curve of e^x; the picture shows them.
-  EXPECT_EQ(m::Punktanzahl, 2);
-  EXPECT_EQ(m::StelleA, -2.0);
-  EXPECT_EQ(m::StelleB, 2.0);
-  EXPECT_EQ(m::Punkte[1].x, 231);
-  EXPECT_EQ(m::Punkte[1].y, Zeile(std::exp(-2.0)));
+  EXPECT_EQ(f->Modell().Punktanzahl, 2);
+  EXPECT_EQ(f->Modell().StelleA, -2.0);
+  EXPECT_EQ(f->Modell().StelleB, 2.0);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 231);
+  EXPECT_EQ(f->Modell().Punkte[1].y, Zeile(std::exp(-2.0)));
   EXPECT_EQ(Puffer(281, Zeile(std::exp(-2.0))), kRot);
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("f(X) = EXP(X)"), QPoint(10, 10), kRot));
   EXPECT_TRUE(schritte.isEmpty());  // switching is no edit of f
 
   Waehlen(Qt::Key_Up);
-  EXPECT_EQ(m::Modulnummer, 26);
+  EXPECT_EQ(f->Modell().Modulnummer, 26);
   EXPECT_EQ(Bild(), start);
   const QRect nachher[] = {f->P15->geometry(), f->P28->geometry(), f->P13->geometry(), f->P19->geometry(),
                            f->P30->geometry()};
@@ -286,7 +281,7 @@ TEST_F(Funktionsansicht, ChooserSwitchesToTheFunctionViewAndBackToTheUnchangedSt
   EXPECT_EQ(f->SG1->Zelle(2, 0), QStringLiteral("y"));
   EXPECT_EQ(f->M2->toPlainText().split(u'\n').size(), 7);
   EXPECT_EQ(f->Hilfekontext(), 762);
-  EXPECT_EQ(m::Punktanzahl, 3);
+  EXPECT_EQ(f->Modell().Punktanzahl, 3);
   EXPECT_FALSE(f->Funktionsteil().Lesen().has_value());
 }
 
@@ -295,7 +290,7 @@ TEST_F(Funktionsansicht, TypedFormulaInUpperCaseWithOneRepaintForTheRun) {
   const long kurven = Rechnung().Kurvenberechnungen();
   Tippen(QStringLiteral("sin(x)"));
   EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)"));
-  EXPECT_EQ(m::Funktionstext, "SIN(X)");
+  EXPECT_EQ(f->Modell().Funktionstext, "SIN(X)");
   EXPECT_EQ(Rechnung().Kurvenberechnungen(), kurven);  // nothing computed while keys come in
   Fertig();
   EXPECT_EQ(Rechnung().Kurvenberechnungen(), kurven + 1);
@@ -320,14 +315,14 @@ TEST_F(Funktionsansicht, DraggingAMovesItsXAndItsYFollowsTheCurve) {
   QTest::mouseMove(f->PaintBox1, QPoint(400, 200));
   QTest::mouseMove(f->PaintBox1, QPoint(431, 300));
   QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(431, 300));
-  EXPECT_EQ(m::StelleA, 1.0);
-  EXPECT_EQ(m::StelleB, 2.0);
-  EXPECT_EQ(m::Punkte[1].x, 381);
-  EXPECT_EQ(m::Punkte[1].y, Zeile(std::exp(1.0)));  // not the mouse's 300
+  EXPECT_EQ(f->Modell().StelleA, 1.0);
+  EXPECT_EQ(f->Modell().StelleB, 2.0);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 381);
+  EXPECT_EQ(f->Modell().Punkte[1].y, Zeile(std::exp(1.0)));  // not the mouse's 300
   EXPECT_EQ(Puffer(431, Zeile(std::exp(1.0))), kRot);
   EXPECT_NE(Puffer(a.x(), a.y()), kRot);
   // C at the exact middle, on the curve.
-  EXPECT_EQ(m::Punkte[3].x, 331 + 75);
+  EXPECT_EQ(f->Modell().Punkte[3].x, 331 + 75);
   EXPECT_EQ(Puffer(456, Zeile(std::exp(1.5))), kRot);
   // Each move computed the integral anew, the curve not once.
   EXPECT_EQ(Rechnung().Integralberechnungen(), integrale + 2);
@@ -340,8 +335,8 @@ TEST_F(Funktionsansicht, DraggingAMovesItsXAndItsYFollowsTheCurve) {
   QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, c);
   QTest::mouseMove(f->PaintBox1, QPoint(600, 100));
   QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(600, 100));
-  EXPECT_EQ(m::StelleA, 1.0);
-  EXPECT_EQ(m::StelleB, 2.0);
+  EXPECT_EQ(f->Modell().StelleA, 1.0);
+  EXPECT_EQ(f->Modell().StelleB, 2.0);
 }
 
 // The arrow keys move the chosen point along x as a drag does, one pixel (a
@@ -350,18 +345,18 @@ TEST_F(Funktionsansicht, ArrowKeysMoveTheChosenPointAlongX) {
   Funktionen();
   f->PaintBox1->setFocus(Qt::TabFocusReason);
   QTest::keyClick(f->PaintBox1, Qt::Key_Right);
-  EXPECT_NEAR(m::StelleA, -1.98, 1e-12);
+  EXPECT_NEAR(f->Modell().StelleA, -1.98, 1e-12);
   QTest::keyClick(f->PaintBox1, Qt::Key_Up);
   QTest::keyClick(f->PaintBox1, Qt::Key_Down);
-  EXPECT_NEAR(m::StelleA, -1.98, 1e-12);
+  EXPECT_NEAR(f->Modell().StelleA, -1.98, 1e-12);
   QTest::keyClick(f->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_NEAR(m::StelleA, -2.18, 1e-12);
-  EXPECT_EQ(m::Punkte[1].y, Zeile(std::exp(m::StelleA)));
+  EXPECT_NEAR(f->Modell().StelleA, -2.18, 1e-12);
+  EXPECT_EQ(f->Modell().Punkte[1].y, Zeile(std::exp(f->Modell().StelleA)));
   f->R2->setChecked(true);
   f->PaintBox1->setFocus(Qt::TabFocusReason);
   QTest::keyClick(f->PaintBox1, Qt::Key_Left);
-  EXPECT_NEAR(m::StelleB, 1.98, 1e-12);
-  EXPECT_NEAR(m::StelleA, -2.18, 1e-12);
+  EXPECT_NEAR(f->Modell().StelleB, 1.98, 1e-12);
+  EXPECT_NEAR(f->Modell().StelleA, -2.18, 1e-12);
 }
 
 TEST_F(Funktionsansicht, TypedXInTheTableIsExactAndStaysSo) {
@@ -381,21 +376,21 @@ TEST_F(Funktionsansicht, TypedXInTheTableIsExactAndStaysSo) {
   klicken(1, 1);
   tippen(QStringLiteral("3,14159265358979"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(m::StelleA, 3.14159265358979);
+  EXPECT_EQ(f->Modell().StelleA, 3.14159265358979);
   EXPECT_EQ(f->SG1->Zelle(1, 1), QStringLiteral("3,14159"));
   EXPECT_EQ(f->SG1->Zelle(2, 1), QStringLiteral("23,140693"));
   // Moving through the table re-reads nothing that was not changed.
   klicken(1, 2);
   klicken(1, 3);
   klicken(2, 2);
-  EXPECT_EQ(m::StelleA, 3.14159265358979);
-  EXPECT_EQ(m::StelleB, 2.0);
+  EXPECT_EQ(f->Modell().StelleA, 3.14159265358979);
+  EXPECT_EQ(f->Modell().StelleB, 2.0);
   // A typed y is not taken: y follows f.
   klicken(2, 1);
   tippen(QStringLiteral("5"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(f->SG1->Zelle(2, 1), QStringLiteral("23,140693"));
-  EXPECT_EQ(m::StelleA, 3.14159265358979);
+  EXPECT_EQ(f->Modell().StelleA, 3.14159265358979);
   // C, the middle, is written, not read.
   EXPECT_EQ(f->SG1->Zelle(1, 3), QStringLiteral("2,5708"));
 }
@@ -406,7 +401,7 @@ TEST_F(Funktionsansicht, SpinEditSetsTheSubintervals) {
   const long integrale = Rechnung().Integralberechnungen();
   const long regeln = Rechnung().Regelberechnungen();
   QTest::mouseClick(feld->Knopf()->Auf(), Qt::LeftButton);
-  EXPECT_EQ(m::Teilintervalle, 2);
+  EXPECT_EQ(f->Modell().Teilintervalle, 2);
   EXPECT_EQ(Rechnung().Regeln().n, 2);
   EXPECT_EQ(Rechnung().Regelberechnungen(), regeln + 1);
   EXPECT_EQ(Rechnung().Integralberechnungen(), integrale);  // f, a and b are the same
@@ -419,11 +414,11 @@ TEST_F(Funktionsansicht, SpinEditSetsTheSubintervals) {
   QTest::keyClick(feld->Feld(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(feld->Feld(), QStringLiteral("60"));
   QTest::keyClick(feld->Feld(), Qt::Key_Return);
-  EXPECT_EQ(m::Teilintervalle, 50);
+  EXPECT_EQ(f->Modell().Teilintervalle, 50);
   QTest::keyClick(feld->Feld(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(feld->Feld(), QStringLiteral("7,6"));
   QTest::keyClick(feld->Feld(), Qt::Key_Return);
-  EXPECT_EQ(m::Teilintervalle, 8);
+  EXPECT_EQ(f->Modell().Teilintervalle, 8);
   EXPECT_EQ(feld->Feld()->text(), QStringLiteral("8"));
   EXPECT_EQ(Rechnung().Regeln().teile.size(), 8u);
 }
@@ -464,7 +459,7 @@ TEST_F(Funktionsansicht, SyntaxFaultNamesTheTextAndTheRestKeepsWorking) {
   QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, a);
   QTest::mouseMove(f->PaintBox1, QPoint(431, 531));
   QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(431, 531));
-  EXPECT_EQ(m::StelleA, 1.0);
+  EXPECT_EQ(f->Modell().StelleA, 1.0);
   EXPECT_EQ(Puffer(431, 531), kRot);
   QTest::mouseClick(f->CB1, Qt::LeftButton, {}, QPoint(5, 8));
   EXPECT_TRUE(ZeigtText(Bild(), grund, QPoint(10, 10), kRot, 0));
@@ -487,15 +482,15 @@ TEST_F(Funktionsansicht, EveryCharacterIsKeptAsTypedAndOneNoFormulaHasIsNamed) {
     Fertig();
   };
   // A fault's line is longer than the room left of the y axis: the axes go.
-  m::Koordinatensystem = false;
+  f->Modell().Koordinatensystem = false;
   zeichen(QStringLiteral("X+€"));
-  EXPECT_EQ(m::Funktionstext, "X+€");
+  EXPECT_EQ(f->Modell().Funktionstext, "X+€");
   EXPECT_EQ(f->Funktionsteil().Lesen()->formel, QStringLiteral("X+€"));
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Formel fehlerhaft: unerlaubtes Zeichen „€“ (Zeichen 3)"),
                         QPoint(10, 10), kRot));
 
   zeichen(QStringLiteral("2·X∞"));
-  EXPECT_EQ(m::Funktionstext, "2·X∞");
+  EXPECT_EQ(f->Modell().Funktionstext, "2·X∞");
   EXPECT_EQ(f->Funktionsteil().Lesen()->formel, QStringLiteral("2·X∞"));
   EXPECT_EQ(Anzahl(kBlau), 0);
   EXPECT_TRUE(Weiss(QRect(10, 26, 250, 80)));
@@ -506,7 +501,7 @@ TEST_F(Funktionsansicht, EveryCharacterIsKeptAsTypedAndOneNoFormulaHasIsNamed) {
   zeichen(QStringLiteral("X𝑥+1"));
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Formel fehlerhaft: unerlaubtes Zeichen „𝑥“ (Zeichen 2)"),
                         QPoint(10, 10), kRot));
-  m::Koordinatensystem = true;
+  f->Modell().Koordinatensystem = true;
 
   // School notation the language has no byte for: π and √, kept as typed.
   zeichen(QStringLiteral("x²+2π+√(x)"));
@@ -561,28 +556,28 @@ TEST_F(Funktionsansicht, SineOverZeroToPiAgreesWithItsClosedForms) {
 TEST_F(Funktionsansicht, SimulationMovesTheChosenPointAlongTheCurve) {
   Funktionen();
   f->Timer1Timer();
-  EXPECT_DOUBLE_EQ(m::StelleA, -1.98);
-  EXPECT_EQ(m::Punkte[1].y, Zeile(std::exp(-1.98)));
+  EXPECT_DOUBLE_EQ(f->Modell().StelleA, -1.98);
+  EXPECT_EQ(f->Modell().Punkte[1].y, Zeile(std::exp(-1.98)));
   QTest::mouseClick(f->R2, Qt::LeftButton, {}, QPoint(5, 8));
   ASSERT_TRUE(f->R2->isChecked());
   f->Timer1Timer();
-  EXPECT_DOUBLE_EQ(m::StelleB, 2.02);
-  EXPECT_EQ(m::Punkte[2].y, Zeile(std::exp(2.02)));
-  EXPECT_EQ(Puffer(m::Punkte[2].x + 50, m::Punkte[2].y), kRot);
+  EXPECT_DOUBLE_EQ(f->Modell().StelleB, 2.02);
+  EXPECT_EQ(f->Modell().Punkte[2].y, Zeile(std::exp(2.02)));
+  EXPECT_EQ(Puffer(f->Modell().Punkte[2].x + 50, f->Modell().Punkte[2].y), kRot);
   // Started and stopped by its button, as in the parabola view.
   QTest::mouseClick(f->D2, Qt::LeftButton);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
   QTest::qWait(30);
   QTest::mouseClick(f->D2, Qt::LeftButton);
-  EXPECT_GT(m::StelleB, 2.02);
-  EXPECT_EQ(m::StelleA, -1.98);
+  EXPECT_GT(f->Modell().StelleB, 2.02);
+  EXPECT_EQ(f->Modell().StelleA, -1.98);
 }
 
 TEST_F(Funktionsansicht, ResizeResetsAAndBButKeepsFAndN) {
   f->Funktionsteil().Setzen({QStringLiteral("X^2"), 0.5, 1.5, 4});
   f->resize(1201, 890);
   QCoreApplication::processEvents();
-  EXPECT_EQ(m::Modulnummer, m::Funktionsmodul);
+  EXPECT_EQ(f->Modell().Modulnummer, m::Funktionsmodul);
   EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X^2"), -2, 2, 4}));
   // A visit to the other view keeps all of it.
   Waehlen(Qt::Key_Up);
@@ -597,7 +592,7 @@ TEST_F(Funktionsansicht, EachViewKeepsItsWorkWhileTheOtherIsShown) {
   QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(562, 165));  // B
   QTest::mouseMove(f->PaintBox1, QPoint(640, 110));
   QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(640, 110));
-  const m::Punkt b = m::Punkte[2];
+  const m::Punkt b = f->Modell().Punkte[2];
   ASSERT_EQ(b.x, 590);
   const QImage parabel = Bild().copy();
 
@@ -615,8 +610,8 @@ TEST_F(Funktionsansicht, EachViewKeepsItsWorkWhileTheOtherIsShown) {
   EXPECT_NEAR(funktion->a, -1.9, 1e-12);
 
   Waehlen(Qt::Key_Up);
-  EXPECT_EQ(m::Punkte[2].x, b.x);
-  EXPECT_EQ(m::Punkte[2].y, b.y);
+  EXPECT_EQ(f->Modell().Punkte[2].x, b.x);
+  EXPECT_EQ(f->Modell().Punkte[2].y, b.y);
   EXPECT_EQ(Bild(), parabel);
 
   Waehlen(Qt::Key_Down);
@@ -632,14 +627,14 @@ TEST_F(Funktionsansicht, EachViewKeepsItsWorkWhileTheOtherIsShown) {
   QCoreApplication::processEvents();
   EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("1/X"), -2, 2, 4}));
   Waehlen(Qt::Key_Up);
-  EXPECT_EQ(m::Punkte[2].x - m::Skaliert(200), b.x - 331);
-  EXPECT_EQ(m::Punkte[2].y - m::Achsenzeile(), b.y - 531);
+  EXPECT_EQ(f->Modell().Punkte[2].x - m::Skaliert(200, f->Modell().Faktor), b.x - 331);
+  EXPECT_EQ(f->Modell().Punkte[2].y - m::Achsenzeile(f->Modell().Faktor), b.y - 531);
 
   // A construction of the parabola view opened from a file sets that view.
   lumora::datei::Konstruktion k;
   k.A = {-1, 1};
   lumora::app::KonstruktionAnwenden(*f, k);
-  EXPECT_EQ(m::Punkte[1].x, m::Skaliert(200) - 50);
+  EXPECT_EQ(f->Modell().Punkte[1].x, m::Skaliert(200, f->Modell().Faktor) - 50);
   Waehlen(Qt::Key_Down);
   EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("1/X"), -2, 2, 4}));
 }
@@ -648,7 +643,7 @@ TEST_F(Funktionsansicht, StateAsAValueForFilesAndUndo) {
   EXPECT_FALSE(f->Funktionsteil().Lesen().has_value());
   const Funktionseinstellung e{QStringLiteral("X^3-X"), 0.1, 2.7182818284590451, 7};
   f->Funktionsteil().Setzen(e);
-  EXPECT_EQ(m::Modulnummer, m::Funktionsmodul);
+  EXPECT_EQ(f->Modell().Modulnummer, m::Funktionsmodul);
   EXPECT_EQ(f->Funktionsteil().Lesen(), e);
   EXPECT_EQ(f->E1->text(), e.formel);
   EXPECT_EQ(f->Funktionsteil().Teilintervallfeld()->Wert(), 7);

@@ -140,7 +140,6 @@ class Handbuch : public ::testing::Test {
  protected:
   void SetUp() override {
     qputenv("LUMORA_HANDBUCH", LUMORA_HANDBUCH_BAUORT);
-    m::ModellZuruecksetzen();
     lumora::formula::FormelZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
@@ -150,7 +149,6 @@ class Handbuch : public ::testing::Test {
   }
   void TearDown() override {
     f.reset();
-    m::ModellZuruecksetzen();
   }
 
   Handbuchfenster* Offen() const { return f->findChild<Handbuchfenster*>(); }
@@ -160,7 +158,7 @@ class Handbuch : public ::testing::Test {
   void Ansicht(std::int32_t modul) {
     f->Funktionsteil().AnsichtWaehlen(modul);
     QCoreApplication::processEvents();
-    ASSERT_EQ(m::Modulnummer, modul);
+    ASSERT_EQ(f->Modell().Modulnummer, modul);
   }
 
   std::unique_ptr<TFInter> f;
@@ -322,6 +320,7 @@ TEST_F(Handbuch, TheKeysChapterListsEveryCommandOfTheMenu) {
       {QStringLiteral("Drucken …"), QStringLiteral("<kbd>Strg+P</kbd>")},
       {QStringLiteral("Rückgängig"), QStringLiteral("<kbd>Strg+Z</kbd>")},
       {QStringLiteral("Wiederholen"), QStringLiteral("<kbd>Strg+Umschalt+Z</kbd> oder <kbd>Strg+Y</kbd>")},
+      {QStringLiteral("Konvergenz …"), QStringLiteral("<kbd>Strg+K</kbd>")},
       {QStringLiteral("Präsentation"), QStringLiteral("<kbd>F11</kbd>")},
       {QStringLiteral("Handbuch"), QStringLiteral("<kbd>F1</kbd>")},
   };

@@ -25,16 +25,15 @@ using namespace lumora::app;
 class ModellBeiStandardgroesse : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
-    m::Faktor = 661.0 / 400.0;
-    m::Punkte[0] = {331, 331};
-    m::Punkte[1] = {149, 231};
-    m::Punkte[2] = {512, 165};
-    m::Punkte[3] = {331, 347};
-    m::Punktanzahl = 3;
-    m::Versatz = 50;
+    modell.Faktor = 661.0 / 400.0;
+    modell.Punkte[0] = {331, 331};
+    modell.Punkte[1] = {149, 231};
+    modell.Punkte[2] = {512, 165};
+    modell.Punkte[3] = {331, 347};
+    modell.Punktanzahl = 3;
+    modell.Versatz = 50;
   }
-  void TearDown() override { m::ModellZuruecksetzen(); }
+  m::Modell modell;
 };
 
 // ---- hit tests --------------------------------------------------------------
@@ -54,41 +53,41 @@ TEST_F(TrefferTest, HitSquareIsNineByNineAroundTheScreenPosition) {
   };
   // clang-format on
   for (const auto& f : faelle) {
-    EXPECT_EQ(TrefferBeiDruck(199 + f.dx, 231 + f.dy), f.slot) << f.dx << "," << f.dy;
-    EXPECT_EQ(PunktUnterMaus(199 + f.dx, 231 + f.dy), f.slot.has_value()) << f.dx << "," << f.dy;
+    EXPECT_EQ(TrefferBeiDruck(modell, 199 + f.dx, 231 + f.dy), f.slot) << f.dx << "," << f.dy;
+    EXPECT_EQ(PunktUnterMaus(modell, 199 + f.dx, 231 + f.dy), f.slot.has_value()) << f.dx << "," << f.dy;
   }
   // Without Versatz the stored column is no hit: the handlers work in screen pixels.
-  EXPECT_EQ(TrefferBeiDruck(149, 231), std::nullopt);
+  EXPECT_EQ(TrefferBeiDruck(modell, 149, 231), std::nullopt);
 }
 
 TEST_F(TrefferTest, OverlappingPointsGiveTheHigherSlot) {
-  m::Punkte[3] = {152, 233};  // M inside A's square
-  EXPECT_EQ(TrefferBeiDruck(200, 232), 3);
-  m::Punkte[2] = {150, 230};  // B there as well: M still wins
-  EXPECT_EQ(TrefferBeiDruck(200, 232), 3);
-  m::Punkte[3] = {331, 347};
-  EXPECT_EQ(TrefferBeiDruck(200, 232), 2);  // B before A
+  modell.Punkte[3] = {152, 233};  // M inside A's square
+  EXPECT_EQ(TrefferBeiDruck(modell, 200, 232), 3);
+  modell.Punkte[2] = {150, 230};  // B there as well: M still wins
+  EXPECT_EQ(TrefferBeiDruck(modell, 200, 232), 3);
+  modell.Punkte[3] = {331, 347};
+  EXPECT_EQ(TrefferBeiDruck(modell, 200, 232), 2);  // B before A
 }
 
 TEST_F(TrefferTest, ReferenceSlotAnswersBothTestsExtraSlotsOnlyThePress) {
-  EXPECT_EQ(TrefferBeiDruck(381, 331), 0);
-  EXPECT_TRUE(PunktUnterMaus(381, 331));
+  EXPECT_EQ(TrefferBeiDruck(modell, 381, 331), 0);
+  EXPECT_TRUE(PunktUnterMaus(modell, 381, 331));
   // Slots 10..12 lie at model (0, 0), screen (Versatz, 0); the last one wins.
-  EXPECT_EQ(TrefferBeiDruck(50, 0), 12);
-  EXPECT_EQ(TrefferBeiDruck(53, 3), 12);
-  EXPECT_FALSE(PunktUnterMaus(50, 0));
+  EXPECT_EQ(TrefferBeiDruck(modell, 50, 0), 12);
+  EXPECT_EQ(TrefferBeiDruck(modell, 53, 3), 12);
+  EXPECT_FALSE(PunktUnterMaus(modell, 50, 0));
   // Unused slots between Punktanzahl and 10 are not visited.
-  m::Punkte[5] = {500, 500};
-  EXPECT_EQ(TrefferBeiDruck(550, 500), std::nullopt);
+  modell.Punkte[5] = {500, 500};
+  EXPECT_EQ(TrefferBeiDruck(modell, 550, 500), std::nullopt);
 }
 
 TEST_F(TrefferTest, PunktanzahlBeyondTheTableStaysInside) {
-  m::Punktanzahl = 1000;
-  m::Punkte[60] = {700, 20};
-  EXPECT_EQ(TrefferBeiDruck(750, 20), 60);
-  EXPECT_TRUE(PunktUnterMaus(750, 20));
-  m::Punktanzahl = -1;
-  EXPECT_FALSE(PunktUnterMaus(381, 331));
+  modell.Punktanzahl = 1000;
+  modell.Punkte[60] = {700, 20};
+  EXPECT_EQ(TrefferBeiDruck(modell, 750, 20), 60);
+  EXPECT_TRUE(PunktUnterMaus(modell, 750, 20));
+  modell.Punktanzahl = -1;
+  EXPECT_FALSE(PunktUnterMaus(modell, 381, 331));
 }
 
 // ---- drag step --------------------------------------------------------------
@@ -96,48 +95,48 @@ TEST_F(TrefferTest, PunktanzahlBeyondTheTableStaysInside) {
 using ZiehTest = ModellBeiStandardgroesse;
 
 TEST_F(ZiehTest, DraggingAMovesItAndPutsMToTheMiddleKeepingItsHeight) {
-  m::Zeiger = 1;
-  Ziehschritt(250, 200);
-  EXPECT_EQ(m::Punkte[1].x, 200);
-  EXPECT_EQ(m::Punkte[1].y, 200);
-  EXPECT_EQ(m::Punkte[3].x, (200 + 512) / 2);
-  EXPECT_EQ(m::Punkte[3].y, 347);
-  EXPECT_EQ(m::Punkte[2].x, 512);
-  EXPECT_EQ(m::Punkte[2].y, 165);
+  modell.Zeiger = 1;
+  Ziehschritt(modell, 250, 200);
+  EXPECT_EQ(modell.Punkte[1].x, 200);
+  EXPECT_EQ(modell.Punkte[1].y, 200);
+  EXPECT_EQ(modell.Punkte[3].x, (200 + 512) / 2);
+  EXPECT_EQ(modell.Punkte[3].y, 347);
+  EXPECT_EQ(modell.Punkte[2].x, 512);
+  EXPECT_EQ(modell.Punkte[2].y, 165);
 }
 
 TEST_F(ZiehTest, DraggingMSidewaysMovesItOnlyVertically) {
-  m::Zeiger = 3;
-  Ziehschritt(600, 300);
-  EXPECT_EQ(m::Punkte[3].x, (149 + 512) / 2);
-  EXPECT_EQ(m::Punkte[3].y, 300);
+  modell.Zeiger = 3;
+  Ziehschritt(modell, 600, 300);
+  EXPECT_EQ(modell.Punkte[3].x, (149 + 512) / 2);
+  EXPECT_EQ(modell.Punkte[3].y, 300);
 }
 
 TEST_F(ZiehTest, AxisRowStopsThePointAndItRisesAgain) {
-  m::Zeiger = 1;
-  Ziehschritt(199, 700);
-  EXPECT_EQ(m::Punkte[1].y, 531);
-  Ziehschritt(199, 531);
-  EXPECT_EQ(m::Punkte[1].y, 531);
-  Ziehschritt(199, 530);
-  EXPECT_EQ(m::Punkte[1].y, 530);
+  modell.Zeiger = 1;
+  Ziehschritt(modell, 199, 700);
+  EXPECT_EQ(modell.Punkte[1].y, 531);
+  Ziehschritt(modell, 199, 531);
+  EXPECT_EQ(modell.Punkte[1].y, 531);
+  Ziehschritt(modell, 199, 530);
+  EXPECT_EQ(modell.Punkte[1].y, 530);
 }
 
 TEST_F(ZiehTest, EveryStepLimitsAllThreePoints) {
   // Points the table has put below the axis are pulled up by any drag.
-  m::Punkte[2].y = 600;
-  m::Punkte[3].y = 650;
-  m::Zeiger = 1;
-  Ziehschritt(199, 100);
-  EXPECT_EQ(m::Punkte[2].y, 531);
-  EXPECT_EQ(m::Punkte[3].y, 531);
+  modell.Punkte[2].y = 600;
+  modell.Punkte[3].y = 650;
+  modell.Zeiger = 1;
+  Ziehschritt(modell, 199, 100);
+  EXPECT_EQ(modell.Punkte[2].y, 531);
+  EXPECT_EQ(modell.Punkte[3].y, 531);
 }
 
 TEST_F(ZiehTest, MiddleTruncatesTowardZero) {
-  m::Punkte[1].x = -2;
-  m::Zeiger = 2;
-  Ziehschritt(-1 + 50, 100);  // B.x = -1, A.x + B.x = -3
-  EXPECT_EQ(m::Punkte[3].x, -1);
+  modell.Punkte[1].x = -2;
+  modell.Zeiger = 2;
+  Ziehschritt(modell, -1 + 50, 100);  // B.x = -1, A.x + B.x = -3
+  EXPECT_EQ(modell.Punkte[3].x, -1);
   EXPECT_EQ(Mitte(-3, 0), -1);
   EXPECT_EQ(Mitte(3, 0), 1);
   EXPECT_EQ(Mitte(std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()),
@@ -145,25 +144,25 @@ TEST_F(ZiehTest, MiddleTruncatesTowardZero) {
 }
 
 TEST_F(ZiehTest, ReferenceSlotMovesNoVisiblePointButStillLimits) {
-  m::Punkte[1].y = 600;
-  m::Zeiger = 0;
-  Ziehschritt(100, 100);
-  EXPECT_EQ(m::Punkte[0].x, 50);
-  EXPECT_EQ(m::Punkte[0].y, 100);
-  EXPECT_EQ(m::Punkte[1].y, 531);
-  EXPECT_EQ(m::Punkte[1].x, 149);
+  modell.Punkte[1].y = 600;
+  modell.Zeiger = 0;
+  Ziehschritt(modell, 100, 100);
+  EXPECT_EQ(modell.Punkte[0].x, 50);
+  EXPECT_EQ(modell.Punkte[0].y, 100);
+  EXPECT_EQ(modell.Punkte[1].y, 531);
+  EXPECT_EQ(modell.Punkte[1].x, 149);
 }
 
 TEST_F(ZiehTest, PointerOutsideTheTableMovesNothing) {
   // Zeiger is shared with the script reader; a stray value must not write
   // outside the point table.
   for (int zeiger : {61, 1000, -1}) {
-    m::Zeiger = zeiger;
-    const auto vorher = m::Punkte;
-    Ziehschritt(10, 10);
-    EXPECT_EQ(m::Punkte[1].x, vorher[1].x);
-    EXPECT_EQ(m::Punkte[2].y, vorher[2].y);
-    EXPECT_EQ(m::Punkte[3].x, Mitte(149, 512));
+    modell.Zeiger = zeiger;
+    const auto vorher = modell.Punkte;
+    Ziehschritt(modell, 10, 10);
+    EXPECT_EQ(modell.Punkte[1].x, vorher[1].x);
+    EXPECT_EQ(modell.Punkte[2].y, vorher[2].y);
+    EXPECT_EQ(modell.Punkte[3].x, Mitte(149, 512));
   }
 }
 
@@ -202,43 +201,43 @@ TEST_F(SimulationsTest, OneTickMovesAndTurns) {
   };
   // clang-format on
   for (const auto& f : faelle) {
-    m::Schritt = f.schritt;
-    m::Richtung = f.richtung;
-    m::Punkte[2].y = f.y;
-    Simulationsschritt(2);
-    EXPECT_EQ(m::Punkte[2].y, f.neuY) << f.y << " step " << f.schritt;
-    EXPECT_EQ(m::Richtung, f.neueRichtung) << f.y << " step " << f.schritt;
-    EXPECT_EQ(m::Punkte[2].x, 512);
+    modell.Schritt = f.schritt;
+    modell.Richtung = f.richtung;
+    modell.Punkte[2].y = f.y;
+    Simulationsschritt(modell, 2);
+    EXPECT_EQ(modell.Punkte[2].y, f.neuY) << f.y << " step " << f.schritt;
+    EXPECT_EQ(modell.Richtung, f.neueRichtung) << f.y << " step " << f.schritt;
+    EXPECT_EQ(modell.Punkte[2].x, 512);
   }
 }
 
 TEST_F(SimulationsTest, TickNeitherRecentresMNorLimits) {
-  m::Punkte[3].x = 10;
-  m::Punkte[1].y = 531;
-  m::Richtung = true;
-  m::Schritt = 3;
-  Simulationsschritt(1);
-  EXPECT_EQ(m::Punkte[1].y, 534);
-  EXPECT_EQ(m::Punkte[3].x, 10);
+  modell.Punkte[3].x = 10;
+  modell.Punkte[1].y = 531;
+  modell.Richtung = true;
+  modell.Schritt = 3;
+  Simulationsschritt(modell, 1);
+  EXPECT_EQ(modell.Punkte[1].y, 534);
+  EXPECT_EQ(modell.Punkte[3].x, 10);
 }
 
 TEST_F(SimulationsTest, PointBelowTheAxisOscillates) {
-  m::Punkte[1].y = 581;
-  m::Richtung = false;
-  m::Schritt = 4;
+  modell.Punkte[1].y = 581;
+  modell.Richtung = false;
+  modell.Schritt = 4;
   for (int i = 0; i < 6; ++i) {
-    Simulationsschritt(1);
-    EXPECT_GE(m::Punkte[1].y, 577);
-    EXPECT_LE(m::Punkte[1].y, 581);
+    Simulationsschritt(modell, 1);
+    EXPECT_GE(modell.Punkte[1].y, 577);
+    EXPECT_LE(modell.Punkte[1].y, 581);
   }
 }
 
 TEST_F(SimulationsTest, SlotOutsideTheTableIsIgnored) {
-  const auto vorher = m::Punkte;
-  Simulationsschritt(61);
-  Simulationsschritt(-1);
-  EXPECT_EQ(m::Punkte[1].y, vorher[1].y);
-  EXPECT_TRUE(m::Richtung);
+  const auto vorher = modell.Punkte;
+  Simulationsschritt(modell, 61);
+  Simulationsschritt(modell, -1);
+  EXPECT_EQ(modell.Punkte[1].y, vorher[1].y);
+  EXPECT_TRUE(modell.Richtung);
 }
 
 // ---- Dezimalwert ------------------------------------------------------------
@@ -292,13 +291,13 @@ TEST_F(TabellenTest, TypedCoordinatesMoveThePoints) {
   w.ay = 6;
   w.by = -1;
   w.my = 0;
-  TabellenwerteUebernehmen(w);
-  EXPECT_EQ(m::Punkte[1].x, 331 + 75);
-  EXPECT_EQ(m::Punkte[1].y, 231);
-  EXPECT_EQ(m::Punkte[2].x, 512);
-  EXPECT_EQ(m::Punkte[2].y, 531);  // -1 is below the axis: held there, as a drag is
-  EXPECT_EQ(m::Punkte[3].y, 531);
-  EXPECT_EQ(m::Punkte[3].x, (406 + 512) / 2);
+  TabellenwerteUebernehmen(modell, w);
+  EXPECT_EQ(modell.Punkte[1].x, 331 + 75);
+  EXPECT_EQ(modell.Punkte[1].y, 231);
+  EXPECT_EQ(modell.Punkte[2].x, 512);
+  EXPECT_EQ(modell.Punkte[2].y, 531);  // -1 is below the axis: held there, as a drag is
+  EXPECT_EQ(modell.Punkte[3].y, 531);
+  EXPECT_EQ(modell.Punkte[3].x, (406 + 512) / 2);
 }
 
 TEST_F(TabellenTest, RereadingTheDisplayedValuesMovesOnlyMx) {
@@ -309,13 +308,13 @@ TEST_F(TabellenTest, RereadingTheDisplayedValuesMovesOnlyMx) {
   w.bx = 3.62;
   w.by = 7.32;
   w.my = 3.68;
-  TabellenwerteUebernehmen(w);
-  EXPECT_EQ(m::Punkte[1].x, 149);
-  EXPECT_EQ(m::Punkte[1].y, 231);
-  EXPECT_EQ(m::Punkte[2].x, 512);
-  EXPECT_EQ(m::Punkte[2].y, 165);
-  EXPECT_EQ(m::Punkte[3].y, 347);
-  EXPECT_EQ(m::Punkte[3].x, 330);  // was 331
+  TabellenwerteUebernehmen(modell, w);
+  EXPECT_EQ(modell.Punkte[1].x, 149);
+  EXPECT_EQ(modell.Punkte[1].y, 231);
+  EXPECT_EQ(modell.Punkte[2].x, 512);
+  EXPECT_EQ(modell.Punkte[2].y, 165);
+  EXPECT_EQ(modell.Punkte[3].y, 347);
+  EXPECT_EQ(modell.Punkte[3].x, 330);  // was 331
 }
 
 TEST_F(TabellenTest, HugeValuesStopAtTheRoundingLimit) {
@@ -325,13 +324,13 @@ TEST_F(TabellenTest, HugeValuesStopAtTheRoundingLimit) {
   w.ay = std::numeric_limits<double>::infinity();
   w.by = -1e6;
   w.my = std::numeric_limits<double>::max();
-  TabellenwerteUebernehmen(w);
-  EXPECT_EQ(m::Punkte[1].x, 100000);
-  EXPECT_EQ(m::Punkte[2].x, -100000);
-  EXPECT_EQ(m::Punkte[1].y, -100000);
-  EXPECT_EQ(m::Punkte[2].y, 531);  // at the axis, not 100000 pixels below it
-  EXPECT_EQ(m::Punkte[3].y, -100000);
-  EXPECT_EQ(m::Punkte[3].x, 0);
+  TabellenwerteUebernehmen(modell, w);
+  EXPECT_EQ(modell.Punkte[1].x, 100000);
+  EXPECT_EQ(modell.Punkte[2].x, -100000);
+  EXPECT_EQ(modell.Punkte[1].y, -100000);
+  EXPECT_EQ(modell.Punkte[2].y, 531);  // at the axis, not 100000 pixels below it
+  EXPECT_EQ(modell.Punkte[3].y, -100000);
+  EXPECT_EQ(modell.Punkte[3].x, 0);
 }
 
 TEST_F(TabellenTest, SumsUseExtendedPrecision) {
@@ -341,9 +340,9 @@ TEST_F(TabellenTest, SumsUseExtendedPrecision) {
   Tabellenwerte w;
   w.ax = -1.97;  // 331 - 98.4999... = 232.5000...01
   w.ay = 1.97;   // 531 - 98.4999... = 432.5000...01 (below the axis a y is held there)
-  TabellenwerteUebernehmen(w);
-  EXPECT_EQ(m::Punkte[1].x, 233);
-  EXPECT_EQ(m::Punkte[1].y, 433);
+  TabellenwerteUebernehmen(modell, w);
+  EXPECT_EQ(modell.Punkte[1].x, 233);
+  EXPECT_EQ(modell.Punkte[1].y, 433);
 }
 
 // ---- clipboard text ---------------------------------------------------------

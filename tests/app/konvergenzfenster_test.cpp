@@ -45,7 +45,6 @@ constexpr double kPi = std::numbers::pi;
 class Konvergenzlabor : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     lumora::formula::FormelZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
@@ -58,7 +57,6 @@ class Konvergenzlabor : public ::testing::Test {
   }
   void TearDown() override {
     f.reset();
-    m::ModellZuruecksetzen();
   }
 
   void Funktionen(const QString& formel, double a, double b, int n) {

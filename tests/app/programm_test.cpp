@@ -93,7 +93,6 @@ class Programm : public ::testing::Test {
 
   // The window's picture as the program starts, or after opening a file.
   static QImage Fensterbild(const QString& datei = {}) {
-    m::ModellZuruecksetzen();
     TFInter fenster;
     if (!datei.isEmpty()) {
       EXPECT_TRUE(fenster.Befehlsteil().KonstruktionOeffnen(datei));
@@ -137,7 +136,6 @@ TEST_F(Programm, PngOfAFileIsTheWindowAfterOpeningIt) {
 TEST_F(Programm, TheStartPictureSavedAndExportedIsTheStartPicture) {
   const QString datei = Pfad(QStringLiteral("start.fassregel"));
   {
-    m::ModellZuruecksetzen();
     TFInter fenster;
     ASSERT_TRUE(fenster.Befehlsteil().KonstruktionSpeichern(datei));
   }

@@ -22,8 +22,7 @@
 #include "model/model.h"
 
 namespace lumora::model {
-// Points compare and print by their coordinates in these tests.
-static bool operator==(const Punkt& a, const Punkt& b) { return a.x == b.x && a.y == b.y; }
+// Points print by their coordinates in these tests.
 [[maybe_unused]] static void PrintTo(const Punkt& p, std::ostream* aus) {
   *aus << '(' << p.x << ", " << p.y << ')';
 }
@@ -68,20 +67,19 @@ TEST(Tastenverschiebung, ArrowsMoveOnePixelTenWithShiftNothingElse) {
 class Tastenschritte : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
-    m::Faktor = 661.0 / 400.0;
-    m::Punkte[0] = {331, 331};
-    m::Punkte[1] = {149, 231};
-    m::Punkte[2] = {512, 165};
-    m::Punkte[3] = {331, 347};
-    m::Punktanzahl = 3;
-    m::Versatz = 50;
+    modell.Faktor = 661.0 / 400.0;
+    modell.Punkte[0] = {331, 331};
+    modell.Punkte[1] = {149, 231};
+    modell.Punkte[2] = {512, 165};
+    modell.Punkte[3] = {331, 347};
+    modell.Punktanzahl = 3;
+    modell.Versatz = 50;
   }
-  void TearDown() override { m::ModellZuruecksetzen(); }
+  m::Modell modell;
 };
 
 TEST_F(Tastenschritte, FollowTheDragRules) {
-  ASSERT_EQ(m::Achsenzeile(), 531);
+  ASSERT_EQ(m::Achsenzeile(modell.Faktor), 531);
   struct Fall {
     const char* was;
     int slot;
@@ -130,21 +128,21 @@ TEST_F(Tastenschritte, FollowTheDragRules) {
   };
   for (const Fall& f : faelle) {
     SetUp();
-    if (f.vorherB) m::Punkte[2] = *f.vorherB;
-    m::Zeiger = 7;
-    Tastenschritt(f.slot, f.verschiebung, f.achsen);
-    EXPECT_EQ(m::Punkte[1], f.A) << f.was;
-    EXPECT_EQ(m::Punkte[2], f.B) << f.was;
-    EXPECT_EQ(m::Punkte[3], f.M) << f.was;
-    EXPECT_EQ(m::Zeiger, 7) << f.was << ": the slot a mouse drag holds is kept";
+    if (f.vorherB) modell.Punkte[2] = *f.vorherB;
+    modell.Zeiger = 7;
+    Tastenschritt(modell, f.slot, f.verschiebung, f.achsen);
+    EXPECT_EQ(modell.Punkte[1], f.A) << f.was;
+    EXPECT_EQ(modell.Punkte[2], f.B) << f.was;
+    EXPECT_EQ(modell.Punkte[3], f.M) << f.was;
+    EXPECT_EQ(modell.Zeiger, 7) << f.was << ": the slot a mouse drag holds is kept";
   }
 }
 
 TEST_F(Tastenschritte, SlotOutsideTheTableMovesNothing) {
-  const auto vorher = m::Punkte;
-  Tastenschritt(-1, {1, 1});
-  Tastenschritt(61, {1, 1});
-  EXPECT_EQ(m::Punkte, vorher);
+  const auto vorher = modell.Punkte;
+  Tastenschritt(modell, -1, {1, 1});
+  Tastenschritt(modell, 61, {1, 1});
+  EXPECT_EQ(modell.Punkte, vorher);
 }
 
 // ---- the real window ---------------------------------------------------------
@@ -154,22 +152,18 @@ TEST_F(Tastenschritte, SlotOutsideTheTableMovesNothing) {
 class Tastatur : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(m::Achsenzeile(), 531);
-    ASSERT_EQ(m::Versatz, 50);
+    ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
+    ASSERT_EQ(f->Modell().Versatz, 50);
     steuerung = f->findChild<Tastensteuerung*>();
     ASSERT_NE(steuerung, nullptr);
   }
-  void TearDown() override {
-    f.reset();
-    m::ModellZuruecksetzen();
-  }
+  void TearDown() override { f.reset(); }
 
   QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y) & 0xFFFFFFu; }
   QImage Bildschirm() const { return f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -235,19 +229,19 @@ TEST_F(Tastatur, ArrowKeysMoveTheChosenPointUnderTheDragRules) {
     f->PaintBox1->setFocus(Qt::TabFocusReason);
     for (const Tasten& t : fall.tasten)
       for (int i = 0; i < t.anzahl; ++i) QTest::keyClick(f->PaintBox1, t.taste, t.umschalt);
-    EXPECT_EQ(m::Punkte[static_cast<std::size_t>(fall.slot)], fall.erwartet) << fall.was;
-    EXPECT_EQ(m::Punkte[3], fall.M) << fall.was;
+    EXPECT_EQ(f->Modell().Punkte[static_cast<std::size_t>(fall.slot)], fall.erwartet) << fall.was;
+    EXPECT_EQ(f->Modell().Punkte[3], fall.M) << fall.was;
     // The picture shows it: the red marker at its screen position.
-    EXPECT_EQ(Puffer(fall.erwartet.x + m::Versatz, fall.erwartet.y), 0xFF0000u) << fall.was;
+    EXPECT_EQ(Puffer(fall.erwartet.x + f->Modell().Versatz, fall.erwartet.y), 0xFF0000u) << fall.was;
     TearDown();
   }
 }
 
 TEST_F(Tastatur, ArrowKeysDoNothingWithoutTheFocusOnThePlot) {
   ASSERT_NE(QApplication::focusWidget(), f->PaintBox1);
-  const auto vorher = m::Punkte;
+  const auto vorher = f->Modell().Punkte;
   QTest::keyClick(f.get(), Qt::Key_Left);
-  EXPECT_EQ(m::Punkte, vorher);
+  EXPECT_EQ(f->Modell().Punkte, vorher);
 }
 
 TEST_F(Tastatur, StartPictureIsPufferAndThePlotHasNoFocus) {
@@ -268,10 +262,10 @@ TEST_F(Tastatur, TabAndClickGiveThePlotTheFocus) {
   EXPECT_EQ(QApplication::focusWidget(), f->Co3);
 
   // A click on an empty spot gives it the focus too and moves nothing.
-  const auto vorher = m::Punkte;
+  const auto vorher = f->Modell().Punkte;
   QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(700, 600));
   EXPECT_EQ(QApplication::focusWidget(), f->PaintBox1);
-  EXPECT_EQ(m::Punkte, vorher);
+  EXPECT_EQ(f->Modell().Punkte, vorher);
 }
 
 TEST_F(Tastatur, FocusFrameOnTheScreenOnlyNeverInPuffer) {
@@ -310,7 +304,7 @@ TEST_F(Tastatur, ARunBeginsWithTheFirstPressAndEndsAfterTheReleaseAndAPause) {
   QTest::keyClick(f->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(beginn.count(), 1);
   EXPECT_EQ(ende.count(), 0);
-  EXPECT_EQ(m::Punkte[1], (m::Punkt{139, 229}));
+  EXPECT_EQ(f->Modell().Punkte[1], (m::Punkt{139, 229}));
   ASSERT_TRUE(ende.wait(5 * Tastensteuerung::kLaufpauseMs));
   EXPECT_EQ(ende.count(), 1);
   EXPECT_FALSE(steuerung->LaufAktiv());
@@ -367,12 +361,12 @@ TEST_F(Tastatur, ClosingTheWindowTakesTheHandlerDownBeforeTheControls) {
 TEST_F(Tastatur, KeysLeaveAMouseDragItsPoint) {
   // B is grabbed with the mouse; keys on A in between do not change that.
   QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(562, 165));
-  ASSERT_TRUE(m::Ziehen);
+  ASSERT_TRUE(f->Modell().Ziehen);
   QTest::keyClick(f->PaintBox1, Qt::Key_Left);
   QTest::mouseMove(f->PaintBox1, QPoint(600, 200));
   QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(600, 200));
-  EXPECT_EQ(m::Punkte[2], (m::Punkt{550, 200}));
-  EXPECT_EQ(m::Punkte[1], (m::Punkt{148, 231}));
+  EXPECT_EQ(f->Modell().Punkte[2], (m::Punkt{550, 200}));
+  EXPECT_EQ(f->Modell().Punkte[1], (m::Punkt{148, 231}));
 }
 
 }  // namespace

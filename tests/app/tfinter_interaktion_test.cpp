@@ -17,8 +17,7 @@
 #include "model/model.h"
 
 namespace lumora::model {
-// Points compare and print by their coordinates in these tests.
-static bool operator==(const Punkt& a, const Punkt& b) { return a.x == b.x && a.y == b.y; }
+// Points print by their coordinates in these tests.
 [[maybe_unused]] static void PrintTo(const Punkt& p, std::ostream* aus) {
   *aus << '(' << p.x << ", " << p.y << ')';
 }
@@ -42,20 +41,16 @@ constexpr QRgb kSchwarz = 0x000000u;
 class Interaktion : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     f = std::make_unique<TFInter>();
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(m::Achsenzeile(), 531);
-    ASSERT_EQ(m::Versatz, 50);
+    ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
+    ASSERT_EQ(f->Modell().Versatz, 50);
   }
-  void TearDown() override {
-    f.reset();
-    m::ModellZuruecksetzen();
-  }
+  void TearDown() override { f.reset(); }
 
   // Mouse on the paint box, in its pixels.
   void Druecken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton) {
@@ -72,7 +67,7 @@ class Interaktion : public ::testing::Test {
   }
 
   QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y) & 0xFFFFFFu; }
-  QRgb PufferBei(const m::Punkt& p) const { return Puffer(p.x + m::Versatz, p.y); }
+  QRgb PufferBei(const m::Punkt& p) const { return Puffer(p.x + f->Modell().Versatz, p.y); }
   int Pixelzahl(QRect bereich, QRgb farbe) const {
     int n = 0;
     for (int y = bereich.top(); y <= bereich.bottom(); ++y)
@@ -80,9 +75,9 @@ class Interaktion : public ::testing::Test {
     return n;
   }
 
-  static m::Punkt A() { return m::Punkte[1]; }
-  static m::Punkt B() { return m::Punkte[2]; }
-  static m::Punkt M() { return m::Punkte[3]; }
+  m::Punkt A() const { return f->Modell().Punkte[1]; }
+  m::Punkt B() const { return f->Modell().Punkte[2]; }
+  m::Punkt M() const { return f->Modell().Punkte[3]; }
 
   std::unique_ptr<TFInter> f;
 };
@@ -94,14 +89,14 @@ using Zeiger = Interaktion;
 TEST_F(Zeiger, HitSquareFourPixelsHitFiveMiss) {
   // A is on the screen at (199, 231).
   Druecken(203, 235);
-  EXPECT_TRUE(m::Ziehen);
-  EXPECT_EQ(m::Zeiger, 1);
+  EXPECT_TRUE(f->Modell().Ziehen);
+  EXPECT_EQ(f->Modell().Zeiger, 1);
   EXPECT_EQ(A(), (m::Punkt{149, 231}));  // the press itself moves nothing
   Loslassen(203, 235);
-  EXPECT_FALSE(m::Ziehen);
+  EXPECT_FALSE(f->Modell().Ziehen);
 
   Druecken(204, 231);
-  EXPECT_FALSE(m::Ziehen);
+  EXPECT_FALSE(f->Modell().Ziehen);
   Bewegen(250, 250);
   Loslassen(250, 250);
   EXPECT_EQ(A(), (m::Punkt{149, 231}));
@@ -127,10 +122,10 @@ TEST_F(Zeiger, DraggingAMovesItsMarkerAndMFollowsToTheMiddle) {
 }
 
 TEST_F(Zeiger, OverlappingAAndMGrabsM) {
-  m::Punkte[3] = {151, 233};
+  f->Modell().Punkte[3] = {151, 233};
   f->Darstellung();
   Druecken(201, 232);
-  EXPECT_EQ(m::Zeiger, 3);
+  EXPECT_EQ(f->Modell().Zeiger, 3);
   Loslassen(201, 232);
 }
 
@@ -152,7 +147,7 @@ TEST_F(Zeiger, AxisRowStopsAPointAndItRisesAgain) {
 }
 
 TEST_F(Zeiger, MiddleOfNegativeSumTruncatesTowardZero) {
-  m::Punkte[1].x = -2;  // left of the paint box
+  f->Modell().Punkte[1].x = -2;  // left of the paint box
   f->Darstellung();
   Ziehen({562, 165}, {49, 165});  // B to model x -1
   EXPECT_EQ(B().x, -1);
@@ -162,10 +157,10 @@ TEST_F(Zeiger, MiddleOfNegativeSumTruncatesTowardZero) {
 TEST_F(Zeiger, ReferenceSlotAnswersHoverAndDragWithoutVisiblePoint) {
   Bewegen(381, 331);
   EXPECT_EQ(f->PaintBox1->Cursor(), Cursorform::Hand);
-  m::Punkte[1].y = 600;  // the table may leave A below the axis
+  f->Modell().Punkte[1].y = 600;  // the table may leave A below the axis
   const QImage vorher = f->Puffer()->Bild().copy();
   Ziehen({381, 331}, {300, 100});
-  EXPECT_EQ(m::Punkte[0], (m::Punkt{250, 100}));
+  EXPECT_EQ(f->Modell().Punkte[0], (m::Punkt{250, 100}));
   EXPECT_EQ(A().y, 531);  // the drag step's limit still applies
   EXPECT_NE(f->Puffer()->Bild(), vorher);
 }
@@ -174,11 +169,11 @@ TEST_F(Zeiger, EmptyExtraSlotsAnswerOnlyThePress) {
   Bewegen(50, 0);
   EXPECT_EQ(f->PaintBox1->Cursor(), Cursorform::Standard);
   Druecken(52, 2);
-  EXPECT_TRUE(m::Ziehen);
-  EXPECT_EQ(m::Zeiger, 12);
+  EXPECT_TRUE(f->Modell().Ziehen);
+  EXPECT_EQ(f->Modell().Zeiger, 12);
   Bewegen(60, 10);
   Loslassen(60, 10);
-  EXPECT_EQ(m::Punkte[12], (m::Punkt{10, 10}));
+  EXPECT_EQ(f->Modell().Punkte[12], (m::Punkt{10, 10}));
   EXPECT_EQ(A(), (m::Punkt{149, 231}));
 }
 
@@ -186,7 +181,7 @@ TEST_F(Zeiger, RightAndMiddlePressesChangeNothing) {
   for (Qt::MouseButton knopf : {Qt::RightButton, Qt::MiddleButton}) {
     const QImage vorher = f->Puffer()->Bild().copy();
     Druecken(199, 231, knopf);
-    EXPECT_FALSE(m::Ziehen);
+    EXPECT_FALSE(f->Modell().Ziehen);
     Bewegen(250, 250);
     Loslassen(250, 250, knopf);
     EXPECT_EQ(A(), (m::Punkt{149, 231}));
@@ -198,7 +193,7 @@ TEST_F(Zeiger, AnyReleaseEndsTheDrag) {
   Druecken(199, 231);
   Bewegen(199, 220);
   QTest::mouseRelease(f->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(199, 220));
-  EXPECT_FALSE(m::Ziehen);
+  EXPECT_FALSE(f->Modell().Ziehen);
   Loslassen(199, 220);
 }
 
@@ -242,13 +237,13 @@ TEST_F(Steuerung, AxesButtonSwitchesTheAxesWhenTheWindowIsWider) {
   f->resize(1201, 890);
   QCoreApplication::processEvents();
   ASSERT_TRUE(f->S14->isVisible());
-  const int zeile = m::Achsenzeile();
+  const int zeile = m::Achsenzeile(f->Modell().Faktor);
   ASSERT_EQ(Puffer(20, zeile), kSchwarz);
   QTest::mouseClick(f->S14, Qt::LeftButton);
-  EXPECT_FALSE(m::Koordinatensystem);
+  EXPECT_FALSE(f->Modell().Koordinatensystem);
   EXPECT_EQ(Puffer(20, zeile), kWeiss);
   QTest::mouseClick(f->S14, Qt::LeftButton);
-  EXPECT_TRUE(m::Koordinatensystem);
+  EXPECT_TRUE(f->Modell().Koordinatensystem);
   EXPECT_EQ(Puffer(20, zeile), kSchwarz);
 }
 
@@ -266,15 +261,15 @@ using Simulation = Interaktion;
 
 TEST_F(Simulation, ButtonStartsAndStops) {
   QTest::mouseClick(f->D2, Qt::LeftButton);
-  EXPECT_TRUE(m::Simulationslauf);
+  EXPECT_TRUE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
   EXPECT_EQ(f->Timer1->Intervall(), 1);
   EXPECT_TRUE(f->Timer1->Laeuft());
   // First start: A moves down, at the first tick. Waited for as a condition:
   // QTRY_* would report through QTest's log, which a GoogleTest run ignores.
-  EXPECT_TRUE(QTest::qWaitFor([] { return A().y > 231; }, 5000)) << "A at " << A().y;
+  EXPECT_TRUE(QTest::qWaitFor([this] { return A().y > 231; }, 5000)) << "A at " << A().y;
   QTest::mouseClick(f->D2, Qt::LeftButton);
-  EXPECT_FALSE(m::Simulationslauf);
+  EXPECT_FALSE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
   EXPECT_EQ(f->Timer1->Intervall(), 0);
   EXPECT_FALSE(f->Timer1->Laeuft());
@@ -300,17 +295,17 @@ TEST_F(Simulation, TickMovesTheChosenPointAndRedraws) {
 TEST_F(Simulation, StepWidthFromItsSpinEditAndTurnAtTheAxis) {
   for (int i = 0; i < 9; ++i) QTest::mouseClick(f->rx2->Knopf()->Auf(), Qt::LeftButton);
   EXPECT_EQ(f->rx2->Wert(), 10);
-  EXPECT_EQ(m::Schritt, 10);
-  m::Punkte[1].y = 525;
+  EXPECT_EQ(f->Modell().Schritt, 10);
+  f->Modell().Punkte[1].y = 525;
   f->Timer1Timer();
   EXPECT_EQ(A().y, 535);
-  EXPECT_FALSE(m::Richtung);
+  EXPECT_FALSE(f->Modell().Richtung);
   f->Timer1Timer();
   EXPECT_EQ(A().y, 525);
   // Step 0: the point stands still, the picture is still drawn.
   for (int i = 0; i < 12; ++i) QTest::mouseClick(f->rx2->Knopf()->Ab(), Qt::LeftButton);
-  EXPECT_EQ(m::Schritt, 0);
-  m::Punkte[2].x = 600;  // changed behind the picture's back
+  EXPECT_EQ(f->Modell().Schritt, 0);
+  f->Modell().Punkte[2].x = 600;  // changed behind the picture's back
   f->Timer1Timer();
   EXPECT_EQ(A().y, 525);
   EXPECT_EQ(Puffer(650, 165), kRot);
@@ -329,20 +324,20 @@ TEST_F(Simulation, DelayTakesEffectAtOnceOnlyWhileRunning) {
 }
 
 TEST_F(Simulation, DirectionSurvivesARestartAndAResizeStopsIt) {
-  m::Richtung = false;
+  f->Modell().Richtung = false;
   QTest::mouseClick(f->D2, Qt::LeftButton);
   f->Timer1Timer();
   EXPECT_EQ(A().y, 230);  // continues upward
   f->resize(1201, 890);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(m::Simulationslauf);
+  EXPECT_FALSE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->Timer1->Intervall(), 0);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
-  EXPECT_FALSE(m::Richtung);
+  EXPECT_FALSE(f->Modell().Richtung);
 }
 
 TEST_F(Simulation, PointBelowTheAxisOscillates) {
-  m::Punkte[1].y = 581;
+  f->Modell().Punkte[1].y = 581;
   for (int i = 0; i < 5; ++i) {
     f->Timer1Timer();
     EXPECT_TRUE(A().y == 582 || A().y == 581) << A().y;
@@ -380,7 +375,7 @@ class Tabelle : public Interaktion {
 
 TEST_F(Tabelle, ShowingItShortensThePlotWithoutRescaling) {
   EXPECT_EQ(f->PaintBox1->size(), QSize(826, 543));
-  EXPECT_EQ(m::Faktor, 661.0 / 400.0);
+  EXPECT_EQ(f->Modell().Faktor, 661.0 / 400.0);
   EXPECT_EQ(A(), (m::Punkt{149, 231}));
   QTest::mouseClick(f->CB7, Qt::LeftButton, {}, QPoint(5, 8));
   EXPECT_FALSE(f->P18->isVisible());
@@ -578,8 +573,8 @@ TEST_F(Zeiger, EveryDraggedConstructionShowsNoError) {
   std::uniform_int_distribution<int> spalte(20, 800);
   std::uniform_int_distribution<int> zeile(20, 520);
   for (int i = 0; i < 30; ++i) {
-    const m::Punkt p = m::Punkte[static_cast<std::size_t>(1 + i % 3)];  // A, B, M in turn
-    Ziehen({p.x + m::Versatz, p.y}, {spalte(zufall), zeile(zufall)});
+    const m::Punkt p = f->Modell().Punkte[static_cast<std::size_t>(1 + i % 3)];  // A, B, M in turn
+    Ziehen({p.x + f->Modell().Versatz, p.y}, {spalte(zufall), zeile(zufall)});
     // A and B too close for a parabola write no result lines.
     if (std::abs(A().x - B().x) > 5) {
       EXPECT_TRUE(OhneFehler(*f)) << "drag " << i;

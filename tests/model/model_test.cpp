@@ -34,35 +34,35 @@ TEST(Gerundet, NanGivesZero) { EXPECT_EQ(m::Gerundet(std::numeric_limits<long do
 class Designrahmen : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     // The scale of a 826 x 661 paint box: the height's quotient, formed in
     // extended precision and held as a double.
-    m::Faktor = static_cast<double>(661.0L / 400.0L);
+    modell.Faktor = static_cast<double>(661.0L / 400.0L);
   }
+  m::Modell modell;
 };
 
 TEST_F(Designrahmen, ExtendedProductDecidesTheOrigin) {
-  EXPECT_GT(static_cast<long double>(m::Faktor), 1.6525L);  // the double lies just above
+  EXPECT_GT(static_cast<long double>(modell.Faktor), 1.6525L);  // the double lies just above
   // Rounded to double first, the product would be exactly 330.5 and give 330.
-  EXPECT_EQ(200.0 * m::Faktor, 330.5);
-  EXPECT_EQ(m::Skaliert(200), 331);
-  EXPECT_EQ(m::Achsenzeile(), 531);
+  EXPECT_EQ(200.0 * modell.Faktor, 330.5);
+  EXPECT_EQ(m::Skaliert(200, modell.Faktor), 331);
+  EXPECT_EQ(m::Achsenzeile(modell.Faktor), 531);
 }
 
 TEST_F(Designrahmen, StartPositionsOfThePoints) {
-  EXPECT_EQ(m::Skaliert(90), 149);
-  EXPECT_EQ(m::Skaliert(140), 231);
-  EXPECT_EQ(m::Skaliert(310), 512);
-  EXPECT_EQ(m::Skaliert(100), 165);
-  EXPECT_EQ(m::Skaliert(210), 347);
+  EXPECT_EQ(m::Skaliert(90, modell.Faktor), 149);
+  EXPECT_EQ(m::Skaliert(140, modell.Faktor), 231);
+  EXPECT_EQ(m::Skaliert(310, modell.Faktor), 512);
+  EXPECT_EQ(m::Skaliert(100, modell.Faktor), 165);
+  EXPECT_EQ(m::Skaliert(210, modell.Faktor), 347);
 }
 
 TEST_F(Designrahmen, HugeScaleIsClamped) {
-  m::Faktor = 1e300;
-  EXPECT_EQ(m::Skaliert(200), 100000);
-  EXPECT_EQ(m::Skaliert(-200), -100000);
-  m::Faktor = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(m::Skaliert(200), 0);
+  modell.Faktor = 1e300;
+  EXPECT_EQ(m::Skaliert(200, modell.Faktor), 100000);
+  EXPECT_EQ(m::Skaliert(-200, modell.Faktor), -100000);
+  modell.Faktor = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(m::Skaliert(200, modell.Faktor), 0);
 }
 
 struct EinheitenFall {
@@ -103,31 +103,41 @@ TEST(Begrenzt, SaturatesToInt32) {
 }
 
 TEST(Modell, ResetRestoresEveryInitialValue) {
-  m::Punkte[7] = {3, 4};
-  m::Modulnummer = 26;
-  m::Punktanzahl = 3;
-  m::Versatz = 50;
-  m::Zeiger = 9;
-  m::Schritt = 7;
-  m::Regler8 = 5;
-  m::Faktor = 2;
-  m::Koordinatensystem = m::Gitter = m::Millimeter = m::Ziehen = m::Simulationslauf = m::Sperre = true;
-  m::Richtung = false;
-  m::LetztesModul = "26";
-  m::ModellZuruecksetzen();
-  EXPECT_EQ(m::Punkte[7].x, 0);
-  EXPECT_EQ(m::Punkte[7].y, 0);
-  EXPECT_EQ(m::Modulnummer, 0);
-  EXPECT_EQ(m::Punktanzahl, 0);
-  EXPECT_EQ(m::Versatz, 0);
-  EXPECT_EQ(m::Zeiger, 0);
-  EXPECT_EQ(m::Schritt, 1);
-  EXPECT_EQ(m::Regler8, 0);
-  EXPECT_EQ(m::Faktor, 0.0);
-  EXPECT_FALSE(m::Koordinatensystem || m::Gitter || m::Millimeter || m::Ziehen || m::Simulationslauf ||
-               m::Sperre);
-  EXPECT_TRUE(m::Richtung);
-  EXPECT_TRUE(m::LetztesModul.empty());
+  m::Modell modell;
+  modell.Punkte[7] = {3, 4};
+  modell.Modulnummer = 26;
+  modell.Punktanzahl = 3;
+  modell.Versatz = 50;
+  modell.Zeiger = 9;
+  modell.Schritt = 7;
+  modell.Regler8 = 5;
+  modell.Faktor = 2;
+  modell.Koordinatensystem = modell.Gitter = modell.Millimeter = modell.Ziehen = modell.Simulationslauf =
+      modell.Sperre = true;
+  modell.Richtung = false;
+  modell.LetztesModul = "26";
+  modell.Funktionstext = "X";
+  modell.StelleA = 1;
+  modell.StelleB = 2;
+  modell.Teilintervalle = 4;
+  modell = m::Modell{};
+  EXPECT_EQ(modell.Punkte[7].x, 0);
+  EXPECT_EQ(modell.Punkte[7].y, 0);
+  EXPECT_EQ(modell.Modulnummer, 0);
+  EXPECT_EQ(modell.Punktanzahl, 0);
+  EXPECT_EQ(modell.Versatz, 0);
+  EXPECT_EQ(modell.Zeiger, 0);
+  EXPECT_EQ(modell.Schritt, 1);
+  EXPECT_EQ(modell.Regler8, 0);
+  EXPECT_EQ(modell.Faktor, 0.0);
+  EXPECT_FALSE(modell.Koordinatensystem || modell.Gitter || modell.Millimeter || modell.Ziehen ||
+               modell.Simulationslauf || modell.Sperre);
+  EXPECT_TRUE(modell.Richtung);
+  EXPECT_TRUE(modell.LetztesModul.empty());
+  EXPECT_TRUE(modell.Funktionstext.empty());
+  EXPECT_EQ(modell.StelleA, 0.0);
+  EXPECT_EQ(modell.StelleB, 0.0);
+  EXPECT_EQ(modell.Teilintervalle, 1);
 }
 
 }  // namespace

@@ -56,17 +56,16 @@ class Bildexport : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    m::ModellZuruecksetzen();
     formula::FormelZuruecksetzen();
-    m::Modulnummer = 26;
-    m::Punktanzahl = 3;
-    m::Faktor = 661.0 / 400.0;
-    m::Koordinatensystem = true;
-    const auto S = m::Skaliert;
-    m::Punkte[0] = {S(200), S(200)};
-    m::Punkte[1] = {S(90), S(140)};
-    m::Punkte[2] = {S(310), S(100)};
-    m::Punkte[3] = {S(200), S(210)};
+    modell.Modulnummer = 26;
+    modell.Punktanzahl = 3;
+    modell.Faktor = 661.0 / 400.0;
+    modell.Koordinatensystem = true;
+    const auto S = [this](std::int32_t v) { return m::Skaliert(v, modell.Faktor); };
+    modell.Punkte[0] = {S(200), S(200)};
+    modell.Punkte[1] = {S(90), S(140)};
+    modell.Punkte[2] = {S(310), S(100)};
+    modell.Punkte[3] = {S(200), S(210)};
   }
 
   QString Pfad(const QString& name) const { return ordner.filePath(name); }
@@ -83,11 +82,13 @@ class Bildexport : public ::testing::Test {
     mitTabelle.Tabelle = &tabelle;
     toolkit::Bitmap puffer;
     puffer.SetzeGroesse(flaeche.Flaechenbreite, flaeche.Flaechenhoehe);
-    const Bildtexte t = Darstellungx(puffer.Leinwand(), mitTabelle);
+    const Bildtexte t = Darstellungx(puffer.Leinwand(), mitTabelle, modell, rechnung).Texte;
     if (texte != nullptr) *texte = t;
     return puffer.Bild();
   }
 
+  m::Modell modell;
+  numerik::Funktionsrechnung rechnung;
   QTemporaryDir ordner;
 };
 
@@ -95,7 +96,7 @@ TEST_F(Bildexport, RasterAtOneIsPixelForPixelWhatTheWindowDraws) {
   for (const bool zahlen : {true, false}) {
     for (const bool ergebnisse : {true, false}) {
       const Flaeche flaeche = Bildflaeche(zahlen, ergebnisse);
-      const QImage bild = Rasterbild(flaeche);
+      const QImage bild = Rasterbild(modell, flaeche);
       EXPECT_EQ(bild.size(), QSize(826, 661));
       EXPECT_EQ(bild.devicePixelRatio(), 1.0);
       EXPECT_EQ(bild, WieDasFenster(flaeche)) << zahlen << ergebnisse;
@@ -105,13 +106,13 @@ TEST_F(Bildexport, RasterAtOneIsPixelForPixelWhatTheWindowDraws) {
 
 TEST_F(Bildexport, PngAtOneEqualsTheWindowsPictureAndAtTwoHasTwiceTheResolution) {
   const Flaeche flaeche = Bildflaeche(true, true);
-  ASSERT_EQ(Exportieren(Pfad("bild.png"), flaeche, 1), std::nullopt);
+  ASSERT_EQ(Exportieren(Pfad("bild.png"), modell, flaeche, 1), std::nullopt);
   const QImage eins(Pfad("bild.png"));
   ASSERT_FALSE(eins.isNull());
   EXPECT_EQ(eins.convertToFormat(QImage::Format_RGB32), WieDasFenster(flaeche));
   EXPECT_NEAR(eins.dotsPerMeterX() * 0.0254, 96, 0.1);
 
-  ASSERT_EQ(Exportieren(Pfad("gross.PNG"), flaeche, 2), std::nullopt);
+  ASSERT_EQ(Exportieren(Pfad("gross.PNG"), modell, flaeche, 2), std::nullopt);
   const QImage zwei(Pfad("gross.PNG"));
   EXPECT_EQ(zwei.size(), QSize(1652, 1322));
   EXPECT_NEAR(zwei.dotsPerMeterX() * 0.0254, 192, 0.1);
@@ -122,16 +123,12 @@ TEST_F(Bildexport, PngAtOneEqualsTheWindowsPictureAndAtTwoHasTwiceTheResolution)
 
 TEST_F(Bildexport, PicturesLeaveTheModelAsTheWindowsLastRepaintLeftIt) {
   // As a maximised window would have them: another shift, other D to G.
-  m::Versatz = 250;
-  for (int i = 5; i <= 8; ++i) m::Punkte[static_cast<std::size_t>(i)] = {i, -i};
-  const auto vorher = m::Punkte;
-  const QImage bild = Rasterbild(Bildflaeche(true, true));
-  ASSERT_EQ(Exportieren(Pfad("bild.svg"), Bildflaeche(true, true)), std::nullopt);
-  EXPECT_EQ(m::Versatz, 250);
-  for (std::size_t i = 0; i < vorher.size(); ++i) {
-    EXPECT_EQ(m::Punkte[i].x, vorher[i].x) << i;
-    EXPECT_EQ(m::Punkte[i].y, vorher[i].y) << i;
-  }
+  modell.Versatz = 250;
+  for (int i = 5; i <= 8; ++i) modell.Punkte[static_cast<std::size_t>(i)] = {i, -i};
+  const m::Modell vorher = modell;
+  const QImage bild = Rasterbild(modell, Bildflaeche(true, true));
+  ASSERT_EQ(Exportieren(Pfad("bild.svg"), modell, Bildflaeche(true, true)), std::nullopt);
+  EXPECT_EQ(modell, vorher);
   // And the stale shift did not reach the picture.
   EXPECT_EQ(bild, WieDasFenster(Bildflaeche(true, true)));
 }
@@ -139,7 +136,7 @@ TEST_F(Bildexport, PicturesLeaveTheModelAsTheWindowsLastRepaintLeftIt) {
 TEST_F(Bildexport, SvgKeepsTextsAsTextAndLinesAsLines) {
   Bildtexte texte;
   WieDasFenster(Bildflaeche(true, true), &texte);
-  ASSERT_EQ(Exportieren(Pfad("bild.SVG"), Bildflaeche(true, true)), std::nullopt);
+  ASSERT_EQ(Exportieren(Pfad("bild.SVG"), modell, Bildflaeche(true, true)), std::nullopt);
   const QString svg = Inhalt(Pfad("bild.SVG"));
   EXPECT_TRUE(svg.contains(QStringLiteral("viewBox=\"0 0 826 661\"")));
   for (const QString& zeile : {texte.Formel, texte.Ergebnisse[0], texte.Ergebnisse[1], texte.Ergebnisse[2]}) {
@@ -165,7 +162,7 @@ TEST_F(Bildexport, SvgKeepsTextsAsTextAndLinesAsLines) {
 TEST_F(Bildexport, PdfIsOnePageOfThePicturesSizeWithExtractableText) {
   Bildtexte texte;
   WieDasFenster(Bildflaeche(true, true), &texte);
-  ASSERT_EQ(Exportieren(Pfad("bild.pdf"), Bildflaeche(true, true)), std::nullopt);
+  ASSERT_EQ(Exportieren(Pfad("bild.pdf"), modell, Bildflaeche(true, true)), std::nullopt);
   const QString text = Programmausgabe(QStringLiteral("pdftotext"), {Pfad("bild.pdf"), QStringLiteral("-")});
   for (const QString& zeile : {texte.Formel, texte.Ergebnisse[0], texte.Ergebnisse[1], texte.Ergebnisse[2]}) {
     EXPECT_TRUE(text.contains(zeile)) << qPrintable(zeile) << "\n" << qPrintable(text);
@@ -215,7 +212,7 @@ TEST_F(Bildexport, RefusalsSayWhatAndWhereAndTouchNothing) {
   };
   const QStringList vorher = Dateien();
   for (const Fall& f : faelle) {
-    const std::optional<QString> meldung = Exportieren(f.datei, Bildflaeche(true, true), f.faktor);
+    const std::optional<QString> meldung = Exportieren(f.datei, modell, Bildflaeche(true, true), f.faktor);
     ASSERT_TRUE(meldung.has_value()) << qPrintable(f.datei);
     EXPECT_TRUE(meldung->startsWith(
         QStringLiteral("Bild „%1“ nicht geschrieben: ").arg(QDir::toNativeSeparators(f.datei))))
@@ -241,7 +238,7 @@ TEST_F(Bildexport, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
     const rlimit eng{1000, grenze.rlim_max};
     const auto vorigesSignal = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const std::optional<QString> meldung = Exportieren(Pfad(name), Bildflaeche(true, true));
+    const std::optional<QString> meldung = Exportieren(Pfad(name), modell, Bildflaeche(true, true));
     setrlimit(RLIMIT_FSIZE, &grenze);
     std::signal(SIGXFSZ, vorigesSignal);
     ASSERT_TRUE(meldung.has_value()) << qPrintable(name);
@@ -251,7 +248,7 @@ TEST_F(Bildexport, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
     EXPECT_EQ(Dateien(), vorher);
   }
   // Without the limit the same calls replace the files.
-  ASSERT_EQ(Exportieren(Pfad("alt.png"), Bildflaeche(true, true)), std::nullopt);
+  ASSERT_EQ(Exportieren(Pfad("alt.png"), modell, Bildflaeche(true, true)), std::nullopt);
   EXPECT_FALSE(QImage(Pfad("alt.png")).isNull());
 }
 
@@ -263,7 +260,7 @@ TEST_F(Bildexport, PrintedPageHasThePictureAndItsLinesAsText) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(datei);
-    ASSERT_EQ(Drucken(drucker, Bildflaeche(true, ergebnisse)), std::nullopt);
+    ASSERT_EQ(Drucken(drucker, modell, Bildflaeche(true, ergebnisse)), std::nullopt);
     const QString text = Programmausgabe(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("-7"))) << "the picture's axis numbers";
     for (const QString& zeile :
@@ -279,12 +276,12 @@ TEST_F(Bildexport, PrintedPageHasThePictureAndItsLinesAsText) {
 // The function view's page carries f(X) and all five result lines, from the
 // texts its picture computed.
 TEST_F(Bildexport, TheFunctionViewsPrintedPageHasItsFormulaAndResults) {
-  m::Modulnummer = m::Funktionsmodul;
-  m::Punktanzahl = 2;
-  m::Funktionstext = "sin(x)";
-  m::StelleA = 0;
-  m::StelleB = 3.141592653589793;
-  m::Teilintervalle = 1;
+  modell.Modulnummer = m::Funktionsmodul;
+  modell.Punktanzahl = 2;
+  modell.Funktionstext = "sin(x)";
+  modell.StelleA = 0;
+  modell.StelleB = 3.141592653589793;
+  modell.Teilintervalle = 1;
   Bildtexte texte;
   WieDasFenster(Bildflaeche(true, true), &texte);
   EXPECT_EQ(texte.Formel, QStringLiteral("f(X) = sin(x)"));
@@ -295,7 +292,7 @@ TEST_F(Bildexport, TheFunctionViewsPrintedPageHasItsFormulaAndResults) {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setOutputFormat(QPrinter::PdfFormat);
   drucker.setOutputFileName(datei);
-  ASSERT_EQ(Drucken(drucker, Bildflaeche(true, true)), std::nullopt);
+  ASSERT_EQ(Drucken(drucker, modell, Bildflaeche(true, true)), std::nullopt);
   const QString text = Programmausgabe(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
   for (const QString& zeile : {texte.Formel, texte.Ergebnisse[0], texte.Ergebnisse[1], texte.Ergebnisse[2],
                                texte.Ergebnisse[3], texte.Ergebnisse[4]}) {

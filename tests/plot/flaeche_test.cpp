@@ -165,15 +165,15 @@ class Flaeche826 : public ::testing::Test {
   static constexpr QRgb kWeiss = qRgb(255, 255, 255);
 
   void SetUp() override {
-    m::ModellZuruecksetzen();
-    m::Faktor = static_cast<double>(661.0L / 400.0L);
+    modell.Faktor = static_cast<double>(661.0L / 400.0L);
     bild.SetzeGroesse(826, 661);
     bild.Leinwand().SetzeSchrift(QStringLiteral("Verdana"), 10);
   }
 
   // The context Darstellungx would hand over, on a white bitmap.
   Zeichenkontext Kontext(bool zahlen) {
-    return Zeichenkontext{bild.Leinwand(), 826, 661, 826, 661, 331, 381, 531, zahlen, true, nullptr};
+    return Zeichenkontext{bild.Leinwand(), modell, rechnung, 826, 661, 826, 661, 331, 381, 531,
+                          zahlen,          true,   nullptr};
   }
   QRgb at(int x, int y) const { return bild.Bild().pixel(x, y); }
   // Dark pixels in a rectangle (text is antialiased).
@@ -184,6 +184,8 @@ class Flaeche826 : public ::testing::Test {
         if (i >= 0 && j >= 0 && i < bild.Breite() && j < bild.Hoehe() && qGray(at(i, j)) < 128) ++n;
     return n;
   }
+  m::Modell modell;
+  lumora::numerik::Funktionsrechnung rechnung;
   Bitmap bild;
 };
 
@@ -265,7 +267,7 @@ TEST_F(Flaeche826, AxisNumbersInFourRuns) {
 
 TEST_F(Flaeche826, EveryRunWritesItsFirstNumberOnATinySurface) {
   bild.SetzeGroesse(120, 120);
-  Zeichenkontext k{bild.Leinwand(), 120, 120, 120, 120, 30, 40, 60, true, true, nullptr};
+  Zeichenkontext k{bild.Leinwand(), modell, rechnung, 120, 120, 120, 120, 30, 40, 60, true, true, nullptr};
   Achsenzahlen(k);
   EXPECT_GT(Dunkel(90, 62, 12, 14), 3);                          // "1" at (90, 62)
   EXPECT_GT(Dunkel(0, 62, 1, 14) + Dunkel(-10, 62, 16, 14), 0);  // "-1" at (-10, 62), clipped
@@ -305,21 +307,20 @@ TEST_F(Flaeche826, FineGridEveryTenPixelsStrongerEveryFifty) {
 }
 
 TEST_F(Flaeche826, DarstellungxClearsShiftsAndDrawsTheAxesOnlyWhenWanted) {
-  m::Punktanzahl = 0;
+  modell.Punktanzahl = 0;
   Flaeche f{826, 661, 826, 661, true, true, nullptr};
   bild.Leinwand().SetzePinselfarbe(qRgb(255, 0, 0));
   bild.Leinwand().Rectangle(-1, -1, 827, 662);  // a red picture to clear
-  m::Koordinatensystem = false;
-  Darstellungx(bild.Leinwand(), f);
-  EXPECT_EQ(m::Versatz, 50);
+  modell.Koordinatensystem = false;
+  EXPECT_EQ(Darstellungx(bild.Leinwand(), f, modell, rechnung).Versatz, 50);
   EXPECT_EQ(at(0, 0), kWeiss);
   EXPECT_EQ(at(825, 660), kWeiss);
   EXPECT_EQ(at(20, 531), kWeiss);
   EXPECT_EQ(at(381, 300), kWeiss);
   EXPECT_EQ(Dunkel(366, 10, 12, 16), 0);   // no "y"
   EXPECT_EQ(Dunkel(431, 533, 12, 14), 0);  // no numbers whatever CB1 says
-  m::Koordinatensystem = true;
-  Darstellungx(bild.Leinwand(), f);
+  modell.Koordinatensystem = true;
+  Darstellungx(bild.Leinwand(), f, modell, rechnung);
   EXPECT_EQ(at(20, 531), kSchwarz);
   EXPECT_EQ(at(381, 300), kSchwarz);
   EXPECT_EQ(at(792, 527), kSchwarz);

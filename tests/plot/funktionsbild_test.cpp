@@ -201,25 +201,26 @@ TEST(Funktionskopfzeile, TheTextAsTypedOrTheReason) {
 class Funktionsbildpixel : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     formula::FormelZuruecksetzen();
-    m::Modulnummer = m::Funktionsmodul;
-    m::Punktanzahl = 2;
-    m::Faktor = 661.0 / 400.0;
-    m::Koordinatensystem = true;
+    modell.Modulnummer = m::Funktionsmodul;
+    modell.Punktanzahl = 2;
+    modell.Faktor = 661.0 / 400.0;
+    modell.Koordinatensystem = true;
     tabelle.SetzeSpaltenzahl(9);
     tabelle.SetzeZeilenzahl(6);
   }
 
   void Zeichnen(const char* formel, double a, double b, int n = 1, bool ergebnisse = true) {
-    m::Funktionstext = formel;
-    m::StelleA = a;
-    m::StelleB = b;
-    m::Teilintervalle = n;
+    modell.Funktionstext = formel;
+    modell.StelleA = a;
+    modell.StelleB = b;
+    modell.Teilintervalle = n;
     puffer.SetzeGroesse(Breite, Hoehe);
     const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, ergebnisse, &tabelle};
-    Darstellungx(puffer.Leinwand(), flaeche);
+    bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
+
+  const numerik::Funktionsrechnung& Funktionsberechnung() const { return rechnung; }
 
   QRgb Pixel(int x, int y) const { return puffer.Bild().pixel(x, y); }
   int Anzahl(QRgb farbe, QRect bereich) const {
@@ -242,6 +243,9 @@ class Funktionsbildpixel : public ::testing::Test {
     return n;
   }
 
+  m::Modell modell;
+  numerik::Funktionsrechnung rechnung;
+  Bild bild;  // the last one drawn
   toolkit::Bitmap puffer;
   toolkit::StringGrid tabelle;
 };
@@ -251,12 +255,12 @@ TEST_F(Funktionsbildpixel, SineWithItsPointsShadingAndTheRulesParabola) {
   // f in blue, across the whole plot, also outside [a, b].
   for (double x : {-5.0, -1.0, 0.5, 2.0, 6.0}) EXPECT_TRUE(Nahe(Blau, Spalte(x), Zeile(std::sin(x)))) << x;
   // A, B and C on the curve, C at the exact middle; the user works with A and B.
-  EXPECT_EQ(m::Punkte[1].x, 331);
-  EXPECT_EQ(m::Punkte[1].y, Zeile0);
-  EXPECT_EQ(m::Punkte[2].x, 331 + 157);
-  EXPECT_EQ(m::Punkte[3].x, 331 + 79);  // 78,54 rounded
-  EXPECT_EQ(m::Punkte[3].y, Zeile(1));
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Pixel(m::Punkte[i].x + 50, m::Punkte[i].y), Rot) << i;
+  EXPECT_EQ(bild.Punkte[1].x, 331);
+  EXPECT_EQ(bild.Punkte[1].y, Zeile0);
+  EXPECT_EQ(bild.Punkte[2].x, 331 + 157);
+  EXPECT_EQ(bild.Punkte[3].x, 331 + 79);  // 78,54 rounded
+  EXPECT_EQ(bild.Punkte[3].y, Zeile(1));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Pixel(bild.Punkte[i].x + 50, bild.Punkte[i].y), Rot) << i;
   // The rule's parabola (through 0, π/2 and π) lies above sin at π/4.
   const int c = Spalte(Pi / 4);
   EXPECT_GT(Anzahl(Gruen, QRect(c, Zeile(0.75) - 1, 1, 3)), 0);
@@ -276,6 +280,31 @@ TEST_F(Funktionsbildpixel, SineWithItsPointsShadingAndTheRulesParabola) {
   // Top line in red, five result lines (the error line among them).
   EXPECT_GT(Textpixel(QRect(10, 10, 100, 13), true), 20);
   for (int zeile : {26, 42, 58, 74, 90}) EXPECT_GT(Textpixel(QRect(10, zeile, 100, 13), false), 20) << zeile;
+}
+
+// Computing the picture reads the model and nothing else: the same state
+// gives the same picture, texts and derived points, also when the second
+// computation takes its numbers from the kept computation.
+TEST_F(Funktionsbildpixel, ComputingTwiceGivesTheSamePictureAndLeavesTheModel) {
+  Zeichnen("SIN(X)", 0, 3.141592653589793, 2);
+  const m::Modell vorher = modell;
+  const Bild erstes = bild;
+  const QImage erstesBild = puffer.Bild().copy();
+  const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle};
+  puffer.SetzeGroesse(Breite, Hoehe);
+  const Bild zweites = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
+  EXPECT_EQ(zweites, erstes);
+  EXPECT_EQ(puffer.Bild(), erstesBild);
+  EXPECT_EQ(modell, vorher);
+  // What the picture derived is its own: A, B and C on the curve, the shift.
+  EXPECT_EQ(erstes.Versatz, 50);
+  EXPECT_NE(erstes.Punkte[1], modell.Punkte[1]);
+  // The function view's texts: f(X) first, then its five result lines.
+  EXPECT_EQ(erstes.Texte.Formel, QStringLiteral("f(X) = SIN(X)"));
+  EXPECT_EQ(erstes.Texte.Ueberschrift, erstes.Texte.Formel);
+  ASSERT_EQ(erstes.Texte.Ergebnisse.size(), 5u);
+  EXPECT_TRUE(erstes.Texte.Ergebnisse[0].startsWith(QStringLiteral("Fassregel A = ")));
+  EXPECT_TRUE(erstes.Texte.Ergebnisse[1].startsWith(QStringLiteral("Integral = ")));
 }
 
 TEST_F(Funktionsbildpixel, NodesMarkedOnlyWithMoreThanOneSubinterval) {
@@ -303,7 +332,7 @@ TEST_F(Funktionsbildpixel, GapsOfTheDomainAndNoValueAtA) {
   EXPECT_TRUE(Nahe(Blau, Spalte(1), Zeile(1)));
   // A has no value at -1: its marker sits on the x axis, its y cell is empty;
   // the rule is not determinable.
-  EXPECT_EQ(m::Punkte[1].y, Zeile0);
+  EXPECT_EQ(bild.Punkte[1].y, Zeile0);
   EXPECT_EQ(tabelle.Zelle(1, 1), QStringLiteral("-1"));
   EXPECT_TRUE(tabelle.Zelle(2, 1).isEmpty());
   EXPECT_FALSE(Funktionsberechnung().Regeln().fassregel.Bestimmt());
@@ -317,8 +346,8 @@ TEST_F(Funktionsbildpixel, StepFunctionWithoutRisersAndIntegrable) {
   EXPECT_EQ(Pixel(Spalte(-0.5), Zeile(-1)), Blau);
   EXPECT_EQ(Anzahl(Blau, QRect(Spalte(2) - 1, Zeile(2) + 2, 1, 46)), 0);  // no riser at 2
   EXPECT_EQ(Anzahl(Blau, QRect(Spalte(2), Zeile(2) + 2, 1, 46)), 0);
-  EXPECT_EQ(m::Punkte[1].y, Zeile(0));
-  EXPECT_EQ(m::Punkte[2].y, Zeile(2));
+  EXPECT_EQ(bild.Punkte[1].y, Zeile(0));
+  EXPECT_EQ(bild.Punkte[2].y, Zeile(2));
   EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("2"));
   EXPECT_EQ(Funktionsberechnung().Regeln().fassregel.wert, 2.5);
   ASSERT_TRUE(Funktionsberechnung().Integralwert().Bestimmt());
@@ -349,8 +378,8 @@ TEST_F(Funktionsbildpixel, PointsFarAwayAndHugeValuesStayInsideThePicture) {
   // a and b at the model's bound, f up to the interpreter's cap and beyond:
   // every pixel is clipped before it becomes an integer.
   Zeichnen("X/2", -m::Stellengrenze, m::Stellengrenze, 50);
-  EXPECT_EQ(m::Punkte[1].x, -100000);
-  EXPECT_EQ(m::Punkte[2].x, 100000);
+  EXPECT_EQ(bild.Punkte[1].x, -100000);
+  EXPECT_EQ(bild.Punkte[2].x, 100000);
   EXPECT_EQ(Pixel(Spalte(2), Zeile(1)), Blau);
   EXPECT_EQ(Pixel(Spalte(2) - 1, Zeile(0.5)), Gelb);  // every 10 columns from A
   // Down to -e^100 (EXP holds its argument to 100; negative values have no

@@ -36,29 +36,28 @@ constexpr int V = 50;
 class KeplerbildPixel : public ::testing::Test {
  protected:
   void SetUp() override {
-    m::ModellZuruecksetzen();
     formula::FormelZuruecksetzen();
-    m::Modulnummer = 26;
-    m::Punktanzahl = 3;
-    m::Faktor = 661.0 / 400.0;
-    m::Koordinatensystem = true;
-    const auto S = m::Skaliert;
-    m::Punkte[0] = {S(200), S(200)};
-    m::Punkte[1] = {S(90), S(140)};
-    m::Punkte[2] = {S(310), S(100)};
-    m::Punkte[3] = {S(200), S(210)};
+    modell.Modulnummer = 26;
+    modell.Punktanzahl = 3;
+    modell.Faktor = 661.0 / 400.0;
+    modell.Koordinatensystem = true;
+    const auto S = [this](std::int32_t v) { return m::Skaliert(v, modell.Faktor); };
+    modell.Punkte[0] = {S(200), S(200)};
+    modell.Punkte[1] = {S(90), S(140)};
+    modell.Punkte[2] = {S(310), S(100)};
+    modell.Punkte[3] = {S(200), S(210)};
   }
 
   void Setze(m::Punkt a, m::Punkt b, m::Punkt mitte) {
-    m::Punkte[1] = a;
-    m::Punkte[2] = b;
-    m::Punkte[3] = mitte;
+    modell.Punkte[1] = a;
+    modell.Punkte[2] = b;
+    modell.Punkte[3] = mitte;
   }
 
   void Zeichnen(bool ergebnisse = true, toolkit::StringGrid* tabelle = nullptr) {
     puffer.SetzeGroesse(Breite, Hoehe);
     const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, ergebnisse, tabelle};
-    Darstellungx(puffer.Leinwand(), flaeche);
+    bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
 
   QRgb Pixel(int x, int y) const { return puffer.Bild().pixel(x, y); }
@@ -82,18 +81,38 @@ class KeplerbildPixel : public ::testing::Test {
   static bool Dunkel(QRgb p) { return qRed(p) < 128 && qGreen(p) < 128 && qBlue(p) < 128; }
   static bool Roetlich(QRgb p) { return qRed(p) > 160 && qGreen(p) < 140 && qBlue(p) < 140; }
 
+  m::Modell modell;
+  numerik::Funktionsrechnung rechnung;
+  Bild bild;  // the last one drawn
   toolkit::Bitmap puffer;
 };
 
 TEST_F(KeplerbildPixel, TheStartSetsTheAuxiliaryPoints) {
   Zeichnen();
-  EXPECT_EQ(m::Achsenzeile(), 531);
-  EXPECT_EQ(m::Versatz, V);
+  EXPECT_EQ(m::Achsenzeile(modell.Faktor), 531);
+  EXPECT_EQ(bild.Versatz, V);
   const std::array<std::array<int, 2>, 4> erwartet{{{149, 380}, {512, 314}, {149, 531}, {512, 531}}};
   for (std::size_t i = 0; i < erwartet.size(); ++i) {
-    EXPECT_EQ(m::Punkte[5 + i].x, erwartet[i][0]) << "entry " << 5 + i;
-    EXPECT_EQ(m::Punkte[5 + i].y, erwartet[i][1]) << "entry " << 5 + i;
+    EXPECT_EQ(bild.Punkte[5 + i].x, erwartet[i][0]) << "entry " << 5 + i;
+    EXPECT_EQ(bild.Punkte[5 + i].y, erwartet[i][1]) << "entry " << 5 + i;
   }
+}
+
+// Computing the picture reads the model and nothing else: the same state
+// gives the same picture, and D, E, F, G and the shift come back in it.
+TEST_F(KeplerbildPixel, ComputingTwiceGivesTheSamePictureAndLeavesTheModel) {
+  const m::Modell vorher = modell;
+  Zeichnen();
+  const Bild erstes = bild;
+  const QImage erstesBild = puffer.Bild().copy();
+  Zeichnen();
+  EXPECT_EQ(bild, erstes);
+  EXPECT_EQ(puffer.Bild(), erstesBild);
+  EXPECT_EQ(modell, vorher);
+  EXPECT_EQ(modell.Versatz, 0);
+  EXPECT_EQ(modell.Punkte[5], m::Punkt{});
+  EXPECT_EQ(erstes.Texte.Formel.left(4), QStringLiteral("Y = "));
+  EXPECT_EQ(erstes.Texte.Ergebnisse.size(), 3u);
 }
 
 TEST_F(KeplerbildPixel, TheStartsMarkers) {
@@ -121,10 +140,10 @@ TEST_F(KeplerbildPixel, TheStartsChordParallelAndVerticalsAreRed) {
 }
 
 TEST_F(KeplerbildPixel, BlackSidesWhenMIsAboveTheChordsMiddle) {
-  m::Punkte[3].y = 150;  // chord's middle row is 198
+  modell.Punkte[3].y = 150;  // chord's middle row is 198
   Zeichnen();
-  EXPECT_EQ(m::Punkte[5].y, 183);
-  EXPECT_EQ(m::Punkte[6].y, 117);
+  EXPECT_EQ(bild.Punkte[5].y, 183);
+  EXPECT_EQ(bild.Punkte[6].y, 117);
   EXPECT_EQ(Pixel(199, 207), Schwarz);  // A-D
   EXPECT_EQ(Pixel(562, 140), Schwarz);  // B-E
   EXPECT_EQ(Pixel(199, 300), Rot);      // the vertical to F stays red
@@ -133,7 +152,7 @@ TEST_F(KeplerbildPixel, BlackSidesWhenMIsAboveTheChordsMiddle) {
 TEST_F(KeplerbildPixel, BlackSidesBelowTheAxis) {
   Setze({149, 500}, {512, 500}, {331, 600});  // D and E below the x axis
   Zeichnen();
-  EXPECT_EQ(m::Punkte[5].y, 600);
+  EXPECT_EQ(bild.Punkte[5].y, 600);
   EXPECT_EQ(Pixel(199, 560), Schwarz);  // D-F
   EXPECT_EQ(Pixel(562, 560), Schwarz);  // E-G
 }
@@ -222,7 +241,7 @@ TEST_F(KeplerbildPixel, NoAreaNoErrorLine) {
 }
 
 TEST_F(KeplerbildPixel, WithoutAxesTheBaseLineFG) {
-  m::Koordinatensystem = false;
+  modell.Koordinatensystem = false;
   Zeichnen();
   EXPECT_EQ(Pixel(300, 531), Schwarz);                      // F-G
   EXPECT_EQ(Pixel(100, 531), Weiss);                        // no x axis
@@ -298,7 +317,7 @@ TEST_F(KeplerbildPixel, PictureTextsAsWritten) {
     Setze(f.A, f.B, f.M);
     puffer.SetzeGroesse(Breite, Hoehe);
     const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, f.ergebnisse, nullptr};
-    const Bildtexte texte = Darstellungx(puffer.Leinwand(), flaeche);
+    const Bildtexte texte = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung).Texte;
     ASSERT_EQ(texte.Punkte.size(), 3u) << f.was;
     EXPECT_EQ(texte.Punkte[0].Buchstabe, QStringLiteral("A"));
     EXPECT_EQ(texte.Punkte[2].Buchstabe, QStringLiteral("C"));
@@ -312,7 +331,9 @@ TEST_F(KeplerbildPixel, PictureTextsAsWritten) {
   tabelle.SetzeZeilenzahl(6);
   puffer.SetzeGroesse(Breite, Hoehe);
   const Bildtexte texte =
-      Darstellungx(puffer.Leinwand(), Flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle});
+      Darstellungx(puffer.Leinwand(), Flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle}, modell,
+                   rechnung)
+          .Texte;
   for (int zeile = 1; zeile <= 3; ++zeile) {
     const Punkttext& p = texte.Punkte[static_cast<std::size_t>(zeile - 1)];
     EXPECT_EQ(p.Buchstabe, tabelle.Zelle(0, zeile));
@@ -327,7 +348,9 @@ TEST_F(KeplerbildPixel, EqualArgumentsMessage) {
   puffer.SetzeGroesse(Breite, Hoehe);
   toolkit::Canvas& canvas = puffer.Leinwand();
   canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
-  Zeichenkontext k{canvas, Breite, Hoehe, Breite, Hoehe, 331, 381, 531, true, true, nullptr};
+  Zeichenkontext k{canvas, modell, rechnung, Breite, Hoehe, Breite, Hoehe,
+                   331,    381,    531,      true,   true,  nullptr};
+  k.Punkte = modell.Punkte;
   Parabelergebnis ergebnis;
   ergebnis.Koeffizienten.fill(7);
   ergebnis.Parabelformel = "vorher";

@@ -22,12 +22,6 @@ constexpr QRgb kSchwarz = qRgb(0, 0, 0);
 constexpr QRgb kWeiss = qRgb(255, 255, 255);
 constexpr QRgb kRot = qRgb(255, 0, 0);
 
-// A point of the model's table as a QPoint, for comparisons.
-inline QPoint Punkt(int i) {
-  const auto& p = model::Punkte[static_cast<std::size_t>(i)];
-  return {p.x, p.y};
-}
-
 // Lets the event loop run until the condition holds (the window's new state
 // and size arrive as events); false when it does not within the time.
 template <typename Bedingung>
@@ -45,7 +39,6 @@ bool Warten(Bedingung bedingung, int ms = 5000) {
 class FensterImMassstab : public ::testing::Test {
  protected:
   void SetUp() override {
-    model::ModellZuruecksetzen();
     f = std::make_unique<app::TFInter>();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -63,6 +56,12 @@ class FensterImMassstab : public ::testing::Test {
       for (int gx = E(x); gx < E(x + 1); ++gx)
         if (Geraet(gx, gy) != farbe) return false;
     return true;
+  }
+
+  // A point of the window's model as a QPoint, for comparisons.
+  QPoint Punkt(int i) const {
+    const auto& p = f->Modell().Punkte[static_cast<std::size_t>(i)];
+    return {p.x, p.y};
   }
 
   std::unique_ptr<app::TFInter> f;

@@ -38,11 +38,11 @@ TEST_F(FensterImMassstab, LogicalWindowAsDefinedAndPufferInDevicePixels) {
   EXPECT_EQ(f->PaintBox1->size(), QSize(826, 661));
   EXPECT_EQ(f->P17->geometry(), QRect(826, 27, 175, 661));
   // The model is the one of ratio 1.
-  EXPECT_EQ(m::Skaliert(200), 331);
-  EXPECT_EQ(m::Achsenzeile(), 531);
-  EXPECT_EQ(m::Punkte[1].x, 149);
-  EXPECT_EQ(m::Punkte[1].y, 231);
-  EXPECT_EQ(m::Versatz, 50);
+  EXPECT_EQ(m::Skaliert(200, f->Modell().Faktor), 331);
+  EXPECT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 149);
+  EXPECT_EQ(f->Modell().Punkte[1].y, 231);
+  EXPECT_EQ(f->Modell().Versatz, 50);
   // Puffer: the panel's logical size, its device pixels at the ratio.
   EXPECT_EQ(f->Puffer()->Breite(), 826);
   EXPECT_EQ(f->Puffer()->Hoehe(), 661);
@@ -122,12 +122,12 @@ TEST_F(FensterImMassstab, ThePaintBoxShowsPufferPixelForPixel) {
 // lands on the logical position it was dragged to.
 TEST_F(FensterImMassstab, DraggingWorksInLogicalPixels) {
   QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(199 + 4, 231 - 4));  // a corner of A's square
-  ASSERT_TRUE(m::Ziehen);
+  ASSERT_TRUE(f->Modell().Ziehen);
   QTest::mouseMove(f->PaintBox1, QPoint(250, 180));
   QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(250, 180));
-  EXPECT_EQ(m::Punkte[1].x, 200);
-  EXPECT_EQ(m::Punkte[1].y, 180);
-  EXPECT_EQ(m::Punkte[3].x, (200 + 512) / 2);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 200);
+  EXPECT_EQ(f->Modell().Punkte[1].y, 180);
+  EXPECT_EQ(f->Modell().Punkte[3].x, (200 + 512) / 2);
   // A's red marker is drawn around its new place.
   EXPECT_TRUE(Block(250, 180, lumora::massstab::kRot));
 }
@@ -141,8 +141,8 @@ namespace {
 TEST_F(FensterImMassstab, OnAScreenOfAnotherScaleThePictureIsDrawnForIt) {
   const QList<QScreen*> schirme = QGuiApplication::screens();
   ASSERT_EQ(schirme.size(), 2);
-  m::Punkte[1] = {100, 100};
-  const double faktor = m::Faktor;
+  f->Modell().Punkte[1] = {100, 100};
+  const double faktor = f->Modell().Faktor;
   f->move(schirme[1]->geometry().topLeft() + QPoint(50, 50));
   ASSERT_TRUE(lumora::massstab::Warten([this, &schirme] { return f->screen() == schirme[1]; }));
   const qreal neu = f->devicePixelRatioF();
@@ -151,9 +151,9 @@ TEST_F(FensterImMassstab, OnAScreenOfAnotherScaleThePictureIsDrawnForIt) {
   ASSERT_TRUE(lumora::massstab::Warten([this, neu] { return f->Puffer()->Verhaeltnis() == neu; }));
   EXPECT_EQ(f->size(), QSize(1001, 690));
   EXPECT_EQ(f->Puffer()->Bild().size(), QSize(Geraetekante(826, neu), Geraetekante(661, neu)));
-  EXPECT_EQ(m::Faktor, faktor);
-  EXPECT_EQ(m::Punkte[1].x, 100);
-  EXPECT_EQ(m::Punkte[1].y, 100);
+  EXPECT_EQ(f->Modell().Faktor, faktor);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 100);
+  EXPECT_EQ(f->Modell().Punkte[1].y, 100);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace m = lumora::model;
 using lumora::massstab::FensterImMassstab;
 using lumora::massstab::kSchwarz;
 using lumora::massstab::kWeiss;
-using lumora::massstab::Punkt;
 using lumora::massstab::Warten;
 using lumora::toolkit::Bildursprung;
 using lumora::toolkit::Geraetekante;
@@ -79,8 +78,8 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   // B moves in the simulation; it keeps running through both changes.
   f->R2->setChecked(true);
   QTest::mouseClick(f->D2, Qt::LeftButton);
-  ASSERT_TRUE(m::Simulationslauf);
-  const double faktor = m::Faktor;
+  ASSERT_TRUE(f->Modell().Simulationslauf);
+  const double faktor = f->Modell().Faktor;
 
   Taste(Qt::Key_F11);
   ASSERT_TRUE(Vollbild());
@@ -90,9 +89,9 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
   EXPECT_EQ(f->Masse().box, QSize(826, 661));
   EXPECT_DOUBLE_EQ(f->Masse().vergroesserung, z);
-  EXPECT_EQ(m::Faktor, faktor);
+  EXPECT_EQ(f->Modell().Faktor, faktor);
   EXPECT_EQ(Punkt(1), QPoint(200, 180));
-  EXPECT_TRUE(m::Simulationslauf);
+  EXPECT_TRUE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
   // Drawn at z times the screen's ratio: the same device picture whatever
   // share of the 2560 x 1440 pixels the screen's scale takes.
@@ -126,9 +125,9 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   EXPECT_FALSE(f->Praesentationsbefehl()->isChecked());
   EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
   EXPECT_EQ(f->Masse().vergroesserung, 1);
-  EXPECT_EQ(m::Faktor, faktor);
+  EXPECT_EQ(f->Modell().Faktor, faktor);
   EXPECT_EQ(Punkt(1), QPoint(230, 200));
-  EXPECT_TRUE(m::Simulationslauf);
+  EXPECT_TRUE(f->Modell().Simulationslauf);
   f->Darstellung();
   EXPECT_EQ(f->Puffer()->Verhaeltnis(), r);
   // Esc no longer belongs to the mode.
@@ -141,13 +140,13 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   Taste(Qt::Key_F11);
   ASSERT_TRUE(Normal());
   EXPECT_EQ(Punkt(1), QPoint(230, 200));
-  EXPECT_EQ(m::Faktor, faktor);
+  EXPECT_EQ(f->Modell().Faktor, faktor);
 }
 
 TEST_F(Praesentation, TheTableKeepsItsRoomBelowTheEnlargedPlot) {
   QTest::mouseClick(f->CB7, Qt::LeftButton, {}, QPoint(5, 8));
   ASSERT_TRUE(f->P18->isVisible());
-  m::Punkte[1] = {100, 100};
+  f->Modell().Punkte[1] = {100, 100};
   f->PraesentationUmschalten();
   ASSERT_TRUE(Vollbild());
   EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
@@ -187,7 +186,7 @@ TEST_F(Praesentation, AMaximisedWindowComesBackMaximised) {
   f->showMaximized();
   ASSERT_TRUE(Warten([this] { return f->isMaximized() && f->size() != QSize(1001, 690); }));
   const QSize panel = f->P12->size();
-  m::Punkte[1] = {100, 100};
+  f->Modell().Punkte[1] = {100, 100};
   f->PraesentationUmschalten();
   ASSERT_TRUE(Vollbild());
   EXPECT_EQ(f->Masse().flaeche, panel);
@@ -201,7 +200,7 @@ TEST_F(Praesentation, AMaximisedWindowComesBackMaximised) {
 // the maximised state): the mode ends, and as the panel settles at a new
 // size the model is reset for it.
 TEST_F(Praesentation, EndsWhenTheWindowLeavesFullScreenFromOutside) {
-  m::Punkte[1] = {100, 100};
+  f->Modell().Punkte[1] = {100, 100};
   f->PraesentationUmschalten();
   ASSERT_TRUE(Vollbild());
   f->setWindowState(Qt::WindowMaximized);
@@ -209,11 +208,11 @@ TEST_F(Praesentation, EndsWhenTheWindowLeavesFullScreenFromOutside) {
   EXPECT_FALSE(f->Praesentationsbefehl()->isChecked());
   ASSERT_TRUE(Warten([this] { return f->isMaximized() && !f->isFullScreen(); }));
   EXPECT_EQ(Punkt(1), QPoint(100, 100)) << "no reset before the size has settled";
-  ASSERT_TRUE(Warten([] { return m::Punkte[1].x != 100; }));
+  ASSERT_TRUE(Warten([this] { return f->Modell().Punkte[1].x != 100; }));
   const QSize box = f->PaintBox1->size();
   EXPECT_NE(box, QSize(826, 661));
-  EXPECT_EQ(m::Faktor, static_cast<double>(std::min(box.width() / 400.0L, box.height() / 400.0L)));
-  EXPECT_EQ(Punkt(1), QPoint(m::Skaliert(90), m::Skaliert(140)));
+  EXPECT_EQ(f->Modell().Faktor, static_cast<double>(std::min(box.width() / 400.0L, box.height() / 400.0L)));
+  EXPECT_EQ(Punkt(1), QPoint(m::Skaliert(90, f->Modell().Faktor), m::Skaliert(140, f->Modell().Faktor)));
   EXPECT_EQ(f->Masse().flaeche, f->P12->size());
 }
 
