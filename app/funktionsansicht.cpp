@@ -10,6 +10,7 @@
 #include "app/tfinter.h"
 #include "model/model.h"
 #include "numerik/regeln.h"
+#include "toolkit/massstab.h"
 #include "toolkit/schrift.h"
 
 namespace lumora::app {
@@ -39,7 +40,7 @@ void FormelUebernehmen(const QString& text) { m::Funktionstext = text.toUtf8().t
 Funktionsansicht::Funktionsansicht(TFInter& fenster)
     : QObject(&fenster), fenster_(fenster), teilintervalle_(new toolkit::SpinEdit(fenster.P25)) {
   teilintervalle_->setObjectName(QStringLiteral("SE1"));
-  teilintervalle_->setGeometry(kTeilintervallfeld);
+  toolkit::SetzeGeometrie(teilintervalle_, kTeilintervallfeld);
   teilintervalle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
   teilintervalle_->SetzeGrenzen(numerik::MinTeilintervalle, numerik::MaxTeilintervalle);
   teilintervalle_->SetzeWert(1);

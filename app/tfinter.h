@@ -36,6 +36,7 @@ namespace lumora::app {
 
 class Funktionsansicht;
 class Befehle;
+class Fenstergroesse;
 using toolkit::PaintBox;
 using toolkit::Panel;
 using toolkit::SpinButton;
@@ -216,6 +217,8 @@ class TFInter : public QWidget {
   bool Praesentationsmodus() const;
   // The plot's sizes for the model and its magnification on the screen.
   Plotmasse Masse() const;
+  // --- The window's size and the content's scale (fenstergroesse.h) -----------
+  Fenstergroesse& Groessenteil() const { return *fenstergroesse_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -243,6 +246,9 @@ class TFInter : public QWidget {
   // The plot panel's new size: a reset, recorded as an undo step.
   void Groessenaenderung();
   void PraesentationEinrichten();
+  void FenstergroesseEinrichten();
+  // The content at the scale of the window's size, centred.
+  void InhaltEinpassen();
 
   std::unique_ptr<toolkit::Bitmap> puffer_;
   std::unique_ptr<QStringList> titelliste_;
@@ -255,6 +261,7 @@ class TFInter : public QWidget {
   Befehle* befehle_ = nullptr;                    // a child of the window
   std::vector<Zellablehnung> zellablehnungen_;    // the cells marked as refused
   Praesentation* praesentation_ = nullptr;
+  Fenstergroesse* fenstergroesse_ = nullptr;
 };
 
 }  // namespace lumora::app
