@@ -118,7 +118,9 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   for (int y = 0; y < puffer.height(); y += 3)
     for (int x = 0; x < puffer.width(); ++x)
       ASSERT_EQ(schirm.pixel(ursprung + QPoint(x, y)), puffer.pixel(x, y)) << x << "," << y;
-  EXPECT_EQ(schirm.pixel(ursprung - QPoint(1, 0)), kWeiss);
+  // The box grew with the window: the picture fills it.
+  EXPECT_LE(ursprung.x(), 1);
+  EXPECT_LE(ursprung.y(), 1);
 
   // The mouse works in the picture's logical pixels: A's square is larger on
   // the screen and the drag ends where the picture says.
