@@ -21,8 +21,8 @@ namespace {
 // Before the window manager has framed the window its frame is unknown; a
 // title bar and borders of this size stand in (larger than most).
 constexpr QMargins kRahmenVorher{8, 40, 8, 8};
-// After showing, the real frame is checked once it has arrived.
-constexpr int kNachpruefenMs = 400;
+// After showing, the real frame and place are checked once they have arrived.
+constexpr std::array kNachpruefenMs{300, 1000, 2500};
 
 struct Befehlszeile {
   Groessenbefehl befehl;
@@ -99,7 +99,8 @@ void Fenstergroesse::Einpassen(qreal gewuenscht) {
   f_.resize(Clientgroesse(PassenderMassstab(frei, rahmen, gewuenscht)));
   const QSize aussen = f_.size().grownBy(rahmen);
   const QPoint ecke = frei.center() - QPoint(aussen.width() / 2, aussen.height() / 2);
-  f_.move(std::max(ecke.x(), frei.left()) + rahmen.left(), std::max(ecke.y(), frei.top()) + rahmen.top());
+  // A window's position is its frame's.
+  f_.move(std::max(ecke.x(), frei.left()), std::max(ecke.y(), frei.top()));
 }
 
 void Fenstergroesse::AufDemSchirmHalten() {
@@ -111,7 +112,7 @@ void Fenstergroesse::AufDemSchirmHalten() {
       std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())));
   aussen.moveTop(
       std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
-  f_.move(aussen.topLeft() + QPoint(rahmen.left(), rahmen.top()));
+  f_.move(aussen.topLeft());  // the frame's corner
 }
 
 void Fenstergroesse::Zoomen(qreal z) {
@@ -157,20 +158,23 @@ void Fenstergroesse::Merken() const {
   einstellungen.setValue(kSchluesselMaximiert, f_.isMaximized());
 }
 
+void Fenstergroesse::Nachpruefen() {
+  if (f_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (Frei().contains(f_.frameGeometry())) return;
+  const qreal jetzt = Inhaltsmassstab(f_.size());
+  const qreal z = PassenderMassstab(Frei(), Rahmen(), jetzt);
+  if (z < jetzt) f_.resize(Clientgroesse(z));
+  AufDemSchirmHalten();
+}
+
 bool Fenstergroesse::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt != &f_) return false;
   if (ereignis->type() == QEvent::Show && !nachgeprueft_ && merken_) {
     nachgeprueft_ = true;
-    // The frame is known once the window manager has framed the window: a
-    // window that then reaches past the free area gets smaller.
-    QTimer::singleShot(kNachpruefenMs, this, [this] {
-      if (f_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-      const QRect aussen = f_.frameGeometry();
-      if (Frei().contains(aussen)) return;
-      const qreal z = PassenderMassstab(Frei(), Rahmen(), Inhaltsmassstab(f_.size()));
-      if (z < Inhaltsmassstab(f_.size())) f_.resize(Clientgroesse(z));
-      AufDemSchirmHalten();
-    });
+    // The frame is known once the window manager has framed and placed the
+    // window, which may take a while after the start: a window that then
+    // reaches past the free area gets smaller and goes onto the screen.
+    for (int ms : kNachpruefenMs) QTimer::singleShot(ms, this, [this] { Nachpruefen(); });
   }
   if (ereignis->type() == QEvent::Close && merken_) Merken();
   return false;

@@ -64,6 +64,7 @@ class Fenstergroesse final : public QObject {
   QRect Frei() const;
   QMargins Rahmen() const;
   void AufDemSchirmHalten();
+  void Nachpruefen();
   void Merken() const;
 
   TFInter& f_;

@@ -297,7 +297,7 @@ TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTh
   EXPECT_TRUE(RoteScheibeNahe(gross, a, 3, 2)) << Aufbewahren(gross, "praesentation");
   // The column grows with the plot: its grey from the plot's right edge, and
   // the "Simulation" button z times as large.
-  EXPECT_EQ(gross.pixel(InPraesentation(826) + 2, 700), kGrau);
+  EXPECT_EQ(gross.pixel(InPraesentation(826) + 2, qRound(31 * z)), kGrau);  // the column's top spacer
   EXPECT_EQ(gross.pixel(InPraesentation(826) - 8, 700), kWeiss);
   const QRect knopf = Knopfrechteck(
       gross, QRect(QPoint(InPraesentation(860), qRound(111 * z)), QSize(qRound(105 * z), qRound(25 * z))), 8);
@@ -326,7 +326,7 @@ QPoint ImClient(QSize groesse, QPoint a) {
 }
 
 TEST_F(EigenerBildschirm, TheFrameScalesTheWholeWindowAndMaximiseAndRestoreKeepTheConstruction) {
-  Oeffnen({1920, 1200}, true);
+  Oeffnen({2560, 1600}, true);
   Starten({1001, 690}, [](const QImage& b) { return FensterGezeigt(b); });
   ASSERT_TRUE(Ziehen(fenster, kA + QPoint(0, kPlotOben), QPoint(249, 181 + kPlotOben)));
   Pause(300);
@@ -352,18 +352,19 @@ TEST_F(EigenerBildschirm, TheFrameScalesTheWholeWindowAndMaximiseAndRestoreKeepT
   EXPECT_TRUE(RoteScheibeNahe(nachZug, ImClient(gross, {249, 181}), 2, 2))
       << "the construction stays: " << Aufbewahren(nachZug, "rahmen-zug");
   // The "Simulation" button z times as large, within 2 pixels.
-  const QRect knopf = Knopfrechteck(nachZug, Real(kSimulation, z), 6);
+  const QPoint ursprung((gross.width() - qRound(1001 * z)) / 2, (gross.height() - qRound(690 * z)) / 2);
+  const QRect knopf = Knopfrechteck(nachZug, Real(kSimulation, z).translated(ursprung), 6);
   EXPECT_NEAR(knopf.width(), knopf1.width() * z, 2) << Aufbewahren(nachZug, "rahmen-zug");
   EXPECT_NEAR(knopf.height(), knopf1.height() * z, 2);
-  EXPECT_NEAR(knopf.left(), kSimulation.left() * z, 2);
-  EXPECT_NEAR(knopf.top(), kSimulation.top() * z, 2);
+  EXPECT_NEAR(knopf.left(), ursprung.x() + kSimulation.left() * z, 2);
+  EXPECT_NEAR(knopf.top(), ursprung.y() + kSimulation.top() * z, 2);
 
   // Maximise: a double click on Openbox's title bar above the client.
   const QImage vorher = Bildschirmfoto(QStringLiteral("root"));
   const auto ecke2 = Clientecke(vorher);
   ASSERT_TRUE(ecke2.has_value()) << Aufbewahren(vorher, "vor-maximieren");
   ASSERT_TRUE(Doppelklick(*ecke2 + QPoint(300, -10)));
-  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster).value_or(QSize()).width() == 1920; }))
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster).value_or(QSize()).width() == 2560; }))
       << Aufbewahren(Bildschirmfoto(QStringLiteral("root")), "maximieren");
   const QSize maximiert = Fenstergroesse(fenster).value_or(QSize());
   const QImage voll = BildWenn(fenster, [&](const QImage& b) {
@@ -403,7 +404,7 @@ TEST_P(Eroeffnung, TheWholeWindowIsOnTheScreen) {
   auto id = programm.Fenster();
   ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
   fenster = *id;
-  Pause(1500);  // the window is checked again once framed
+  Pause(3500);  // the window is checked again once framed and placed
   const QSize client = Fenstergroesse(fenster).value_or(QSize());
   const qreal verhaeltnis = QByteArray(s.faktor).toDouble();
   EXPECT_LT(client.width(), qRound(1001 * verhaeltnis)) << s.name;
@@ -415,9 +416,11 @@ TEST_P(Eroeffnung, TheWholeWindowIsOnTheScreen) {
   EXPECT_GE(ecke->x(), 0);
   EXPECT_LE(ecke->x() + client.width(), s.bildschirm.width()) << Aufbewahren(schirm, s.name);
   EXPECT_LE(ecke->y() + client.height(), s.bildschirm.height()) << Aufbewahren(schirm, s.name);
-  // The whole layout is shown: the plot's white and the column's grey.
+  // The whole layout is shown: the title bar's grey up to the right edge,
+  // the plot's white down to the bottom.
   const QImage bild = Bildschirmfoto(fenster);
-  EXPECT_EQ(bild.pixel(client.width() - 5, client.height() / 2), kGrau) << Aufbewahren(bild, s.name);
+  EXPECT_EQ(bild.pixel(client.width() - 3, 3), kGrau) << Aufbewahren(bild, s.name);
+  EXPECT_EQ(bild.pixel(client.width() / 2, client.height() - 3), kWeiss) << Aufbewahren(bild, s.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(KleineUndSkalierteSchirme, Eroeffnung,
