@@ -184,6 +184,8 @@ bool Fenstergroesse::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TFInter::FenstergroesseEinrichten() {
   fenstergroesse_ = new Fenstergroesse(*this);
+  // Smaller than half its size the window's texts can no longer be read.
+  setMinimumSize(Clientgroesse(kKleinsterMassstab));
   QMenu* menue = Befehlsteil().Kontextmenue();
   menue->addSeparator();
   for (Groessenbefehl b : {Groessenbefehl::Original, Groessenbefehl::Groesser, Groessenbefehl::Kleiner})

@@ -256,6 +256,9 @@ TEST_F(Massstab, SizeCommandsStepByAQuarterAndGoBackToOne) {
   g.Ausfuehren(Groessenbefehl::Kleiner);
   QCoreApplication::processEvents();
   EXPECT_NEAR(Inhaltsmassstab(f->size()), 0.5, 0.002);  // not below one half
+  f->resize(200, 100);                                  // nor by the frame
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->size(), Clientgroesse(0.5));
   g.Ausfuehren(Groessenbefehl::Groesser);
   QCoreApplication::processEvents();
   EXPECT_NEAR(Inhaltsmassstab(f->size()), 0.625, 0.002);
