@@ -6,6 +6,7 @@
 
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "toolkit/massstab.h"
 
 namespace lumora::app {
 
@@ -15,7 +16,13 @@ namespace {
 
 void Beschriften(QLabel* label, const QString& text) {
   label->setText(text);
-  label->adjustSize();
+  toolkit::GroesseAnpassen(label);
+}
+
+// A control's new left edge and width; it keeps its top and height.
+void Waagrecht(QWidget* w, int links, int breite) {
+  const QRect r = toolkit::Geometrie(w);
+  toolkit::SetzeGeometrie(w, {links, r.y(), breite, r.height()});
 }
 
 // The five lines of a slider block and where they go.
@@ -86,9 +93,9 @@ const Direktive kDirektiven[] = {
     {u"#R6", [](TFInter& f) { f.R6->setText(f.Zeilentext()); }},
     {u"#13",
      [](TFInter& f) {
-       f.E1->setGeometry(48, f.E1->y(), 116, f.E1->height());
-       f.E2->setGeometry(64, f.E2->y(), 100, f.E2->height());
-       f.E3->setGeometry(64, f.E3->y(), 100, f.E3->height());
+       Waagrecht(f.E1, 48, 116);
+       Waagrecht(f.E2, 64, 100);
+       Waagrecht(f.E3, 64, 100);
        toolkit::SetzeHoehe(f.P25, f.Zeilenzahl());
        Beschriften(f.L4, f.Zeilentext());
        f.E1->setText(f.Zeilentext());
@@ -123,7 +130,7 @@ const Direktive kDirektiven[] = {
      [](TFInter& f) {
        f.D1->setText(f.Zeilentext());
        const std::int32_t breite = f.Zeilenzahl();
-       f.D1->setGeometry(m::Begrenzt(163 - std::int64_t{breite}), f.D1->y(), breite, f.D1->height());
+       Waagrecht(f.D1, m::Begrenzt(163 - std::int64_t{breite}), breite);
      }},
     {u"#G",
      [](TFInter& f) {

@@ -14,6 +14,7 @@
 #include "app/tfinter.h"
 #include "model/farben.h"
 #include "model/model.h"
+#include "toolkit/massstab.h"
 
 namespace lumora::app {
 
@@ -101,7 +102,7 @@ void TFInter::Timer1Timer() {
   const int k = BewegterPunkt(R2->isChecked(), R3->isChecked());
   if (FunktionsansichtAktiv(modell_)) {
     // Along x, between the ends of the x axis.
-    FunktionsSimulationsschritt(modell_, k, 10, PaintBox1->width() - 20);
+    FunktionsSimulationsschritt(modell_, k, 10, toolkit::Groesse(PaintBox1).width() - 20);
   } else {
     Simulationsschritt(modell_, k);
   }

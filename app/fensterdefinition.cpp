@@ -14,6 +14,7 @@
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
 #include "model/farben.h"
+#include "toolkit/massstab.h"
 #include "toolkit/schrift.h"
 
 namespace lumora::app {
@@ -94,8 +95,10 @@ Panel* Feld(Panel* eltern, const char* name, Ausrichtung a, int groesse, const Q
             const QString& beschriftung = {}) {
   auto* p = new Panel(eltern);
   p->setObjectName(QString::fromLatin1(name));
-  if (a == Ausrichtung::Oben || a == Ausrichtung::Unten) p->resize(p->width(), groesse);
-  if (a == Ausrichtung::Links || a == Ausrichtung::Rechts) p->resize(groesse, p->height());
+  if (a == Ausrichtung::Oben || a == Ausrichtung::Unten)
+    toolkit::SetzeGeometrie(p, {0, 0, p->width(), groesse});
+  if (a == Ausrichtung::Links || a == Ausrichtung::Rechts)
+    toolkit::SetzeGeometrie(p, {0, 0, groesse, p->height()});
   p->SetzeFarbe(farbe);
   p->SetzeBeschriftung(beschriftung);
   eltern->Ausrichten(p, a);
@@ -105,7 +108,7 @@ Panel* Feld(Panel* eltern, const char* name, Ausrichtung a, int groesse, const Q
 template <typename W>
 W* Platz(W* w, const char* name, int x, int y, int breite, int hoehe) {
   w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(x, y, breite, hoehe);
+  toolkit::SetzeGeometrie(w, {x, y, breite, hoehe});
   return w;
 }
 
@@ -113,8 +116,8 @@ QLabel* Text(QWidget* eltern, const char* name, int x, int y, const QString& tex
   auto* l = new QLabel(text, eltern);
   l->setObjectName(QString::fromLatin1(name));
   Schrift(l, pixel);
-  l->move(x, y);
-  l->adjustSize();
+  toolkit::SetzeGeometrie(l, {QPoint(x, y), l->size()});
+  toolkit::GroesseAnpassen(l);
   return l;
 }
 
@@ -126,7 +129,7 @@ void Einpassen(QLabel* l, int breite) {
     if (QFontMetrics(schrift).boundingRect(QRect(), 0, l->text()).width() <= breite) break;
   }
   l->setFont(schrift);
-  l->adjustSize();
+  toolkit::GroesseAnpassen(l);
 }
 
 QCheckBox* Kasten(QWidget* eltern, const char* name, int x, int y, int breite, const QString& text = {}) {
@@ -231,14 +234,19 @@ void TFInter::Fensterdefinition() {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Schrift(this, 12);
+  // Where the window's shape differs from the content's, the margins beside
+  // the scaled content are grey.
   setAutoFillBackground(true);
   QPalette weiss = palette();
   weiss.setColor(QPalette::Window, kWeiss);
-  setPalette(weiss);
+  QPalette grau = palette();
+  grau.setColor(QPalette::Window, kGrau);
+  setPalette(grau);
 
   P5 = new Panel(this);
   P5->setObjectName(QStringLiteral("P5"));
   P5->SetzeFarbe(kWeiss);
+  P5->setPalette(weiss);  // the content's ground as it always was
   Schrift(P5, 11);
   P7 = Feld(P5, "P7", Ausrichtung::Fuellen, 0, kWeiss);
 

@@ -11,6 +11,7 @@
 #include "app/tfinter.h"
 #include "model/model.h"
 #include "numerik/regeln.h"
+#include "toolkit/massstab.h"
 #include "toolkit/schrift.h"
 
 namespace lumora::app {
@@ -48,7 +49,7 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
       teilintervalle_(new toolkit::SpinEdit(fenster.P25)),
       konvergenz_(new QPushButton(QStringLiteral("Konvergenz …"), fenster.P25)) {
   teilintervalle_->setObjectName(QStringLiteral("SE1"));
-  teilintervalle_->setGeometry(kTeilintervallfeld);
+  toolkit::SetzeGeometrie(teilintervalle_, kTeilintervallfeld);
   teilintervalle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
   teilintervalle_->SetzeGrenzen(numerik::MinTeilintervalle, numerik::MaxTeilintervalle);
   teilintervalle_->SetzeWert(1);

@@ -10,6 +10,7 @@
 #include "app/befehlszeile.h"
 #include "app/bildausgabe.h"
 #include "app/konvergenzausgabe.h"
+#include "app/fenstergroesse.h"
 #include "app/sprache.h"
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
@@ -67,7 +68,7 @@ int Programm(int argc, char* argv[]) {
     if (const auto fehler = Exportieren(fenster, aufruf)) return Fehlschlag(fehler->toStdString(), std::cerr);
     return 0;
   }
-  fenster.show();
+  fenster.Groessenteil().ZeigenWieZuletzt();
   return QApplication::exec();
 }
 

@@ -10,22 +10,20 @@
 
 #include "app/barrierefreiheit.h"
 #include "app/befehle.h"
-#include "app/fensterrahmen.h"
+#include "app/fenstergroesse.h"
 #include "app/funktionsansicht.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
+#include "toolkit/massstab.h"
+#include "toolkit/schrift.h"
 
 namespace lumora::app {
 
 namespace m = lumora::model;
 
 namespace {
-
-// Client size of the window as defined; the plot panel gets 826 x 661 of it.
-constexpr int kBreite = 1001;
-constexpr int kHoehe = 690;
 
 // The reference point and, for this module, A, B and M where a reset puts
 // them (design lengths, scaled); every other slot empty.
@@ -48,17 +46,17 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   TastaturEinrichten(*this);
   ZugangEinrichten(*this);
   funktionsansicht_ = new Funktionsansicht(*this);
-  resize(kBreite, kHoehe);
-  // The window keeps its defined size; it may only grow (maximised).
-  setMinimumSize(kBreite, kHoehe);
-  RahmenFestlegen(*this);
+  // The defined size, the content at z = 1; the program's start fits it to
+  // the screen (Fenstergroesse::ZeigenWieZuletzt).
+  resize(kEntwurf);
   if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
     const QRect frei = bildschirm->availableGeometry();
-    move(frei.center() - QPoint(kBreite / 2, kHoehe / 2));
+    move(frei.center() - QPoint(kEntwurf.width() / 2, kEntwurf.height() / 2));
   }
   FormCreate();
   BefehleEinrichten();
   PraesentationEinrichten();
+  FenstergroesseEinrichten();
   HandbuchEinrichten();
   // The first focus stays with the column's first control; the view chooser
   // in the title bar is reached after the plot.
@@ -75,12 +73,6 @@ TFInter::~TFInter() {
   FormDestroy();
 }
 
-void TFInter::resizeEvent(QResizeEvent* ereignis) {
-  QWidget::resizeEvent(ereignis);
-  P5->setGeometry(rect());
-  P5->Anordnen();
-}
-
 void TFInter::showEvent(QShowEvent* ereignis) {
   QWidget::showEvent(ereignis);
   if (!ereignis->spontaneous()) FormShow();
@@ -89,8 +81,7 @@ void TFInter::showEvent(QShowEvent* ereignis) {
 void TFInter::FormCreate() {
   // Lay the panels out now, so the paint box has its size before the first
   // reset.
-  P5->setGeometry(rect());
-  P5->Anordnen();
+  InhaltEinpassen();
   puffer_ = std::make_unique<toolkit::Bitmap>();
   titelliste_ = std::make_unique<QStringList>();
   modell_.Sperre = true;
@@ -143,7 +134,7 @@ void TFInter::SimulationAnhalten() {
 
 void TFInter::MassstabSetzen() {
   // The smaller quotient, each formed in extended precision, of the plot's
-  // logical size (the presentation shows it larger without changing it).
+  // logical size (the window's scale shows it larger without changing it).
   const QSize box = Masse().box;
   const long double breite = static_cast<long double>(box.width()) / 400.0L;
   const long double hoehe = static_cast<long double>(box.height()) / 400.0L;
@@ -153,7 +144,7 @@ void TFInter::MassstabSetzen() {
 
 void TFInter::Darstellung() {
   if (puffer_ == nullptr) return;
-  // Drawn at the paint box's device resolution, magnified in presentation.
+  // Drawn at the paint box's device resolution times the window's scale.
   const Plotmasse masse = Masse();
   PaintBox1->SetzeVergroesserung(masse.vergroesserung, masse.box);
   puffer_->SetzeGroesse(masse.flaeche.width(), masse.flaeche.height(), PaintBox1->Bildverhaeltnis());

@@ -39,6 +39,7 @@ namespace lumora::app {
 class Funktionsansicht;
 class Befehle;
 class Handbuchfenster;
+class Fenstergroesse;
 using toolkit::PaintBox;
 using toolkit::Panel;
 using toolkit::SpinButton;
@@ -231,6 +232,8 @@ class TFInter : public QWidget {
   bool Praesentationsmodus() const;
   // The plot's sizes for the model and its magnification on the screen.
   Plotmasse Masse() const;
+  // --- The window's size and the content's scale (fenstergroesse.h) -----------
+  Fenstergroesse& Groessenteil() const { return *fenstergroesse_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -259,6 +262,9 @@ class TFInter : public QWidget {
   void Groessenaenderung();
   void PraesentationEinrichten();
   void HandbuchEinrichten();
+  void FenstergroesseEinrichten();
+  // The content at the scale of the window's size, centred.
+  void InhaltEinpassen();
 
   model::Modell modell_;
   numerik::Funktionsrechnung rechnung_;
@@ -274,6 +280,7 @@ class TFInter : public QWidget {
   Befehle* befehle_ = nullptr;                    // a child of the window
   std::vector<Zellablehnung> zellablehnungen_;    // the cells marked as refused
   Praesentation* praesentation_ = nullptr;
+  Fenstergroesse* fenstergroesse_ = nullptr;
 };
 
 }  // namespace lumora::app

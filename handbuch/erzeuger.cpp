@@ -162,6 +162,9 @@ const std::map<QString, QString>& EnglischeBefehle() {
       {QStringLiteral("Wiederholen"), QStringLiteral("Redo")},
       {QStringLiteral("Konvergenz …"), QStringLiteral("Convergence …")},
       {QStringLiteral("Präsentation"), QStringLiteral("Presentation")},
+      {QStringLiteral("Originalgröße"), QStringLiteral("Original size")},
+      {QStringLiteral("Vergrößern"), QStringLiteral("Zoom in")},
+      {QStringLiteral("Verkleinern"), QStringLiteral("Zoom out")},
       {QStringLiteral("Handbuch"), QStringLiteral("Handbook")},
   };
   return namen;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "toolkit/canvas.h"
+#include "toolkit/massstab.h"
 #include "toolkit/vergroesserung.h"
 
 #include "toolkit/zugang.h"
@@ -77,10 +78,11 @@ void PaintBox::paintEvent(QPaintEvent* /*ereignis*/) {
     // Over the picture on the screen only, never into it.
     const QColor farbe = palette().color(QPalette::Active, QPalette::Highlight);
     const QRect r = rect();
-    maler.fillRect(r.left(), r.top(), r.width(), kFokusrahmen, farbe);
-    maler.fillRect(r.left(), r.bottom() + 1 - kFokusrahmen, r.width(), kFokusrahmen, farbe);
-    maler.fillRect(r.left(), r.top(), kFokusrahmen, r.height(), farbe);
-    maler.fillRect(r.right() + 1 - kFokusrahmen, r.top(), kFokusrahmen, r.height(), farbe);
+    const int rand = Real(kFokusrahmen, Massstab(this));
+    maler.fillRect(r.left(), r.top(), r.width(), rand, farbe);
+    maler.fillRect(r.left(), r.bottom() + 1 - rand, r.width(), rand, farbe);
+    maler.fillRect(r.left(), r.top(), rand, r.height(), farbe);
+    maler.fillRect(r.right() + 1 - rand, r.top(), rand, r.height(), farbe);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "toolkit/massstab.h"
 #include "toolkit/zugang.h"
 
 namespace lumora::toolkit {
@@ -40,36 +41,38 @@ void Panel::Ausrichten(QWidget* kind, Ausrichtung ausrichtung) {
 }
 
 void Panel::Anordnen() {
-  QRect rest = contentsRect();
+  // In logical pixels: the panel's scale turns the result into the real one.
+  QRect rest(QPoint(0, 0), Groesse(this));
   constexpr std::array<Ausrichtung, 5> kReihenfolge = {
       Ausrichtung::Oben, Ausrichtung::Unten, Ausrichtung::Links, Ausrichtung::Rechts, Ausrichtung::Fuellen};
   for (Ausrichtung gruppe : kReihenfolge) {
     for (const Eintrag& e : ausgerichtet_) {
       QWidget* kind = e.kind.data();
       if (kind == nullptr || e.ausrichtung != gruppe || kind->isHidden()) continue;
+      const QSize eigen = Groesse(kind);
       QRect ziel;
       switch (gruppe) {
         case Ausrichtung::Oben: {
-          const int h = std::min(kind->height(), std::max(rest.height(), 0));
-          ziel = QRect(rest.left(), rest.top(), rest.width(), kind->height());
+          const int h = std::min(eigen.height(), std::max(rest.height(), 0));
+          ziel = QRect(rest.left(), rest.top(), rest.width(), eigen.height());
           rest.setTop(rest.top() + h);
           break;
         }
         case Ausrichtung::Unten: {
-          const int h = std::min(kind->height(), std::max(rest.height(), 0));
-          ziel = QRect(rest.left(), rest.bottom() + 1 - kind->height(), rest.width(), kind->height());
+          const int h = std::min(eigen.height(), std::max(rest.height(), 0));
+          ziel = QRect(rest.left(), rest.bottom() + 1 - eigen.height(), rest.width(), eigen.height());
           rest.setBottom(rest.bottom() - h);
           break;
         }
         case Ausrichtung::Links: {
-          const int w = std::min(kind->width(), std::max(rest.width(), 0));
-          ziel = QRect(rest.left(), rest.top(), kind->width(), rest.height());
+          const int w = std::min(eigen.width(), std::max(rest.width(), 0));
+          ziel = QRect(rest.left(), rest.top(), eigen.width(), rest.height());
           rest.setLeft(rest.left() + w);
           break;
         }
         case Ausrichtung::Rechts: {
-          const int w = std::min(kind->width(), std::max(rest.width(), 0));
-          ziel = QRect(rest.right() + 1 - kind->width(), rest.top(), kind->width(), rest.height());
+          const int w = std::min(eigen.width(), std::max(rest.width(), 0));
+          ziel = QRect(rest.right() + 1 - eigen.width(), rest.top(), eigen.width(), rest.height());
           rest.setRight(rest.right() - w);
           break;
         }
@@ -77,8 +80,8 @@ void Panel::Anordnen() {
           ziel = QRect(rest.topLeft(), QSize(std::max(rest.width(), 0), std::max(rest.height(), 0)));
           break;
       }
-      const bool neu = kind->geometry() != ziel;
-      kind->setGeometry(ziel);
+      const bool neu = Geometrie(kind) != ziel;
+      SetzeGeometrie(kind, ziel);
       // A hidden window delivers no resize events yet; lay nested panels out now.
       if (auto* panel = qobject_cast<Panel*>(kind); panel != nullptr && (neu || !panel->isVisible()))
         panel->Anordnen();
@@ -125,6 +128,8 @@ void Panel::Abgleichen() {
   }
 }
 
+void Panel::MerkeGroesse() { gemeldet_ = Groesse(this); }
+
 void Panel::SetzeFarbe(QColor farbe) {
   farbe_ = farbe;
   update();
@@ -148,8 +153,9 @@ void Panel::SetzeBeschriftungLinks(bool links) {
 void Panel::resizeEvent(QResizeEvent* ereignis) {
   QWidget::resizeEvent(ereignis);
   Anordnen();
-  if (BeiGroessenaenderung && size() != gemeldet_) {
-    gemeldet_ = size();
+  // The logical size: a new scale is no new size.
+  if (BeiGroessenaenderung && Groesse(this) != gemeldet_) {
+    gemeldet_ = Groesse(this);
     BeiGroessenaenderung();
   }
 }
@@ -194,12 +200,16 @@ void NeuAnordnen(QWidget* steuerelement) {
 }  // namespace
 
 void SetzeHoehe(QWidget* steuerelement, int hoehe) {
-  steuerelement->resize(steuerelement->width(), std::max(hoehe, 0));
+  QRect r = Geometrie(steuerelement);
+  r.setHeight(std::max(hoehe, 0));
+  SetzeGeometrie(steuerelement, r);
   NeuAnordnen(steuerelement);
 }
 
 void SetzeBreite(QWidget* steuerelement, int breite) {
-  steuerelement->resize(std::max(breite, 0), steuerelement->height());
+  QRect r = Geometrie(steuerelement);
+  r.setWidth(std::max(breite, 0));
+  SetzeGeometrie(steuerelement, r);
   NeuAnordnen(steuerelement);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panels with edge alignment: children aligned top, bottom, left, right or
+// Panels with edge alignment, in logical pixels (massstab.h): children aligned top, bottom, left, right or
 // filling the rest take their room from the panel in that order of groups,
 // and within a group in the order they were aligned; a hidden child takes no
 // room. Children without alignment keep the geometry they are given.
@@ -49,10 +49,10 @@ class Panel : public QWidget {
   QList<QWidget*> GezeigteKinder() const;
   bool Zeigt(const QWidget* kind) const;
 
-  // Resize event; raised only when the size really changed since the last
-  // time it was raised (or since MerkeGroesse).
+  // Resize event; raised only when the logical size really changed since the
+  // last time it was raised (or since MerkeGroesse).
   std::function<void()> BeiGroessenaenderung;
-  void MerkeGroesse() { gemeldet_ = size(); }
+  void MerkeGroesse();
 
  protected:
   void resizeEvent(QResizeEvent* ereignis) override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "toolkit/fokusrahmen.h"
+#include "toolkit/massstab.h"
 #include "toolkit/zugang.h"
 
 namespace lumora::toolkit {
@@ -105,7 +106,7 @@ void SpinEdit::Uebernehmen() {
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* /*ereignis*/) {
-  const int knopfbreite = std::min(15, width() / 2);
+  const int knopfbreite = std::min(Real(15, Massstab(this)), width() / 2);
   feld_->setGeometry(0, 0, width() - knopfbreite, height());
   knopf_->setGeometry(width() - knopfbreite, 0, knopfbreite, height());
 }

@@ -11,6 +11,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "toolkit/massstab.h"
+
 namespace lumora::toolkit {
 
 namespace {
@@ -27,18 +29,22 @@ class Zellenmaler : public QStyledItemDelegate {
       return;
     }
     // At the ratio of the device the cell goes to: on a scaled screen the
-    // cell is drawn at the screen's resolution, not magnified.
+    // cell is drawn at the screen's resolution, not magnified. In a scaled
+    // window the cell's logical rectangle is drawn at z times that ratio, so
+    // it fills the real cell.
+    const qreal z = Massstab(tabelle_);
+    const QRect logisch = Logisch(option.rect, z);
     Bitmap zelle;
-    zelle.SetzeGroesse(option.rect.width(), option.rect.height(), maler->device()->devicePixelRatio());
+    zelle.SetzeGroesse(logisch.width(), logisch.height(), maler->device()->devicePixelRatio() * z);
     {
       QPainter eigen(&zelle.Bild());
       QStyleOptionViewItem verschoben(option);
       verschoben.rect.moveTo(0, 0);
       QStyledItemDelegate::paint(&eigen, verschoben, index);
     }
-    zelle.Leinwand().SetzeUrsprung(-option.rect.topLeft());
+    zelle.Leinwand().SetzeUrsprung(-logisch.topLeft());
     const bool ausgewaehlt = option.state.testFlag(QStyle::State_Selected);
-    tabelle_->BeimZeichnen(index.column(), index.row() + 1, option.rect, ausgewaehlt, zelle.Leinwand());
+    tabelle_->BeimZeichnen(index.column(), index.row() + 1, logisch, ausgewaehlt, zelle.Leinwand());
     maler->drawImage(option.rect.topLeft(), zelle.Bild());
     // The cell drawing covers the grid's own focus frame; draw it again on top.
     if (option.state.testFlag(QStyle::State_HasFocus)) {
@@ -127,14 +133,29 @@ void StringGrid::AlleZellenAnlegen() {
 }
 
 void StringGrid::SetzeStandardSpaltenbreite(int breite) {
-  horizontalHeader()->setDefaultSectionSize(breite);
-  for (int spalte = 0; spalte < columnCount(); ++spalte) setColumnWidth(spalte, breite);
+  spaltenbreite_ = breite;
+  MassstabAnwenden();
 }
 
 void StringGrid::SetzeStandardZeilenhoehe(int hoehe) {
   verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(hoehe);
-  horizontalHeader()->setFixedHeight(hoehe + 1);
+  zeilenhoehe_ = hoehe;
+  MassstabAnwenden();
+}
+
+void StringGrid::MassstabAnwenden() {
+  const qreal z = Massstab(this);
+  if (spaltenbreite_ > 0) {
+    const int breite = Real(spaltenbreite_, z);
+    horizontalHeader()->setDefaultSectionSize(breite);
+    for (int spalte = 0; spalte < columnCount(); ++spalte) setColumnWidth(spalte, breite);
+  }
+  if (zeilenhoehe_ > 0) {
+    const int hoehe = Real(zeilenhoehe_, z);
+    verticalHeader()->setDefaultSectionSize(hoehe);
+    for (int zeile = 0; zeile < rowCount(); ++zeile) setRowHeight(zeile, hoehe);
+    horizontalHeader()->setFixedHeight(Real(zeilenhoehe_ + 1, z));
+  }
 }
 
 QTableWidgetItem* StringGrid::Eintrag(int spalte, int zeile) {

@@ -33,12 +33,15 @@ class StringGrid : public QTableWidget {
   void SetzeZeilenzahl(int anzahl);
   void SetzeStandardSpaltenbreite(int breite);
   void SetzeStandardZeilenhoehe(int hoehe);
+  // Column widths and row heights are logical; the grid's cells take the
+  // scale of its window (massstab.h).
+  void MassstabAnwenden();
   // Ground of the in-place editor; without it the editor takes the grid's.
   void SetzeEditorfarbe(const QColor& farbe) { editorfarbe_ = farbe; }
   QColor Editorfarbe() const { return editorfarbe_; }
 
   // Cell drawing: called after the grid's own drawing of the cell, with a
-  // canvas in the grid's coordinates and the cell's rectangle.
+  // canvas in the grid's logical coordinates and the cell's rectangle.
   std::function<void(int spalte, int zeile, QRect rechteck, bool ausgewaehlt, Canvas& leinwand)> BeimZeichnen;
   // The user moved into a cell (mouse, arrow keys or Tab); moves made by the
   // program (first current cell, new row count) raise nothing.
@@ -69,6 +72,8 @@ class StringGrid : public QTableWidget {
   // Moves the focus on to the control after (vor) or before the grid.
   bool Verlassen(bool vor);
   int zeilenzahl_ = 1;
+  int spaltenbreite_ = 0;  // logical; 0 while the grid keeps Qt's
+  int zeilenhoehe_ = 0;
   QStringList kopf_;
   QColor editorfarbe_;
   bool vomBenutzer_ = false;  // set while a user's key or mouse event is handled

@@ -61,12 +61,15 @@ struct Groesse {
   qreal schirm = verhaeltnis;  // the screen's ratio
 };
 
-// The last: the presentation mode on a 2560 x 1440 screen of ratio 1, the
-// panel drawn at z = 1440 / 690 (1724 x 1379 device pixels) and shown pixel
-// for pixel.
+// The last two: the window scaled by z = 1,5 on a screen of ratio 1 (its
+// frame drawn to 1,5 times the size), the panel drawn at 1,5 (1239 x 992
+// device pixels); and the presentation mode on a 2560 x 1440 screen of ratio
+// 1, the panel drawn at z = 1440 / 690 (1724 x 1379 device pixels). Both are
+// shown pixel for pixel.
 const Groesse Groessen[] = {{"826x661", 826, 661, 1},
                             {"3840x2160", 3840, 2160, 1},
                             {"826x661@2", 826, 661, 2},
+                            {"826x661@1.5", 826, 661, 1.5, 1},
                             {"826x661@2.087", 826, 661, 1440.0 / 690, 1}};
 
 // An image of the size's device pixels that carries its ratio.

@@ -22,6 +22,7 @@
 
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "toolkit/massstab.h"
 
 namespace {
 
@@ -263,8 +264,9 @@ TEST_F(Zugang, CutOffControlsAreSwitchedOffAndLeftOut) {
   EXPECT_TRUE(f->R3->isChecked() || f->r1->isChecked() || f->R2->isChecked());
   EXPECT_FALSE(f->R4->isChecked());
 
-  // A window wide enough shows the axes button, named.
-  f->resize(1100, 690);
+  // The axes button lies beyond the layout's width at every size of the
+  // window; placed inside the title bar it is switched on, named.
+  lumora::toolkit::SetzeGeometrie(f->S14, {975, 2, 24, 24});
   QCoreApplication::processEvents();
   EXPECT_TRUE(f->S14->isEnabled());
   EXPECT_TRUE(Erreichbar(f->S14));

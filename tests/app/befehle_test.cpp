@@ -35,6 +35,7 @@
 #include "datei/konstruktion.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "toolkit/massstab.h"
 
 namespace lumora::app {
 // States print by their points and, in the function view, f, a, b and n.
@@ -350,16 +351,17 @@ TEST_F(Zustandsabbild, SaveAndOpenGiveTheSamePicture) {
   EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(Zustandsabbild, OpenedPointsKeepTheirCoordinatesAtAnotherScale) {
+TEST_F(Zustandsabbild, OpenedPointsKeepTheirCoordinatesInALargerWindow) {
   Druecken(199, 231);
   Bewegen(150, 200);
   Loslassen(150, 200);
   const QString pfad = Pfad(QStringLiteral("massstab.fassregel"));
   ASSERT_TRUE(b().KonstruktionSpeichern(pfad));
   const Zustand gespeichert = Jetzt();
-  f->resize(1201, 890);  // the plot grows; the origin moves, the unit stays 50 pixels
+  f->resize(1201, 890);  // the whole window grows; the plot's logical size stays
   QCoreApplication::processEvents();
-  ASSERT_NE(m::Achsenzeile(f->Modell().Faktor), 531);
+  ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
+  b().Rueckgaengig();
   ASSERT_TRUE(b().KonstruktionOeffnen(pfad));
   EXPECT_EQ(Jetzt().punkte, gespeichert.punkte);
   EXPECT_EQ(Jetzt().konstruktion.A, gespeichert.konstruktion.A);
@@ -482,7 +484,8 @@ class Rueckgaengig : public Befehlsfenster {
         {"table shown", nullptr, [](Befehlsfenster& t) { t.Klicken(t.f->CB7); }, "Tabelle anzeigen"},
         {"axes button",
          [](Befehlsfenster& t) {
-           t.f->resize(1100, 690);  // the button lies beyond the defined width
+           // The button lies beyond the layout's width; placed inside.
+           lumora::toolkit::SetzeGeometrie(t.f->S14, {975, 2, 24, 24});
            QCoreApplication::processEvents();
          },
          [](Befehlsfenster& t) { t.f->S14->click(); }, "Koordinatensystem"},
@@ -665,25 +668,19 @@ TEST_F(Rueckgaengig, ADragDuringARunJoinsIt) {
   EXPECT_EQ(Modell(2), (Punkt{512, 165}));
 }
 
-TEST_F(Rueckgaengig, NewSizeIsAStepAndUndoPutsThePointsBackWithoutAReset) {
+TEST_F(Rueckgaengig, NewSizeIsNoStepAndKeepsThePoints) {
   Druecken(199, 231);
   Bewegen(150, 200);
   Loslassen(150, 200);
   const Zustand gezogen = Jetzt();
-  f->resize(1201, 890);
-  QCoreApplication::processEvents();
   const double faktor = f->Modell().Faktor;
-  ASSERT_NE(faktor, 661.0 / 400.0);
-  ASSERT_EQ(Stapel().count(), 2);
-  EXPECT_EQ(Stapel().undoText(), QStringLiteral("Größe geändert"));
-  const int s200 = m::Skaliert(200, f->Modell().Faktor);
-  EXPECT_EQ(Modell(1), (Punkt{m::Skaliert(90, f->Modell().Faktor),
-                              m::Skaliert(140, f->Modell().Faktor)}));  // the reset's start position
-
-  b().Rueckgaengig();
-  EXPECT_EQ(f->Modell().Faktor, faktor);  // no reset: the scale stays the new one
-  EXPECT_EQ(Jetzt(), gezogen);            // same place from the origin, same coordinates
-  EXPECT_EQ(Modell(1), (Punkt{s200 + 100 - 331, m::Achsenzeile(f->Modell().Faktor) + 200 - 531}));
+  for (QSize groesse : {QSize(1201, 890), QSize(700, 483), QSize(1001, 690)}) {
+    f->resize(groesse);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->Modell().Faktor, faktor);
+    EXPECT_EQ(Stapel().count(), 1);
+    EXPECT_EQ(Jetzt(), gezogen);
+  }
   b().Rueckgaengig();
   EXPECT_EQ(Jetzt().konstruktion.A, (d::Koordinaten{-3.64, 6}));
 }
@@ -817,6 +814,10 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
       {"Konvergenz …", {QKeySequence(Qt::CTRL | Qt::Key_K)}},
       {nullptr, {}},
       {"Präsentation", {QKeySequence(Qt::Key_F11)}},
+      {nullptr, {}},
+      {"Originalgröße", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+      {"Vergrößern", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+      {"Verkleinern", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
       {"Handbuch", {QKeySequence(Qt::Key_F1)}},
   };
   const QList<QAction*> aktionen = menue->actions();

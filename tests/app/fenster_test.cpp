@@ -205,17 +205,20 @@ TEST_F(Fenster, NeuwertStopsTheSimulation) {
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));
 }
 
-TEST_F(Fenster, GrowingThePlotPanelResetsForTheNewSize) {
+TEST_F(Fenster, GrowingTheWindowScalesThePlotWithoutAReset) {
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
   f->Modell().Punkte[1] = {10, 20};
+  const double faktor = f->Modell().Faktor;
   f->resize(1201, 890);
   QCoreApplication::processEvents();
-  EXPECT_EQ(f->PaintBox1->size(), QSize(1026, 861));
-  EXPECT_EQ(f->Modell().Faktor, static_cast<double>(861.0L / 400.0L));
-  EXPECT_EQ(f->Modell().Punkte[1].x, m::Skaliert(90, f->Modell().Faktor));
-  EXPECT_EQ(f->Modell().Punkte[1].y, m::Skaliert(140, f->Modell().Faktor));
-  EXPECT_EQ(f->Puffer()->Breite(), 1026);
+  // z = 1201 / 1001: the box grows by it, the model keeps the defined size.
+  EXPECT_EQ(f->PaintBox1->size(), QSize(991, 793));
+  EXPECT_EQ(f->Modell().Faktor, faktor);
+  EXPECT_EQ(f->Modell().Punkte[1].x, 10);
+  EXPECT_EQ(f->Modell().Punkte[1].y, 20);
+  EXPECT_EQ(f->Puffer()->Breite(), 826);
+  EXPECT_DOUBLE_EQ(f->Puffer()->Verhaeltnis(), 1201.0 / 1001);
 }
 
 TEST_F(Fenster, ShowingTheTableShortensTheBoxWithoutReset) {

@@ -573,16 +573,16 @@ TEST_F(Funktionsansicht, SimulationMovesTheChosenPointAlongTheCurve) {
   EXPECT_EQ(f->Modell().StelleA, -1.98);
 }
 
-TEST_F(Funktionsansicht, ResizeResetsAAndBButKeepsFAndN) {
+TEST_F(Funktionsansicht, ResizeKeepsFABAndN) {
   f->Funktionsteil().Setzen({QStringLiteral("X^2"), 0.5, 1.5, 4});
   f->resize(1201, 890);
   QCoreApplication::processEvents();
   EXPECT_EQ(f->Modell().Modulnummer, m::Funktionsmodul);
-  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X^2"), -2, 2, 4}));
+  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X^2"), 0.5, 1.5, 4}));
   // A visit to the other view keeps all of it.
   Waehlen(Qt::Key_Up);
   Waehlen(Qt::Key_Down);
-  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X^2"), -2, 2, 4}));
+  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("X^2"), 0.5, 1.5, 4}));
 }
 
 // Each view keeps its own work for the whole session: the parabola view its
@@ -621,14 +621,13 @@ TEST_F(Funktionsansicht, EachViewKeepsItsWorkWhileTheOtherIsShown) {
   Fertig();
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("f(X) = 1/X"), QPoint(10, 10), kRot));
 
-  // A new size resets the function view's a and b, not the parabola's B:
-  // it comes back at the same coordinates, in the new scale.
+  // A new size of the window keeps both views' work.
   f->resize(1201, 890);
   QCoreApplication::processEvents();
-  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("1/X"), -2, 2, 4}));
+  EXPECT_EQ(f->Funktionsteil().Lesen(), funktion);
   Waehlen(Qt::Key_Up);
-  EXPECT_EQ(f->Modell().Punkte[2].x - m::Skaliert(200, f->Modell().Faktor), b.x - 331);
-  EXPECT_EQ(f->Modell().Punkte[2].y - m::Achsenzeile(f->Modell().Faktor), b.y - 531);
+  EXPECT_EQ(f->Modell().Punkte[2].x, b.x);
+  EXPECT_EQ(f->Modell().Punkte[2].y, b.y);
 
   // A construction of the parabola view opened from a file sets that view.
   lumora::datei::Konstruktion k;
@@ -636,7 +635,7 @@ TEST_F(Funktionsansicht, EachViewKeepsItsWorkWhileTheOtherIsShown) {
   lumora::app::KonstruktionAnwenden(*f, k);
   EXPECT_EQ(f->Modell().Punkte[1].x, m::Skaliert(200, f->Modell().Faktor) - 50);
   Waehlen(Qt::Key_Down);
-  EXPECT_EQ(f->Funktionsteil().Lesen(), (Funktionseinstellung{QStringLiteral("1/X"), -2, 2, 4}));
+  EXPECT_EQ(f->Funktionsteil().Lesen(), funktion);
 }
 
 TEST_F(Funktionsansicht, StateAsAValueForFilesAndUndo) {

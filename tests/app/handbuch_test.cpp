@@ -322,6 +322,9 @@ TEST_F(Handbuch, TheKeysChapterListsEveryCommandOfTheMenu) {
       {QStringLiteral("Wiederholen"), QStringLiteral("<kbd>Strg+Umschalt+Z</kbd> oder <kbd>Strg+Y</kbd>")},
       {QStringLiteral("Konvergenz …"), QStringLiteral("<kbd>Strg+K</kbd>")},
       {QStringLiteral("Präsentation"), QStringLiteral("<kbd>F11</kbd>")},
+      {QStringLiteral("Originalgröße"), QStringLiteral("<kbd>Strg+0</kbd>")},
+      {QStringLiteral("Vergrößern"), QStringLiteral("<kbd>Strg++</kbd> oder <kbd>Strg+=</kbd>")},
+      {QStringLiteral("Verkleinern"), QStringLiteral("<kbd>Strg+-</kbd>")},
       {QStringLiteral("Handbuch"), QStringLiteral("<kbd>F1</kbd>")},
   };
   EXPECT_EQ(zeilen.size(), static_cast<qsizetype>(erwartet.size()));

@@ -15,6 +15,7 @@
 
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "toolkit/massstab.h"
 
 namespace lumora::model {
 // Points print by their coordinates in these tests.
@@ -233,8 +234,9 @@ TEST_F(Steuerung, AxisNumbersFollowAchsenbeschriftung) {
   EXPECT_GT(Pixelzahl(eins, kSchwarz), 0);
 }
 
-TEST_F(Steuerung, AxesButtonSwitchesTheAxesWhenTheWindowIsWider) {
-  f->resize(1201, 890);
+TEST_F(Steuerung, AxesButtonSwitchesTheAxesWhenInsideTheTitleBar) {
+  // It lies beyond the layout's width at every size of the window.
+  lumora::toolkit::SetzeGeometrie(f->S14, {975, 2, 24, 24});
   QCoreApplication::processEvents();
   ASSERT_TRUE(f->S14->isVisible());
   const int zeile = m::Achsenzeile(f->Modell().Faktor);
@@ -323,13 +325,17 @@ TEST_F(Simulation, DelayTakesEffectAtOnceOnlyWhileRunning) {
   QTest::mouseClick(f->D2, Qt::LeftButton);
 }
 
-TEST_F(Simulation, DirectionSurvivesARestartAndAResizeStopsIt) {
+TEST_F(Simulation, DirectionSurvivesARestartAndAResizeKeepsItRunning) {
   f->Modell().Richtung = false;
   QTest::mouseClick(f->D2, Qt::LeftButton);
   f->Timer1Timer();
   EXPECT_EQ(A().y, 230);  // continues upward
   f->resize(1201, 890);
   QCoreApplication::processEvents();
+  EXPECT_TRUE(f->Modell().Simulationslauf);
+  EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
+  // A reset stops it; the direction stays.
+  f->Neuwert();
   EXPECT_FALSE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->Timer1->Intervall(), 0);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Simulation"));

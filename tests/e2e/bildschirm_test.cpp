@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on screens of its own: at a scale of 2, in the
-// presentation mode on a 2560 x 1440 screen under Openbox, and its frame under
-// Openbox (a drag on the corner keeps the size, maximise and restore work).
+// presentation mode on a 2560 x 1440 screen under Openbox, its frame under
+// Openbox (a drag on the corner scales the whole window, maximise and restore
+// work, the construction stays), and opening on small and scaled screens.
 // Positions come from the screenshots, not from what the window manager
 // reports.
 #include <gtest/gtest.h>
@@ -27,6 +28,13 @@ constexpr QRgb kGrau = qRgb(0xF0, 0xF0, 0xF0);
 // the axes on plot row 531 and column 381, A at (199, 231).
 constexpr int kPlotOben = 27;
 constexpr QPoint kA(199, 231);
+
+// A logical rectangle at scale z, its edges rounded.
+QRect Real(QRect r, qreal z) {
+  const int links = qRound(r.left() * z);
+  const int oben = qRound(r.top() * z);
+  return {links, oben, qRound((r.left() + r.width()) * z) - links, qRound((r.top() + r.height()) * z) - oben};
+}
 
 std::string Aufbewahren(const QImage& bild, const char* name) {
   const QString pfad = QDir::temp().filePath(QStringLiteral("lumora-e2e-%1.png").arg(QLatin1String(name)));
@@ -163,10 +171,16 @@ class EigenerBildschirm : public ::testing::Test {
   QImage bild;
 };
 
+// The presentation on a 2560 x 1440 screen: the whole layout at
+// z = 1440 / 690, centred, grey bars left and right.
+const qreal kPraesentationsfaktor = std::min(2560.0 / 1001, 1440.0 / 690);
+const int kPraesentationLinks = (2560 - qRound(1001 * kPraesentationsfaktor)) / 2;
+int InPraesentation(double logisch) { return kPraesentationLinks + qRound(logisch * kPraesentationsfaktor); }
+
 // The enlarged start picture of the presentation on the whole screen: both
 // axes long, with white plot on both sides at every tenth along them (a
 // frame half painted over the old window shows black or the old picture
-// there), the column's grey at the right edge, the plot's corners white.
+// there), the column's grey right of the plot, the plot's corners white.
 bool PraesentationGezeigt(const QImage& b) {
   if (b.size() != QSize(2560, 1440)) return false;
   const Achse x = AchseImBild(b, true);
@@ -181,9 +195,32 @@ bool PraesentationGezeigt(const QImage& b) {
     frei += AchseMitWeissDaneben(b, false, y.stelle, dy, {y.anfang + y.laenge * i / 10 + 3});
   }
   // Inside the focus frame, which lines the plot's edges.
-  return frei >= 14 && b.pixel(2560 - 170, 40) == kGrau && b.pixel(2560 - 170, 200) == kGrau &&
-         b.pixel(10, 40) == kWeiss && b.pixel(10, 1425) == kWeiss && b.pixel(2560 - 200, 1425) == kWeiss;
+  return frei >= 14 && b.pixel(InPraesentation(830), 40) == kGrau &&
+         b.pixel(InPraesentation(830), 200) == kGrau && b.pixel(InPraesentation(10), 80) == kWeiss &&
+         b.pixel(InPraesentation(10), 1425) == kWeiss && b.pixel(InPraesentation(800), 1425) == kWeiss;
 }
+
+// A push button's rectangle in a picture of the grey column: from outside
+// the `erwartet` one (by `spiel` pixels), the first pixels that are not the
+// column's grey, along its middle row and along a column just inside its
+// left edge (clear of its caption).
+QRect Knopfrechteck(const QImage& b, QRect erwartet, int spiel) {
+  const auto grau = [&b](int x, int y) { return b.pixel(x, y) == kGrau; };
+  const int mitte = erwartet.center().y();
+  int links = erwartet.left() - spiel;
+  while (links < erwartet.right() && grau(links, mitte)) ++links;
+  int rechts = erwartet.right() + spiel;
+  while (rechts > links && grau(rechts, mitte)) --rechts;
+  const int spalte = links + 3;
+  int oben = erwartet.top() - spiel;
+  while (oben < erwartet.bottom() && grau(spalte, oben)) ++oben;
+  int unten = erwartet.bottom() + spiel;
+  while (unten > oben && grau(spalte, unten)) --unten;
+  return {QPoint(links, oben), QPoint(rechts, unten)};
+}
+
+// The "Simulation" button at its defined place in the client at z = 1.
+constexpr QRect kSimulation(860, 111, 105, 25);
 
 TEST_F(EigenerBildschirm, AtScale2TheClientIs2002By1380WithTwoPixelLinesAndSharpTexts) {
   Oeffnen({2560, 1600}, false);
@@ -245,6 +282,7 @@ TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTh
     maler.end();
     EXPECT_FALSE(PraesentationGezeigt(halb));
   }
+  const int links = kPraesentationLinks;
   // The axes, found in the picture: z times as long, at least two pixels thick.
   const Achse xachse = AchseImBild(gross, true);
   const Achse yachse = AchseImBild(gross, false);
@@ -257,9 +295,15 @@ TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTh
   const QPoint kreuz(yachse.stelle, xachse.stelle);
   const QPoint a = kreuz + QPoint(qRound((249 - 381) * z), qRound((181 - 531) * z));
   EXPECT_TRUE(RoteScheibeNahe(gross, a, 3, 2)) << Aufbewahren(gross, "praesentation");
-  // The column keeps its size at the right edge: its grey from x = 2560 - 175.
-  EXPECT_EQ(gross.pixel(2560 - 170, 40), kGrau);
-  EXPECT_EQ(gross.pixel(2560 - 180, 700), kWeiss);
+  // The column grows with the plot: its grey from the plot's right edge, and
+  // the "Simulation" button z times as large.
+  EXPECT_EQ(gross.pixel(InPraesentation(826) + 2, qRound(31 * z)), kGrau);  // the column's top spacer
+  EXPECT_EQ(gross.pixel(InPraesentation(826) - 8, 700), kWeiss);
+  const QRect knopf = Knopfrechteck(
+      gross, QRect(QPoint(InPraesentation(860), qRound(111 * z)), QSize(qRound(105 * z), qRound(25 * z))), 8);
+  EXPECT_NEAR(knopf.width(), 105 * z, 3) << Aufbewahren(gross, "praesentation");
+  EXPECT_NEAR(knopf.height(), 25 * z, 3);
+  EXPECT_NEAR(knopf.left(), links + 860 * z, 3);
 
   // A drag on the large picture moves A by the logical distance.
   const QPoint schritt(104, 52);
@@ -273,48 +317,118 @@ TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTh
   EXPECT_TRUE(RoteScheibeNahe(zurueck, neu, 1, 1)) << Aufbewahren(zurueck, "nach-praesentation");
 }
 
-TEST_F(EigenerBildschirm, TheFrameKeepsItsSizeWhenDraggedAndStillMaximisesAndRestores) {
-  Oeffnen({1280, 1024}, true);
+// Where A's marker lies in a client of `groesse` that shows the layout at
+// z = min(w / 1001, h / 690), centred, when A is at plot pixel `a`.
+QPoint ImClient(QSize groesse, QPoint a) {
+  const qreal z = std::min(groesse.width() / 1001.0, groesse.height() / 690.0);
+  const QPoint ursprung((groesse.width() - qRound(1001 * z)) / 2, (groesse.height() - qRound(690 * z)) / 2);
+  return ursprung + QPoint(qRound((a.x() + 0.5) * z), qRound((a.y() + kPlotOben + 0.5) * z));
+}
+
+TEST_F(EigenerBildschirm, TheFrameScalesTheWholeWindowAndMaximiseAndRestoreKeepTheConstruction) {
+  Oeffnen({2560, 1600}, true);
   Starten({1001, 690}, [](const QImage& b) { return FensterGezeigt(b); });
   ASSERT_TRUE(Ziehen(fenster, kA + QPoint(0, kPlotOben), QPoint(249, 181 + kPlotOben)));
   Pause(300);
+  const QRect knopf1 = Knopfrechteck(Bildschirmfoto(fenster), kSimulation, 4);
+  ASSERT_LE((knopf1.size() - kSimulation.size()).width(), 1);
 
   // The frame around the client, from a picture of the whole screen.
   const QImage schirm = Bildschirmfoto(QStringLiteral("root"));
   const auto ecke = Clientecke(schirm);
   ASSERT_TRUE(ecke.has_value()) << Aufbewahren(schirm, "rahmen");
-  // Openbox's handle with its corner grips lies under the client.
+  // Openbox's handle with its corner grips lies under the client: drawn to
+  // about 1,5 times the size.
   const QPoint griff = *ecke + QPoint(1001 - 6, 690 + 2);
-  ASSERT_TRUE(ZiehenAufDemSchirm(griff, griff + QPoint(150, 120)));
+  ASSERT_TRUE(ZiehenAufDemSchirm(griff, griff + QPoint(500, 345)));
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster).value_or(QSize()).width() > 1400; }));
   Pause(500);
-  EXPECT_EQ(Fenstergroesse(fenster), QSize(1001, 690));
-  const QImage nachZug = Bildschirmfoto(fenster);
-  EXPECT_EQ(nachZug.size(), QSize(1001, 690));
-  EXPECT_TRUE(RoteScheibe(nachZug, QPoint(249, 181 + kPlotOben), 1))
-      << "no reset: " << Aufbewahren(nachZug, "rahmen-zug");
-  // The left edge neither.
-  ASSERT_TRUE(ZiehenAufDemSchirm(*ecke + QPoint(-1, 300), *ecke + QPoint(-120, 300)));
-  Pause(500);
-  EXPECT_EQ(Fenstergroesse(fenster), QSize(1001, 690));
+  const QSize gross = Fenstergroesse(fenster).value_or(QSize());
+  const qreal z = std::min(gross.width() / 1001.0, gross.height() / 690.0);
+  EXPECT_NEAR(z, 1.5, 0.02);
+  const QImage nachZug = BildWenn(fenster, [&](const QImage& b) {
+    return b.size() == gross && RoteScheibeNahe(b, ImClient(gross, {249, 181}), 2, 2);
+  });
+  EXPECT_TRUE(RoteScheibeNahe(nachZug, ImClient(gross, {249, 181}), 2, 2))
+      << "the construction stays: " << Aufbewahren(nachZug, "rahmen-zug");
+  // The "Simulation" button z times as large, within 2 pixels.
+  const QPoint ursprung((gross.width() - qRound(1001 * z)) / 2, (gross.height() - qRound(690 * z)) / 2);
+  const QRect knopf = Knopfrechteck(nachZug, Real(kSimulation, z).translated(ursprung), 6);
+  EXPECT_NEAR(knopf.width(), knopf1.width() * z, 2) << Aufbewahren(nachZug, "rahmen-zug");
+  EXPECT_NEAR(knopf.height(), knopf1.height() * z, 2);
+  EXPECT_NEAR(knopf.left(), ursprung.x() + kSimulation.left() * z, 2);
+  EXPECT_NEAR(knopf.top(), ursprung.y() + kSimulation.top() * z, 2);
 
   // Maximise: a double click on Openbox's title bar above the client.
-  ASSERT_TRUE(Doppelklick(*ecke + QPoint(300, -10)));
-  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster).value_or(QSize()).width() == 1280; }))
+  const QImage vorher = Bildschirmfoto(QStringLiteral("root"));
+  const auto ecke2 = Clientecke(vorher);
+  ASSERT_TRUE(ecke2.has_value()) << Aufbewahren(vorher, "vor-maximieren");
+  ASSERT_TRUE(Doppelklick(*ecke2 + QPoint(300, -10)));
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster).value_or(QSize()).width() == 2560; }))
       << Aufbewahren(Bildschirmfoto(QStringLiteral("root")), "maximieren");
-  const QSize gross = Fenstergroesse(fenster).value_or(QSize());
-  EXPECT_GE(gross.height(), 1024 - 30);
+  const QSize maximiert = Fenstergroesse(fenster).value_or(QSize());
+  const QImage voll = BildWenn(fenster, [&](const QImage& b) {
+    return b.size() == maximiert && RoteScheibeNahe(b, ImClient(maximiert, {249, 181}), 2, 2);
+  });
+  EXPECT_TRUE(RoteScheibeNahe(voll, ImClient(maximiert, {249, 181}), 2, 2)) << Aufbewahren(voll, "maximiert");
 
   // Restore through the title bar again, now at the top of the screen.
-  const QImage maximiert = Bildschirmfoto(QStringLiteral("root"));
-  const auto oben = Clientecke(maximiert);
-  ASSERT_TRUE(oben.has_value()) << Aufbewahren(maximiert, "maximiert");
-  ASSERT_TRUE(Doppelklick(*oben + QPoint(300, -10)));
-  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == QSize(1001, 690); }));
-  // Both changes of size reset the construction: A is back at its start.
-  const QImage wieder = BildWenn(fenster, [](const QImage& b) {
-    return FensterGezeigt(b) && RoteScheibe(b, kA + QPoint(0, kPlotOben), 1);
+  const QImage oben = Bildschirmfoto(QStringLiteral("root"));
+  const auto ecke3 = Clientecke(oben);
+  ASSERT_TRUE(ecke3.has_value()) << Aufbewahren(oben, "maximiert");
+  ASSERT_TRUE(Doppelklick(*ecke3 + QPoint(300, -10)));
+  ASSERT_TRUE(Warten([&] { return Fenstergroesse(fenster) == gross; }));
+  const QImage wieder = BildWenn(fenster, [&](const QImage& b) {
+    return b.size() == gross && RoteScheibeNahe(b, ImClient(gross, {249, 181}), 2, 2);
   });
-  EXPECT_TRUE(RoteScheibe(wieder, kA + QPoint(0, kPlotOben), 1)) << Aufbewahren(wieder, "wiederhergestellt");
+  EXPECT_TRUE(RoteScheibeNahe(wieder, ImClient(gross, {249, 181}), 2, 2))
+      << Aufbewahren(wieder, "wiederhergestellt");
 }
+
+// On a screen too small for the window at z = 1 (in logical pixels) it opens
+// smaller, as a whole on the screen: its frame's top and the client's bottom
+// right corner inside.
+struct KleinerSchirm {
+  const char* name;
+  QSize bildschirm;
+  const char* faktor;
+};
+
+class Eroeffnung : public EigenerBildschirm, public ::testing::WithParamInterface<KleinerSchirm> {};
+
+TEST_P(Eroeffnung, TheWholeWindowIsOnTheScreen) {
+  const KleinerSchirm& s = GetParam();
+  Oeffnen(s.bildschirm, true);
+  Umgebungswert faktor("QT_SCALE_FACTOR", s.faktor);
+  ASSERT_TRUE(programm.Starten());
+  auto id = programm.Fenster();
+  ASSERT_TRUE(id.has_value()) << "window not found; stderr: " << programm.Fehlerausgabe().toStdString();
+  fenster = *id;
+  Pause(3500);  // the window is checked again once framed and placed
+  const QSize client = Fenstergroesse(fenster).value_or(QSize());
+  const qreal verhaeltnis = QByteArray(s.faktor).toDouble();
+  EXPECT_LT(client.width(), qRound(1001 * verhaeltnis)) << s.name;
+  const QImage schirm = Bildschirmfoto(QStringLiteral("root"));
+  const auto ecke = Clientecke(schirm);
+  ASSERT_TRUE(ecke.has_value()) << Aufbewahren(schirm, s.name);
+  EXPECT_GE(ecke->y(), 10) << "the title bar above the client is on the screen: "
+                           << Aufbewahren(schirm, s.name);
+  EXPECT_GE(ecke->x(), 0);
+  EXPECT_LE(ecke->x() + client.width(), s.bildschirm.width()) << Aufbewahren(schirm, s.name);
+  EXPECT_LE(ecke->y() + client.height(), s.bildschirm.height()) << Aufbewahren(schirm, s.name);
+  // The whole layout is shown: the title bar's grey up to the right edge,
+  // the plot's white down to the bottom.
+  const QImage bild = Bildschirmfoto(fenster);
+  EXPECT_EQ(bild.pixel(client.width() - 3, 3), kGrau) << Aufbewahren(bild, s.name);
+  EXPECT_EQ(bild.pixel(client.width() / 2, client.height() - 3), kWeiss) << Aufbewahren(bild, s.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(KleineUndSkalierteSchirme, Eroeffnung,
+                         ::testing::Values(KleinerSchirm{"1366x768-1.25", {1366, 768}, "1.25"},
+                                           KleinerSchirm{"1920x1080-2", {1920, 1080}, "2"}),
+                         [](const auto& info) {
+                           return info.index == 0 ? std::string("Laptop1366")
+                                                  : std::string("Hochaufloesend1920");
+                         });
 
 }  // namespace

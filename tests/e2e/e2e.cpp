@@ -81,6 +81,7 @@ bool Programm::Starten() {
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   if (!umgebung.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
     umgebung.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+  if (einstellungen_.isValid()) umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen_.path());
   prozess_.setProcessEnvironment(umgebung);
   prozess_.start();
   return prozess_.waitForStarted(10000);

@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -90,6 +91,9 @@ class Programm {
  private:
   QString pfad_;
   QProcess prozess_;
+  // The program's settings (the window's size it remembers) of this run
+  // alone, not the user's.
+  QTemporaryDir einstellungen_;
 };
 
 // Screenshot of a window's client area.

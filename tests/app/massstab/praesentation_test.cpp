@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The presentation mode on a 2560 x 1440 screen: full screen, the plot drawn
-// larger by z while the model keeps its logical size, the mouse mapped back,
-// and leaving with the construction and a running simulation as they were.
+// The presentation mode on a 2560 x 1440 screen: full screen, the whole
+// window's content drawn larger by z while the model keeps its logical size,
+// the mouse mapped back, and leaving with the construction and a running
+// simulation as they were.
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 #include "massstab.h"
+#include "toolkit/massstab.h"
 #include "toolkit/vergroesserung.h"
 
 namespace m = lumora::model;
@@ -85,7 +87,8 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   ASSERT_TRUE(Vollbild());
   EXPECT_TRUE(f->Praesentationsmodus());
   EXPECT_TRUE(f->Praesentationsbefehl()->isChecked());
-  // The model keeps the panel's logical size; only the picture grows.
+  // The model keeps the panel's logical size; the picture grows with the
+  // whole window, the column as well.
   EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
   EXPECT_EQ(f->Masse().box, QSize(826, 661));
   EXPECT_DOUBLE_EQ(f->Masse().vergroesserung, z);
@@ -93,6 +96,8 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   EXPECT_EQ(Punkt(1), QPoint(200, 180));
   EXPECT_TRUE(f->Modell().Simulationslauf);
   EXPECT_EQ(f->D2->text(), QStringLiteral("Stopp"));
+  EXPECT_NEAR(f->D2->width(), 105 * z, 1);
+  EXPECT_EQ(f->D2->font().pixelSize(), std::lround(11 * z));
   // Drawn at z times the screen's ratio: the same device picture whatever
   // share of the 2560 x 1440 pixels the screen's scale takes.
   f->Darstellung();
@@ -112,7 +117,9 @@ TEST_F(Praesentation, F11EnlargesThePlotAndEscLeavesWithTheConstructionAsItWas) 
   for (int y = 0; y < puffer.height(); y += 3)
     for (int x = 0; x < puffer.width(); ++x)
       ASSERT_EQ(schirm.pixel(ursprung + QPoint(x, y)), puffer.pixel(x, y)) << x << "," << y;
-  EXPECT_EQ(schirm.pixel(ursprung - QPoint(1, 0)), kWeiss);
+  // The box grew with the window: the picture fills it.
+  EXPECT_LE(ursprung.x(), 1);
+  EXPECT_LE(ursprung.y(), 1);
 
   // The mouse works in the picture's logical pixels: A's square is larger on
   // the screen and the drag ends where the picture says.
@@ -151,7 +158,8 @@ TEST_F(Praesentation, TheTableKeepsItsRoomBelowTheEnlargedPlot) {
   ASSERT_TRUE(Vollbild());
   EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
   EXPECT_EQ(f->Masse().box, QSize(826, 543));
-  EXPECT_EQ(f->P18->height(), 118);
+  EXPECT_EQ(lumora::toolkit::Groesse(f->P18).height(), 118);
+  EXPECT_NEAR(f->P18->height(), 118 * z, 1);
   // The picture's shown part fits above the table.
   EXPECT_LE(Geraetekante(543, f->Puffer()->Verhaeltnis()), qRound(f->PaintBox1->height() * r));
   f->PraesentationUmschalten();
@@ -180,40 +188,39 @@ TEST_F(Praesentation, EscCancelsACellEditFirstAndThenLeaves) {
   ASSERT_TRUE(Normal());
 }
 
-// From a maximised window: the model keeps the maximised panel's size and
-// the window is maximised again afterwards.
+// From a maximised window: the model keeps the plot's logical size and the
+// window is maximised again afterwards.
 TEST_F(Praesentation, AMaximisedWindowComesBackMaximised) {
   f->showMaximized();
   ASSERT_TRUE(Warten([this] { return f->isMaximized() && f->size() != QSize(1001, 690); }));
-  const QSize panel = f->P12->size();
+  EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
   f->Modell().Punkte[1] = {100, 100};
   f->PraesentationUmschalten();
   ASSERT_TRUE(Vollbild());
-  EXPECT_EQ(f->Masse().flaeche, panel);
+  EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
   f->PraesentationUmschalten();
   ASSERT_TRUE(Warten([this] { return f->isMaximized() && !f->isFullScreen(); }));
-  ASSERT_TRUE(Warten([this, panel] { return f->P12->size() == panel; }));
+  EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
   EXPECT_EQ(Punkt(1), QPoint(100, 100));
 }
 
 // Taken out of full screen from outside (by the window manager, here into
-// the maximised state): the mode ends, and as the panel settles at a new
-// size the model is reset for it.
+// the maximised state): the mode ends, and the construction stays, at the
+// maximised window's scale.
 TEST_F(Praesentation, EndsWhenTheWindowLeavesFullScreenFromOutside) {
   f->Modell().Punkte[1] = {100, 100};
+  const double faktor = f->Modell().Faktor;
   f->PraesentationUmschalten();
   ASSERT_TRUE(Vollbild());
   f->setWindowState(Qt::WindowMaximized);
   EXPECT_FALSE(f->Praesentationsmodus());
   EXPECT_FALSE(f->Praesentationsbefehl()->isChecked());
   ASSERT_TRUE(Warten([this] { return f->isMaximized() && !f->isFullScreen(); }));
-  EXPECT_EQ(Punkt(1), QPoint(100, 100)) << "no reset before the size has settled";
-  ASSERT_TRUE(Warten([this] { return f->Modell().Punkte[1].x != 100; }));
-  const QSize box = f->PaintBox1->size();
-  EXPECT_NE(box, QSize(826, 661));
-  EXPECT_EQ(f->Modell().Faktor, static_cast<double>(std::min(box.width() / 400.0L, box.height() / 400.0L)));
-  EXPECT_EQ(Punkt(1), QPoint(m::Skaliert(90, f->Modell().Faktor), m::Skaliert(140, f->Modell().Faktor)));
-  EXPECT_EQ(f->Masse().flaeche, f->P12->size());
+  QTest::qWait(100);
+  EXPECT_EQ(Punkt(1), QPoint(100, 100));
+  EXPECT_EQ(f->Modell().Faktor, faktor);
+  EXPECT_EQ(f->Masse().flaeche, QSize(826, 661));
+  EXPECT_GT(lumora::toolkit::Massstab(f->PaintBox1), 1);
 }
 
 }  // namespace
