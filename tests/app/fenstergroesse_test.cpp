@@ -185,8 +185,8 @@ TEST_F(Massstab, ThePlotIsTheExportAtTheWindowsScale) {
     f->Darstellung();
     const QImage& bild = f->Puffer()->Bild();
     EXPECT_EQ(bild.devicePixelRatio(), z * f->devicePixelRatioF());
-    const QImage export_ = plot::Rasterbild(plot::Bildflaeche(f->CB1->isChecked(), f->CB2->isChecked()),
-                                            z * f->devicePixelRatioF());
+    const QImage export_ = plot::Rasterbild(
+        f->Modell(), plot::Bildflaeche(f->CB1->isChecked(), f->CB2->isChecked()), z * f->devicePixelRatioF());
     ASSERT_EQ(bild.size(), export_.size());
     EXPECT_TRUE(bild.convertToFormat(QImage::Format_RGB32) == export_.convertToFormat(QImage::Format_RGB32));
     // On the screen the box shows it pixel for pixel.

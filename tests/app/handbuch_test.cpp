@@ -147,9 +147,7 @@ class Handbuch : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   Handbuchfenster* Offen() const { return f->findChild<Handbuchfenster*>(); }
   QTextBrowser* Seite(Handbuchfenster* h) const {

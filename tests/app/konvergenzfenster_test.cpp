@@ -55,9 +55,7 @@ class Konvergenzlabor : public ::testing::Test {
       meldungen.append(meldung);
     };
   }
-  void TearDown() override {
-    f.reset();
-  }
+  void TearDown() override { f.reset(); }
 
   void Funktionen(const QString& formel, double a, double b, int n) {
     f->Funktionsteil().Setzen({formel, a, b, n});

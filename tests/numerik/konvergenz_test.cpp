@@ -31,7 +31,7 @@ const std::vector<int> Zweierpotenzen{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 102
 // X^4 on [0, 1], h = 1/n. Barrel rule: -(b-a)h^4/2880·f'''' = 1/(120 n^4).
 // Euler–Maclaurin with f' (1) - f'(0) = 4 and f'''(1) - f'''(0) = 24 ends
 // after h^4 for a quartic: T - I = h²/3 - h^4/30, M - I = -h²/6 + 7h^4/240.
-TEST_F(Konvergenztest, ViertePotenzGeschlosseneFormen) {
+TEST_F(Konvergenztest, FourthPowerClosedForms) {
   const Konvergenztabelle t = Tabelle("X^4", 0.0, 1.0, 1);
   ASSERT_EQ(Zahlen(t), Zweierpotenzen);
   ASSERT_TRUE(t.integral.Bestimmt());
@@ -60,7 +60,7 @@ TEST_F(Konvergenztest, ViertePotenzGeschlosseneFormen) {
 }
 
 // Rows of n <= 50 are the function view's numbers to the last bit.
-TEST_F(Konvergenztest, ZeilenWieDieFunktionsansicht) {
+TEST_F(Konvergenztest, RowsAsTheFunctionViewHasThem) {
   for (const char* formel : {"SIN(X)", "EHOCH(X)/(1+X^2)", "WURZEL(X)"}) {
     for (const int n : {1, 3, 4, 32, 50}) {
       SCOPED_TRACE(testing::Message() << formel << ", n = " << n);
@@ -84,7 +84,7 @@ struct Ordnungsfall {
   const char* grund;
 };
 
-TEST_F(Konvergenztest, Ordnungen) {
+TEST_F(Konvergenztest, Orders) {
   const Ordnungsfall faelle[] = {
       {"SIN(X)", 0.0, Pi, {4, 2, 2}, 0.05, "smooth: h^4, h², h²"},
       {"EHOCH(X)", -1.0, 2.0, {4, 2, 2}, 0.05, "smooth"},
@@ -127,7 +127,7 @@ TEST_F(Konvergenztest, Richardson) {
 
 // An n that is no power of two gets its own row in its place, with no
 // ratio: it is not a doubling of the row before.
-TEST_F(Konvergenztest, AktuelleZeileEingefuegt) {
+TEST_F(Konvergenztest, TheCurrentRowIsAdded) {
   const Konvergenztabelle t = Tabelle("SIN(X)", 0.0, Pi, 3);
   EXPECT_EQ(Zahlen(t), (std::vector<int>{1, 2, 3, 4, 8, 16, 32, 64, 128, 256, 512, 1024}));
   ASSERT_NE(t.Aktuelle(), nullptr);
@@ -142,7 +142,7 @@ TEST_F(Konvergenztest, AktuelleZeileEingefuegt) {
 
 // LN(X) on [0, 1]: every barrel and trapezoid sum takes f(0), which has no
 // value; the midpoint rule never does and converges with order 1.
-TEST_F(Konvergenztest, NichtBestimmbareRegel) {
+TEST_F(Konvergenztest, ARuleThatIsNotDeterminable) {
   const Konvergenztabelle t = Tabelle("LN(X)", 0.0, 1.0, 4);
   ASSERT_TRUE(t.integral.Bestimmt());
   for (const Konvergenzzeile& z : t.zeilen) {
@@ -171,7 +171,7 @@ TEST_F(Konvergenztest, NichtBestimmbareRegel) {
 
 // The barrel rule is exact for a cubic: its errors are 0 or rounding, so it
 // has no ratio and no order, while the other two converge as h².
-TEST_F(Konvergenztest, ExakteRegelAmBoden) {
+TEST_F(Konvergenztest, AnExactRuleAtTheFloor) {
   const Konvergenztabelle t = Tabelle("X^3", 0.0, 1.0, 2);
   for (const Konvergenzzeile& z : t.zeilen) {
     SCOPED_TRACE(testing::Message() << "n = " << z.n);
@@ -187,7 +187,7 @@ TEST_F(Konvergenztest, ExakteRegelAmBoden) {
 
 // One work bound for the whole table, coarse rows first: a formula so long
 // that the bound runs out loses its finest row, not its coarse ones.
-TEST_F(Konvergenztest, ArbeitsgrenzeTrifftDieFeinstenZeilen) {
+TEST_F(Konvergenztest, TheWorkBoundHitsTheFinestRows) {
   std::string lang = "X";
   for (int i = 0; i < 2000; ++i) lang += "+X";  // 2001·X, about 12 000 steps per value
   const Konvergenztabelle t = Konvergenz(lang, 0.0, 1.0, 4, Ergebnis::Wert(2001.0 / 2.0));
@@ -205,7 +205,7 @@ TEST_F(Konvergenztest, ArbeitsgrenzeTrifftDieFeinstenZeilen) {
   EXPECT_TRUE(t.richardson.Bestimmt());
 }
 
-TEST_F(Konvergenztest, UngueltigeStellen) {
+TEST_F(Konvergenztest, InvalidEnds) {
   const Konvergenztabelle t = Tabelle("X", 0.0, HUGE_VAL, 4);
   EXPECT_EQ(Zahlen(t), Zweierpotenzen);
   for (const Konvergenzzeile& z : t.zeilen)
@@ -215,7 +215,7 @@ TEST_F(Konvergenztest, UngueltigeStellen) {
 
 // The fit on errors made to order: C·n^-p for several p and C far from 1,
 // with noise, too few points, and all n equal.
-TEST_F(Konvergenztest, OrdnungGeschaetzt) {
+TEST_F(Konvergenztest, TheOrderIsEstimated) {
   struct Folge {
     double p;
     double c;
@@ -244,7 +244,7 @@ TEST_F(Konvergenztest, OrdnungGeschaetzt) {
 
 // The fit stops at the first error on the rounding floor or missing: the
 // points after it are noise or nothing.
-TEST_F(Konvergenztest, FitpunkteBisZumBoden) {
+TEST_F(Konvergenztest, FitPointsUpToTheFloor) {
   Konvergenztabelle t;
   t.integral = Ergebnis::Wert(2.0);
   const std::optional<double> fehler[] = {1e-2, -1e-4, 1e-6, 1e-16, 3e-15, std::nullopt};

@@ -30,7 +30,7 @@ n::Konvergenztabelle Sinus(int teile = 4) {
   return n::Konvergenz("SIN(X)", 0, pi, teile, n::Integral("SIN(X)", 0, pi));
 }
 
-TEST(Konvergenztexte, VolleZahlIstPrintfMitKomma) {
+TEST(Konvergenztexte, AFullNumberIsPrintfWithAComma) {
   const struct {
     double wert;
     const char* text;
@@ -46,7 +46,7 @@ TEST(Konvergenztexte, VolleZahlIstPrintfMitKomma) {
   }
 }
 
-TEST(Konvergenztexte, ZellenUndOrdnungen) {
+TEST(Konvergenztexte, CellsAndOrders) {
   n::Konvergenzzeile z;
   z.n = 8;
   z.regel = {n::Ergebnis::Wert(2.0000165910479355), n::Ergebnis::Unbestimmt(n::Ursache::Status, 0, 3),
@@ -74,7 +74,7 @@ TEST(Konvergenztexte, ZellenUndOrdnungen) {
   EXPECT_EQ(p::Ordnungstext(std::nullopt), QStringLiteral("Ordnung nicht bestimmbar"));
 }
 
-TEST(Konvergenztexte, AusgabeDerKommandozeile) {
+TEST(Konvergenztexte, TheCommandLinesOutput) {
   const QStringList zeilen = p::Konvergenzausgabe(Sinus(3)).split(u'\n', Qt::SkipEmptyParts);
   // The inserted n = 3 is the window's; the command line lists powers of two.
   ASSERT_EQ(zeilen.size(), 1 + 11 + 5);
@@ -83,7 +83,7 @@ TEST(Konvergenztexte, AusgabeDerKommandozeile) {
   EXPECT_EQ(zeilen[14].section(u'\t', 0, 0), QStringLiteral("Ordnung Fassregel"));
 }
 
-TEST(Konvergenzbild, DekadenUndRundungsboden) {
+TEST(Konvergenzbild, DecadesAndTheRoundingFloor) {
   const n::Konvergenztabelle t = Sinus();
   const p::Dekaden d = p::Fehlerdekaden(t);
   EXPECT_EQ(d.unten, -14);  // 6,2·10^-14 at n = 1024
@@ -99,7 +99,7 @@ TEST(Konvergenzbild, DekadenUndRundungsboden) {
   EXPECT_EQ(p::Fehlerdekaden(leer).oben, 0);
 }
 
-TEST(Konvergenzbild, KurvenInDenFarbenDerRegelnAufRasterUndVektor) {
+TEST(Konvergenzbild, CurvesInTheRulesColoursOnRasterAndVector) {
   const n::Konvergenztabelle t = Sinus();
   const QSize groesse(760, 420);
   const p::Zeichenroutine zeichnen = [&](lumora::toolkit::Canvas& c) { p::Konvergenzbild(c, groesse, t); };
