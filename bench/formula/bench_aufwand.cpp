@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gemeinsam/berichterstatter.h"
 #include "formula/formula.h"
 #include "formula/funktionen.h"
 
@@ -69,22 +70,6 @@ void Regel(benchmark::State& state, const formula::Funktion* f) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Keeps each run's CPU time per iteration.
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        const double zeit = run.GetAdjustedCPUTime();
-        const auto alt = zeiten.find(run.benchmark_name());
-        if (alt == zeiten.end() || zeit < alt->second) zeiten[run.benchmark_name()] = zeit;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> zeiten;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,13 +78,13 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Reporter reporter;
+  lumora::bench::Berichterstatter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::vector<std::pair<double, std::string>> jeSchritt;
   for (const formula::Funktion& f : formula::Funktionstabelle) {
-    const auto zeit = reporter.zeiten.find(std::string(f.name));
-    if (zeit == reporter.zeiten.end()) continue;
-    jeSchritt.emplace_back(zeit->second / static_cast<double>(Schritte(f)), std::string(f.name));
+    const auto zeit = reporter.Zeit(std::string(f.name));
+    if (!zeit) continue;
+    jeSchritt.emplace_back(*zeit / static_cast<double>(Schritte(f)), std::string(f.name));
   }
   if (jeSchritt.empty()) return 0;
   std::sort(jeSchritt.begin(), jeSchritt.end());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gemeinsam/berichterstatter.h"
 #include "formula/formula.h"
 
 namespace {
@@ -63,24 +64,6 @@ void MuParser(benchmark::State& state, const Formel& f) {
   }
 }
 
-// Shows the runs as usual and keeps each one's CPU time per iteration (on a
-// shared machine the wall-clock time also counts other processes' turns),
-// the quickest of its repetitions.
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        const double zeit = run.GetAdjustedCPUTime();
-        const auto alt = zeiten.find(run.benchmark_name());
-        if (alt == zeiten.end() || zeit < alt->second) zeiten[run.benchmark_name()] = zeit;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> zeiten;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,26 +76,21 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  Reporter reporter;
+  lumora::bench::Berichterstatter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nCPU time muparser (SetExpr + Eval) / Lumora (Funktionswert), goal >= 100:\n");
   for (const Formel& f : Formeln) {
-    const auto ours = reporter.zeiten.find(std::string("Lumora/") + f.name);
-    const auto theirs = reporter.zeiten.find(std::string("muparser/") + f.name);
-    if (ours == reporter.zeiten.end() || theirs == reporter.zeiten.end() || ours->second <= 0) {
-      continue;
-    }
-    std::printf("  %-14s %8.1f   (%s)\n", f.name, theirs->second / ours->second, f.lumora);
+    const auto ours = reporter.Zeit(std::string("Lumora/") + f.name);
+    const auto theirs = reporter.Zeit(std::string("muparser/") + f.name);
+    if (!ours || !theirs || *ours <= 0) continue;
+    std::printf("  %-14s %8.1f   (%s)\n", f.name, *theirs / *ours, f.lumora);
   }
   std::printf("\nCPU time Funktionswert / prepared formula, goal >= 3:\n");
   for (const Formel& f : Formeln) {
-    const auto gelesen = reporter.zeiten.find(std::string("Lumora/") + f.name);
-    const auto vorbereitet = reporter.zeiten.find(std::string("Vorbereitet/") + f.name);
-    if (gelesen == reporter.zeiten.end() || vorbereitet == reporter.zeiten.end() ||
-        vorbereitet->second <= 0) {
-      continue;
-    }
-    std::printf("  %-14s %8.1f   (%s)\n", f.name, gelesen->second / vorbereitet->second, f.lumora);
+    const auto gelesen = reporter.Zeit(std::string("Lumora/") + f.name);
+    const auto vorbereitet = reporter.Zeit(std::string("Vorbereitet/") + f.name);
+    if (!gelesen || !vorbereitet || *vorbereitet <= 0) continue;
+    std::printf("  %-14s %8.1f   (%s)\n", f.name, *gelesen / *vorbereitet, f.lumora);
   }
   benchmark::Shutdown();
   return 0;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gemeinsam/berichterstatter.h"
 #include "formula/formula.h"
 #include "numerik/integral.h"
 #include "numerik/kurve.h"
@@ -67,36 +68,6 @@ void Referenz(benchmark::State& state) {
   }
 }
 
-// Shows the runs as usual and keeps each benchmark's CPU time per iteration:
-// the quickest repetition (the others were disturbed), or the median when
-// only aggregates are reported.
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name;
-      const double zeit = run.GetAdjustedCPUTime();
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        const auto alt = schnellste_.find(name);
-        if (alt == schnellste_.end() || zeit < alt->second) schnellste_[name] = zeit;
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        median_[name] = zeit;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  std::optional<double> Zeit(const std::string& name) const {
-    if (const auto t = schnellste_.find(name); t != schnellste_.end()) return t->second;
-    if (const auto t = median_.find(name); t != median_.end()) return t->second;
-    return std::nullopt;
-  }
-
- private:
-  std::map<std::string, double> schnellste_;
-  std::map<std::string, double> median_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +80,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Referenz", Referenz)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Reporter reporter;
+  lumora::bench::Berichterstatter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto referenz = reporter.Zeit("Referenz");
   if (referenz && *referenz > 0) {
