@@ -127,8 +127,9 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
   tabelle_->SetzeSpaltenzahl(plot::Konvergenzspaltenzahl);
   tabelle_->SetzeZeilenzahl(1 + 12);
   tabelle_->SetzeStandardSpaltenbreite(kSpaltenbreite);
-  tabelle_->setColumnWidth(0, kNSpaltenbreite);
-  for (int s = 1; s < plot::Konvergenzspaltenzahl; s += 3) tabelle_->setColumnWidth(s, kRegelspaltenbreite);
+  tabelle_->SetzeSpaltenbreite(0, kNSpaltenbreite);
+  for (int s = 1; s < plot::Konvergenzspaltenzahl; s += 3)
+    tabelle_->SetzeSpaltenbreite(s, kRegelspaltenbreite);
   tabelle_->SetzeStandardZeilenhoehe(kZeilenhoehe);
   tabelle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
   tabelle_->horizontalHeader()->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));

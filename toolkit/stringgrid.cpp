@@ -137,6 +137,11 @@ void StringGrid::SetzeStandardSpaltenbreite(int breite) {
   MassstabAnwenden();
 }
 
+void StringGrid::SetzeSpaltenbreite(int spalte, int breite) {
+  eigeneBreiten_[spalte] = breite;
+  MassstabAnwenden();
+}
+
 void StringGrid::SetzeStandardZeilenhoehe(int hoehe) {
   verticalHeader()->setMinimumSectionSize(1);
   zeilenhoehe_ = hoehe;
@@ -150,6 +155,7 @@ void StringGrid::MassstabAnwenden() {
     horizontalHeader()->setDefaultSectionSize(breite);
     for (int spalte = 0; spalte < columnCount(); ++spalte) setColumnWidth(spalte, breite);
   }
+  for (const auto& [spalte, breite] : eigeneBreiten_) setColumnWidth(spalte, Real(breite, z));
   if (zeilenhoehe_ > 0) {
     const int hoehe = Real(zeilenhoehe_, z);
     verticalHeader()->setDefaultSectionSize(hoehe);

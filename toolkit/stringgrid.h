@@ -13,7 +13,9 @@
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
+
 #include <functional>
+#include <map>
 
 #include "toolkit/canvas.h"
 
@@ -32,6 +34,8 @@ class StringGrid : public QTableWidget {
   void SetzeSpaltenzahl(int anzahl);
   void SetzeZeilenzahl(int anzahl);
   void SetzeStandardSpaltenbreite(int breite);
+  // One column's own logical width, kept through every later scale.
+  void SetzeSpaltenbreite(int spalte, int breite);
   void SetzeStandardZeilenhoehe(int hoehe);
   // Column widths and row heights are logical; the grid's cells take the
   // scale of its window (massstab.h).
@@ -72,7 +76,8 @@ class StringGrid : public QTableWidget {
   // Moves the focus on to the control after (vor) or before the grid.
   bool Verlassen(bool vor);
   int zeilenzahl_ = 1;
-  int spaltenbreite_ = 0;  // logical; 0 while the grid keeps Qt's
+  int spaltenbreite_ = 0;             // logical; 0 while the grid keeps Qt's
+  std::map<int, int> eigeneBreiten_;  // column -> logical width
   int zeilenhoehe_ = 0;
   QStringList kopf_;
   QColor editorfarbe_;

@@ -198,6 +198,21 @@ TEST(SpinButton, UpAndDownHalvesRaiseTheirEvents) {
   EXPECT_LT(k.Auf()->geometry().bottom(), k.Ab()->geometry().top());
 }
 
+// A column's own width outlives the standard sizes set after it and every
+// new scale.
+TEST(StringGrid, AColumnsOwnWidthStaysThroughLaterSizes) {
+  StringGrid g;
+  g.SetzeSpaltenzahl(4);
+  g.SetzeZeilenzahl(3);
+  g.SetzeStandardSpaltenbreite(70);
+  g.SetzeSpaltenbreite(1, 132);
+  g.SetzeStandardZeilenhoehe(16);
+  g.MassstabAnwenden();
+  EXPECT_EQ(g.columnWidth(0), 70);
+  EXPECT_EQ(g.columnWidth(1), 132);
+  EXPECT_EQ(g.columnWidth(2), 70);
+}
+
 TEST(StringGrid, CellsWithAFixedHeaderRow) {
   StringGrid g;
   g.SetzeSpaltenzahl(9);
