@@ -53,8 +53,8 @@ std::int32_t Mitte(std::int32_t a, std::int32_t b) {
 
 void Ziehschritt(m::Modell& modell, int X, int Y) {
   if (GueltigerSlot(modell.Zeiger)) {
-    modell.Punkte[static_cast<std::size_t>(modell.Zeiger)] = {m::Begrenzt(std::int64_t{X} - modell.Versatz),
-                                                              Y};
+    const m::Punkt neu{m::Begrenzt(std::int64_t{X} - modell.Versatz), Y};
+    modell.Punkte[static_cast<std::size_t>(modell.Zeiger)] = neu;
   }
   auto& a = modell.Punkte[m::SlotA];
   auto& b = modell.Punkte[m::SlotB];

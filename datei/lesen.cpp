@@ -156,7 +156,7 @@ std::optional<QString> AusschnittLesen(const char* name, const QJsonValue& wert,
   const QJsonArray zahlen = wert.toArray();
   if (!wert.isArray() || zahlen.size() != 4)
     return Erwartet(name, QStringLiteral("vier Zahlen [xmin, xmax, ymin, ymax]"), wert);
-  for (const QJsonValue& zahl : zahlen) {
+  for (const auto& zahl : zahlen) {
     if (!zahl.isDouble()) {
       return Schluesseltext(name) +
              QStringLiteral(": Jeder Wert muss eine Zahl sein, gefunden %1.").arg(Beschreibung(zahl));

@@ -112,7 +112,7 @@ double Wp(Auswertungskontext& k, double v) {
 
 // The lenient mode clamps the argument; the strict one leaves an overflow to
 // the reader's check.
-// cppcheck-suppress constParameter ; the table's signature
+// cppcheck-suppress constParameterCallback ; the table's signature
 double Exp(Auswertungskontext& k, double v) {
   if (k.Streng()) {
     return std::exp(v);
@@ -296,7 +296,7 @@ double ArcSinW(Auswertungskontext& k, double v) {
 
 // The lenient mode answers |v| >= 50 with Grenzwert (and COSH, TANH, COTH
 // with a status); the strict one computes the true values.
-// cppcheck-suppress constParameter ; the table's signature
+// cppcheck-suppress constParameterCallback ; the table's signature
 double Sinh(Auswertungskontext& k, double v) {
   return std::abs(v) >= 50.0 && !k.Streng() ? Grenzwert : std::sinh(v);
 }

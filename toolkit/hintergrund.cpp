@@ -41,6 +41,8 @@ void Hintergrund::Arbeiten() {
     Uebergabe uebergabe = auftrag.arbeit(*auftrag.abbruch);
     schloss.lock();
     laufend_.reset();
+    // The destructor may have ended the worker while the job ran unlocked.
+    // cppcheck-suppress knownConditionTrueFalse
     if (auftrag.nummer != neuester_ || ende_) continue;  // overtaken: dropped
     fertig_.emplace(auftrag.nummer, std::move(uebergabe));
     signal_.notify_all();

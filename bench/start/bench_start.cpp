@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +86,7 @@ pid_t Starten(const char* programm, const std::string& konfiguration) {
   umgebung.push_back("XDG_CONFIG_HOME=" + konfiguration);
   umgebung.emplace_back("QT_QPA_PLATFORM=xcb");
   std::vector<char*> zeiger;
+  zeiger.reserve(umgebung.size() + 1);
   for (auto& e : umgebung) zeiger.push_back(e.data());
   zeiger.push_back(nullptr);
   char* argumente[] = {const_cast<char*>(programm), nullptr};
