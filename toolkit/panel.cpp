@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "toolkit/massstab.h"
 #include "toolkit/zugang.h"
@@ -197,18 +199,25 @@ namespace {
 void NeuAnordnen(QWidget* steuerelement) {
   if (auto* panel = qobject_cast<Panel*>(steuerelement->parentWidget())) panel->Anordnen();
 }
+// A rectangle keeps its far edge as start + length - 1 in an int: a length
+// from the script stops where that edge would leave the range.
+int Ausdehnung(int anfang, int laenge) {
+  const std::int64_t grenze = std::int64_t{std::numeric_limits<int>::max()} - anfang;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(laenge, 0, std::min<std::int64_t>(grenze, std::numeric_limits<int>::max())));
+}
 }  // namespace
 
 void SetzeHoehe(QWidget* steuerelement, int hoehe) {
   QRect r = Geometrie(steuerelement);
-  r.setHeight(std::max(hoehe, 0));
+  r.setHeight(Ausdehnung(r.y(), hoehe));
   SetzeGeometrie(steuerelement, r);
   NeuAnordnen(steuerelement);
 }
 
 void SetzeBreite(QWidget* steuerelement, int breite) {
   QRect r = Geometrie(steuerelement);
-  r.setWidth(std::max(breite, 0));
+  r.setWidth(Ausdehnung(r.x(), breite));
   SetzeGeometrie(steuerelement, r);
   NeuAnordnen(steuerelement);
 }
