@@ -14,6 +14,7 @@
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
 #include "model/farben.h"
+#include "plot/kontext.h"
 #include "toolkit/massstab.h"
 #include "toolkit/schrift.h"
 
@@ -377,7 +378,7 @@ void TFInter::Zeichenflaeche() {
   P18->hide();
   SG1 = Platz(new StringGrid(P18), "SG1", 12, 6, 661, 105);
   SG1->setFrameShape(QFrame::NoFrame);
-  SG1->SetzeSpaltenzahl(9);
+  SG1->SetzeSpaltenzahl(plot::Tabellenspalten);
   SG1->SetzeZeilenzahl(6);
   SG1->SetzeStandardSpaltenbreite(70);
   SG1->SetzeStandardZeilenhoehe(16);

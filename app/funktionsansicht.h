@@ -21,6 +21,7 @@
 
 #include "app/zustand.h"
 #include "model/funktionsansicht.h"
+#include "model/model.h"
 #include "toolkit/spin.h"
 
 class QPushButton;
@@ -38,7 +39,7 @@ struct Ansicht {
 };
 
 inline constexpr std::array<Ansicht, 2> Ansichten{{
-    {26, "Fassregel an der Parabel", "parabelansicht.html"},
+    {model::Fassregelmodul, "Fassregel an der Parabel", "parabelansicht.html"},
     {model::Funktionsmodul, "Fassregel an Funktionen", "funktionsansicht.html"},
 }};
 

@@ -173,7 +173,7 @@ Tabellenlesung TabellenwerteLesen(const std::function<QString(int spalte, int ze
 }
 
 void TabellenwerteUebernehmen(m::Modell& modell, const Tabellenwerte& werte) {
-  const std::int32_t l = m::Skaliert(200, modell.Faktor);
+  const std::int32_t l = m::Achsenspalte(modell.Faktor);
   const std::int32_t zeile = m::Achsenzeile(modell.Faktor);
   auto& a = modell.Punkte[m::SlotA];
   auto& b = modell.Punkte[m::SlotB];

@@ -23,24 +23,6 @@ namespace lumora::app {
 
 namespace m = lumora::model;
 
-namespace {
-
-// The reference point and, for this module, A, B and M where a reset puts
-// them (design lengths, scaled); every other slot empty.
-void Startpositionen(m::Modell& modell) {
-  modell.Punktanzahl = 0;
-  modell.Punkte.fill(m::Punkt{});
-  modell.Punkte[0] = {m::Skaliert(200, modell.Faktor), m::Skaliert(200, modell.Faktor)};
-  if (modell.Modulnummer == 26) {
-    modell.Punkte[m::SlotA] = {m::Skaliert(90, modell.Faktor), m::Skaliert(140, modell.Faktor)};
-    modell.Punkte[m::SlotB] = {m::Skaliert(310, modell.Faktor), m::Skaliert(100, modell.Faktor)};
-    modell.Punkte[m::SlotM] = {m::Skaliert(200, modell.Faktor), m::Skaliert(210, modell.Faktor)};
-    modell.Punktanzahl = 3;
-  }
-}
-
-}  // namespace
-
 TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   Fensterdefinition();
   TastaturEinrichten(*this);
@@ -91,7 +73,7 @@ void TFInter::FormCreate() {
   listeerstellen();
   modell_.Modulnummer = 0;
   modell_.Schritt = 1;
-  modell_.Modulnummer = 26;
+  modell_.Modulnummer = m::Fassregelmodul;
   Neuwert();
   Darstellung();
   modell_.Sperre = false;
@@ -117,7 +99,7 @@ void TFInter::Neuwert() {
   MassstabSetzen();
   if (titelindex_ >= 0 && titelindex_ < titelliste_->size())
     P14->SetzeBeschriftung(titelliste_->at(titelindex_));
-  Startpositionen(modell_);
+  m::Startpositionen(modell_);
   funktionsansicht_->Zuruecksetzen();
   Modulabschnitt();
   funktionsansicht_->Abgleichen();

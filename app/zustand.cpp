@@ -25,7 +25,7 @@ constexpr std::array<int, 3> kSlots = {m::SlotA, m::SlotB, m::SlotM};
 
 struct Ursprung {
   explicit Ursprung(const m::Modell& modell)
-      : x(m::Skaliert(200, modell.Faktor)), y(m::Achsenzeile(modell.Faktor)) {}
+      : x(m::Achsenspalte(modell.Faktor)), y(m::Achsenzeile(modell.Faktor)) {}
   std::int64_t x;
   std::int64_t y;
 };
@@ -90,7 +90,7 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
 // other pixel, so that the start picture opens as it was saved; any other C.x
 // is not read.
 void MitteGenau(m::Modell& modell, double cx) {
-  const std::int32_t gespeichert = m::Gerundet(static_cast<long double>(m::Skaliert(200, modell.Faktor)) +
+  const std::int32_t gespeichert = m::Gerundet(static_cast<long double>(m::Achsenspalte(modell.Faktor)) +
                                                m::Einheit * static_cast<long double>(cx));
   const std::int64_t summe = std::int64_t{modell.Punkte[m::SlotA].x} + modell.Punkte[m::SlotB].x;
   if (std::abs(2 * std::int64_t{gespeichert} - summe) <= 1) modell.Punkte[m::SlotM].x = gespeichert;

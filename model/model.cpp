@@ -2,6 +2,7 @@
 #include "model/model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -26,7 +27,35 @@ std::int32_t Skaliert(std::int32_t v, double faktor) {
   return Gerundet(static_cast<long double>(v) * static_cast<long double>(faktor));
 }
 
-std::int32_t Achsenzeile(double faktor) { return Skaliert(200, faktor) + 200; }
+namespace {
+// The design frame's middle, where the axes cross.
+constexpr std::int32_t kEntwurfsmitte = 200;
+
+struct Startlage {
+  int slot;
+  Punkt entwurf;
+};
+// A, B and M of the barrel rule's start picture, in design lengths.
+constexpr std::array<Startlage, 3> kFassregelstart{{
+    {SlotA, {90, 140}},
+    {SlotB, {310, 100}},
+    {SlotM, {200, 210}},
+}};
+}  // namespace
+
+std::int32_t Achsenspalte(double faktor) { return Skaliert(kEntwurfsmitte, faktor); }
+
+std::int32_t Achsenzeile(double faktor) { return Achsenspalte(faktor) + kEntwurfsmitte; }
+
+void Startpositionen(Modell& modell) {
+  modell.Punktanzahl = 0;
+  modell.Punkte.fill(Punkt{});
+  modell.Punkte[0] = {Achsenspalte(modell.Faktor), Achsenspalte(modell.Faktor)};
+  if (modell.Modulnummer != Fassregelmodul) return;
+  for (const Startlage& lage : kFassregelstart)
+    modell.Punkte[lage.slot] = {Skaliert(lage.entwurf.x, modell.Faktor), Skaliert(lage.entwurf.y, modell.Faktor)};
+  modell.Punktanzahl = static_cast<std::int32_t>(kFassregelstart.size());
+}
 
 double Einheitenx(std::int32_t x, std::int32_t L) {
   return static_cast<double>(std::int64_t{x} - L) / Einheit;

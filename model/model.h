@@ -26,6 +26,10 @@ inline constexpr int SlotE = 6;
 inline constexpr int SlotF = 7;
 inline constexpr int SlotG = 8;
 
+// The barrel rule's module: the module script's section for it and the
+// parabola view. The function view is Funktionsmodul (model/funktionsansicht.h).
+inline constexpr std::int32_t Fassregelmodul = 26;
+
 // A default-constructed value is the initial state; a reset assigns a fresh one.
 struct Modell {
   std::array<Punkt, 61> Punkte{};
@@ -75,20 +79,28 @@ std::int32_t Gerundet(long double x);
 // 826 x 661 depends on it).
 std::int32_t Skaliert(std::int32_t v, double faktor);
 
-// Paint-box row of the x axis: Skaliert(200) + 200 (the 200 is not scaled).
+// Stored column of the y axis (and of the reference point): Skaliert(200).
+std::int32_t Achsenspalte(double faktor);
+
+// Paint-box row of the x axis: Achsenspalte + 200 (the 200 is not scaled).
 std::int32_t Achsenzeile(double faktor);
 
 // Pixels per coordinate unit; not scaled with the window.
 inline constexpr int Einheit = 50;
 
 // Unit coordinates of stored pixels and back, the y axis on column L
-// (Skaliert(200), or the screen column of the axis for screen pixels) and the
+// (Achsenspalte, or the screen column of the axis for screen pixels) and the
 // x axis on row `achsenzeile`. Back to pixels in extended precision, through
 // Gerundet.
 double Einheitenx(std::int32_t x, std::int32_t L);
 double Einheiteny(std::int32_t y, std::int32_t achsenzeile);
 std::int32_t Pixelx(long double u, std::int32_t L);
 std::int32_t Pixely(long double u, std::int32_t achsenzeile);
+
+// The reference point at (200, 200) of the design frame and, in the barrel
+// rule's module, A, B and M where a reset puts them (design lengths, scaled by
+// Faktor); every other slot empty.
+void Startpositionen(Modell& modell);
 
 // Stored coordinates are int32; sums and differences are formed wider and
 // saturated here, so no drag, typed value or script number can overflow.

@@ -164,7 +164,7 @@ void Feinraster(Zeichenkontext& k) {
 
 Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
                   numerik::Funktionsrechnung& rechnung) {
-  const int L = m::Skaliert(200, modell.Faktor);
+  const int L = m::Achsenspalte(modell.Faktor);
   Zeichenkontext k{canvas,
                    modell,
                    rechnung,

@@ -25,11 +25,11 @@ namespace {
 
 namespace m = lumora::model;
 
-constexpr QRgb Blau = qRgb(0, 0, 255);
-constexpr QRgb Gruen = model::farben::Gruen;
-constexpr QRgb Rot = qRgb(255, 0, 0);
-constexpr QRgb Gelb = qRgb(255, 255, 0);
-constexpr QRgb Schwarz = qRgb(0, 0, 0);
+using model::farben::Blau;
+using model::farben::Gruen;
+using model::farben::Rot;
+using model::farben::Gelb;
+using model::farben::Schwarz;
 
 constexpr long double Einheit = 50.0L;  // pixels per unit, not scaled
 
@@ -39,7 +39,6 @@ constexpr int PA = 1, PB = 2;
 constexpr int Schraffurschritt = 10;
 constexpr int Buchstabenabstand = 4;
 constexpr int Knotenradius = 3;  // node markers are 7 x 7
-constexpr int Tabellenspalten = 9;
 // Lines reach this far beyond the box, so that a clipped line leaves it.
 constexpr int Bildrand = 2;
 // Work bound of each repaint's own values of f (A, B, C and the shading),

@@ -22,7 +22,6 @@ using model::farben::Gelb, model::farben::Rot, model::farben::Schwarz;
 constexpr int Mindestabstand = 5;  // A and B must be further apart than this for a parabola
 constexpr int Schraffurschritt = 10;
 constexpr int Buchstabenabstand = 4;
-constexpr int Tabellenspalten = 9;
 
 // Where each point goes in the value table: its letter in the given column,
 // x and y in the two columns to the right.

@@ -55,6 +55,9 @@ struct Bild {
   bool operator==(const Bild&) const = default;
 };
 
+// The value table's columns: a letter and its x and y for three points.
+inline constexpr int Tabellenspalten = 9;
+
 // What the window hands to a repaint.
 struct Flaeche {
   int Flaechenbreite = 0;                  // P12 width
@@ -77,7 +80,7 @@ struct Zeichenkontext {
   int Flaechenhoehe;
   int Boxbreite;
   int Boxhoehe;
-  int L;             // Skaliert(200)
+  int L;             // Achsenspalte
   int Achsenspalte;  // L + Versatz: screen column of the y axis
   int Achsenzeile;   // L + 200: row of the x axis
   bool ZahlenGewuenscht;

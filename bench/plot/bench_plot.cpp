@@ -92,15 +92,10 @@ QImage Schirmbild(const Groesse& g) {
 // The model as Neuwert leaves it for a paint box of this size.
 m::Modell Startlage(const Groesse& g) {
   m::Modell modell;
-  modell.Modulnummer = 26;
-  modell.Punktanzahl = 3;
+  modell.Modulnummer = m::Fassregelmodul;
   modell.Koordinatensystem = true;
   modell.Faktor = std::min(g.breite / 400.0, g.hoehe / 400.0);
-  const auto S = [&](int v) { return m::Skaliert(v, modell.Faktor); };
-  modell.Punkte[0] = {S(200), S(200)};
-  modell.Punkte[1] = {S(90), S(140)};
-  modell.Punkte[2] = {S(310), S(100)};
-  modell.Punkte[3] = {S(200), S(210)};
+  m::Startpositionen(modell);
   return modell;
 }
 

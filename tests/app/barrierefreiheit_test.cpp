@@ -22,6 +22,7 @@
 
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/massstab.h"
 
 namespace {
@@ -60,19 +61,14 @@ TEST(Zellenname, LetterAndHeaderElseRowAndColumn) {
 
 // ---- the real window ------------------------------------------------------------
 
-class Zugang : public ::testing::Test {
+class Zugang : public Fensterprobe {
  protected:
   void SetUp() override {
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QCoreApplication::processEvents();
+    Fensterprobe::SetUp();
+    if (HasFatalFailure()) return;
     zugang = f->findChild<Barrierefreiheit*>();
     ASSERT_NE(zugang, nullptr);
   }
-  void TearDown() override { f.reset(); }
 
   static QAccessibleInterface* Von(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
   QAccessibleInterface* Fenster() const { return Von(f.get()); }
@@ -96,7 +92,6 @@ class Zugang : public ::testing::Test {
   static bool Zeigend(QAccessibleInterface* i) { return !i->state().invisible && !i->state().offscreen; }
   QString Beschreibung() const { return Von(f->PaintBox1)->text(QAccessible::Description); }
 
-  std::unique_ptr<TFInter> f;
   Barrierefreiheit* zugang = nullptr;
 };
 

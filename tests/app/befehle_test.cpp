@@ -35,6 +35,7 @@
 #include "datei/konstruktion.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/massstab.h"
 
 namespace lumora::app {
@@ -52,6 +53,7 @@ namespace d = lumora::datei;
 using lumora::app::Befehl;
 using lumora::app::Befehle;
 using lumora::app::Dateiwahl;
+using lumora::app::Fensterprobe;
 using lumora::app::TFInter;
 using lumora::app::Zustand;
 using lumora::app::ZustandLesen;
@@ -67,16 +69,11 @@ struct Punkt {
 // The window at its defined size, shown and active (S(200) = 331, axis row
 // 531, Versatz 50), with the file dialogs and message boxes replaced: a test
 // says which path a dialog returns and reads the messages.
-class Befehlsfenster : public ::testing::Test {
+class Befehlsfenster : public Fensterprobe {
  public:  // the step cases below drive the window through these
   void SetUp() override {
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
+    Fensterprobe::SetUp();
+    if (HasFatalFailure()) return;
     b().FehlerZeigen = [this](const QString& titel, const QString& text) {
       meldungen.emplace_back(titel, text);
     };
@@ -87,7 +84,6 @@ class Befehlsfenster : public ::testing::Test {
     b().Rueckgaengigverlauf().Neubeginn();
     ASSERT_TRUE(ordner.isValid());
   }
-  void TearDown() override { f.reset(); }
 
   Befehle& b() const { return f->Befehlsteil(); }
   QUndoStack& Stapel() const { return b().Rueckgaengigverlauf().Stapel(); }
@@ -130,7 +126,6 @@ class Befehlsfenster : public ::testing::Test {
     return {p.x, p.y};
   }
 
-  std::unique_ptr<TFInter> f;
   QTemporaryDir ordner;
   std::vector<std::pair<QString, QString>> meldungen;
   std::vector<Dateiwahl> gefragt;

@@ -14,23 +14,21 @@
 #include "app/tfinter.h"
 #include "model/model.h"
 #include "plot/bildexport.h"
+#include "tests/app/fensterprobe.h"
 
 namespace m = lumora::model;
 namespace plot = lumora::plot;
+using lumora::app::Fensterprobe;
 using lumora::app::TFInter;
 
 namespace {
 
-class FensterBild : public ::testing::Test {
+class FensterBild : public Fensterprobe {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    f = std::make_unique<TFInter>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QCoreApplication::processEvents();
+    Fensterprobe::SetUp();
   }
-  void TearDown() override { f.reset(); }
 
   plot::Flaeche WieImFenster() const { return plot::Bildflaeche(f->CB1->isChecked(), f->CB2->isChecked()); }
 
@@ -41,7 +39,6 @@ class FensterBild : public ::testing::Test {
   }
 
   QTemporaryDir ordner;
-  std::unique_ptr<TFInter> f;
 };
 
 TEST_F(FensterBild, PngAtOneIsTheWindowsPlotPixelForPixel) {

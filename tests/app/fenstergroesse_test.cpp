@@ -22,6 +22,7 @@
 #include "app/tfinter.h"
 #include "model/model.h"
 #include "plot/bildexport.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/canvas.h"
 #include "toolkit/massstab.h"
 
@@ -29,6 +30,7 @@ namespace m = lumora::model;
 namespace plot = lumora::plot;
 namespace toolkit = lumora::toolkit;
 using lumora::app::Clientgroesse;
+using lumora::app::Fensterprobe;
 using lumora::app::Funktionseinstellung;
 using lumora::app::Groessenbefehl;
 using lumora::app::Inhaltsmassstab;
@@ -96,16 +98,8 @@ TEST(Inhalt, OpensAtOneWhereItFitsElseAtTheLargestScaleThatFits) {
 
 // ---- the window at a scale ----------------------------------------------------------------
 
-class Massstab : public ::testing::Test {
+class Massstab : public Fensterprobe {
  protected:
-  void SetUp() override {
-    f = std::make_unique<TFInter>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override { f.reset(); }
-
   void Groesse(qreal z) {
     f->resize(Clientgroesse(z));
     QCoreApplication::processEvents();
@@ -122,7 +116,6 @@ class Massstab : public ::testing::Test {
     QTest::mouseMove(f->PaintBox1, Real(nach));
     QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, Real(nach));
   }
-  std::unique_ptr<TFInter> f;
 };
 
 struct Platzfall {

@@ -30,9 +30,11 @@
 #include "plot/darstellungx.h"
 #include "plot/funktionsbild.h"
 #include "plot/parabel.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/canvas.h"
 
 namespace m = lumora::model;
+using lumora::app::Fensterprobe;
 using lumora::app::Funktionseinstellung;
 using lumora::app::TFInter;
 using lumora::toolkit::Cursorform;
@@ -178,20 +180,13 @@ TEST_F(Funktionsschritte, TableKeepsAnExactXUntilItsCellIsChanged) {
 }
 
 // The window at its defined size, shown and active, in the parabola view.
-class Funktionsansicht : public ::testing::Test {
+class Funktionsansicht : public Fensterprobe {
  protected:
   void SetUp() override {
-    lumora::formula::FormelZuruecksetzen();
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(f->Modell().Versatz, 50);
+    Fensterprobe::SetUp();
+    if (HasFatalFailure()) return;
     f->Funktionsteil().BeiBenutzerschritt = [this](const QString& s) { schritte.append(s); };
   }
-  void TearDown() override { f.reset(); }
 
   // The chooser by the keyboard, as the user does it: Down to the function
   // view, Up back to the parabola view.
@@ -227,7 +222,6 @@ class Funktionsansicht : public ::testing::Test {
   bool Weiss(QRect bereich) const { return Anzahl(0xFFFFFFu, bereich) == bereich.width() * bereich.height(); }
   const lumora::numerik::Funktionsrechnung& Rechnung() const { return f->Funktionsberechnung(); }
 
-  std::unique_ptr<TFInter> f;
   QStringList schritte;
 };
 

@@ -34,8 +34,10 @@
 #include "formula/formula.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 
 namespace m = lumora::model;
+using lumora::app::Fensterprobe;
 using lumora::app::Handbuchfenster;
 using lumora::app::Sprache;
 using lumora::app::TFInter;
@@ -136,18 +138,12 @@ class Sprachumgebung {
   std::vector<std::optional<QByteArray>> alt_;
 };
 
-class Handbuch : public ::testing::Test {
+class Handbuch : public Fensterprobe {
  protected:
   void SetUp() override {
     qputenv("LUMORA_HANDBUCH", LUMORA_HANDBUCH_BAUORT);
-    lumora::formula::FormelZuruecksetzen();
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    Fensterprobe::SetUp();
   }
-  void TearDown() override { f.reset(); }
 
   Handbuchfenster* Offen() const { return f->findChild<Handbuchfenster*>(); }
   QTextBrowser* Seite(Handbuchfenster* h) const {
@@ -158,8 +154,6 @@ class Handbuch : public ::testing::Test {
     QCoreApplication::processEvents();
     ASSERT_EQ(f->Modell().Modulnummer, modul);
   }
-
-  std::unique_ptr<TFInter> f;
 };
 
 TEST_F(Handbuch, F1OpensItAtTheChapterOfTheViewShown) {

@@ -32,9 +32,11 @@
 #include "model/farben.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/stringgrid.h"
 
 namespace m = lumora::model;
+using lumora::app::Fensterprobe;
 using lumora::app::Konvergenzfenster;
 using lumora::app::TFInter;
 
@@ -42,20 +44,15 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-class Konvergenzlabor : public ::testing::Test {
+class Konvergenzlabor : public Fensterprobe {
  protected:
   void SetUp() override {
-    lumora::formula::FormelZuruecksetzen();
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    Fensterprobe::SetUp();
+    if (HasFatalFailure()) return;
     f->Befehlsteil().FehlerZeigen = [this](const QString&, const QString& meldung) {
       meldungen.append(meldung);
     };
   }
-  void TearDown() override { f.reset(); }
 
   void Funktionen(const QString& formel, double a, double b, int n) {
     f->Funktionsteil().Setzen({formel, a, b, n});
@@ -68,22 +65,29 @@ class Konvergenzlabor : public ::testing::Test {
     return f->Befehlsteil().Konvergenz();
   }
 
-  // Until the window shows the table of what the view shows now.
-  static bool Abwarten(Konvergenzfenster* k) {
+  // Until the window shows the table of what the view shows now, and what the
+  // case waits for holds (an edit reaches the window after the view's pause).
+  template <typename Bedingung>
+  static bool Abwarten(Konvergenzfenster* k, Bedingung bedingung) {
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < 10000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      if (!k->Rechnet() && k->Stand()) return true;
+      if (!k->Rechnet() && k->Stand() && bedingung()) return true;
     }
     return false;
+  }
+  static bool Abwarten(Konvergenzfenster* k) {
+    return Abwarten(k, [] { return true; });
+  }
+  static QString Kopf(Konvergenzfenster* k) {
+    return k->findChild<QLabel*>(QStringLiteral("Konvergenzkopf"))->text();
   }
 
   static QString Zelle(Konvergenzfenster* k, int spalte, int zeile) {
     return k->Tabelle()->Zelle(spalte, zeile);
   }
 
-  std::unique_ptr<TFInter> f;
   QStringList meldungen;
 };
 
@@ -157,9 +161,8 @@ TEST_F(Konvergenzlabor, FollowsATypedFormulaAndANewN) {
   QTest::keyClick(f->E1, Qt::Key_A, Qt::ControlModifier);
   // Each key press a new f; only the last one's table is shown.
   QTest::keyClicks(f->E1, QStringLiteral("x^4"));
-  ASSERT_TRUE(Abwarten(k));
+  ASSERT_TRUE(Abwarten(k, [k] { return k->Stand()->auftrag.formel == "X^4"; }));
   ASSERT_TRUE(k->Stand()->tabelle.has_value());
-  EXPECT_EQ(k->Stand()->auftrag.formel, "X^4");
   // 1/(120 n^4) for the barrel rule on [0; 1].
   EXPECT_EQ(Zelle(k, 2, 1), QStringLiteral("0,00833333"));
   EXPECT_EQ(Zelle(k, 3, 2), QStringLiteral("16"));
@@ -169,8 +172,7 @@ TEST_F(Konvergenzlabor, FollowsATypedFormulaAndANewN) {
 
   // n = 3 is no power of two: its own row between 2 and 4.
   f->Funktionsteil().Teilintervallfeld()->SetzeWert(3);
-  ASSERT_TRUE(Abwarten(k));
-  ASSERT_EQ(k->Tabelle()->Zeilenzahl(), 13);
+  ASSERT_TRUE(Abwarten(k, [k] { return k->Tabelle()->Zeilenzahl() == 13; }));
   EXPECT_EQ(Zelle(k, 0, 3), QStringLiteral("3"));
   EXPECT_TRUE(k->Tabelle()->item(2, 0)->font().bold());
   EXPECT_EQ(Zelle(k, 3, 3), QString());
@@ -180,11 +182,9 @@ TEST_F(Konvergenzlabor, FollowsATypedFormulaAndANewN) {
 
   // A formula the strict reading refuses: its reason, no table.
   QTest::keyClicks(f->E1, QStringLiteral("+"));
-  ASSERT_TRUE(Abwarten(k));
+  ASSERT_TRUE(Abwarten(k, [k] { return Kopf(k).startsWith(QStringLiteral("Formel fehlerhaft: ")); }))
+      << Kopf(k).toStdString();
   EXPECT_FALSE(k->Stand()->tabelle.has_value());
-  EXPECT_TRUE(k->findChild<QLabel*>(QStringLiteral("Konvergenzkopf"))
-                  ->text()
-                  .startsWith(QStringLiteral("Formel fehlerhaft: ")));
   EXPECT_FALSE(k->findChild<QPushButton*>(QStringLiteral("TabelleKopieren"))->isEnabled());
 }
 

@@ -20,6 +20,7 @@
 #include "app/interaktion.h"
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 
 namespace lumora::model {
 // Points print by their coordinates in these tests.
@@ -149,30 +150,19 @@ TEST_F(Tastenschritte, SlotOutsideTheTableMovesNothing) {
 
 // The window at its defined size, shown and active, as the interaction tests
 // use it: A, B, M at (149, 231), (512, 165), (331, 347), Versatz 50.
-class Tastatur : public ::testing::Test {
+class Tastatur : public Fensterprobe {
  protected:
   void SetUp() override {
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
-    ASSERT_EQ(f->Modell().Versatz, 50);
+    Fensterprobe::SetUp();
+    if (HasFatalFailure()) return;
     steuerung = f->findChild<Tastensteuerung*>();
     ASSERT_NE(steuerung, nullptr);
   }
-  void TearDown() override { f.reset(); }
 
-  QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y) & 0xFFFFFFu; }
-  QImage Bildschirm() const { return f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  QImage PufferBild() const { return f->Puffer()->Bild().convertToFormat(QImage::Format_RGB32); }
   QRgb Hervorhebung() const {
     return f->PaintBox1->palette().color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFFu;
   }
 
-  std::unique_ptr<TFInter> f;
   Tastensteuerung* steuerung = nullptr;
 };
 

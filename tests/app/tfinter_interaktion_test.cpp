@@ -15,6 +15,7 @@
 
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/massstab.h"
 
 namespace lumora::model {
@@ -25,6 +26,7 @@ namespace lumora::model {
 }  // namespace lumora::model
 
 namespace m = lumora::model;
+using lumora::app::Fensterprobe;
 using lumora::app::TFInter;
 using lumora::toolkit::Cursorform;
 
@@ -39,20 +41,8 @@ constexpr QRgb kSchwarz = 0x000000u;
 // The window at its defined size, shown and active: paint box 826 x 661,
 // S(200) = 331, axis row 531, Versatz 50; A, B, M at their start positions
 // (149, 231), (512, 165), (331, 347), on the screen 50 pixels further right.
-class Interaktion : public ::testing::Test {
+class Interaktion : public Fensterprobe {
  protected:
-  void SetUp() override {
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(m::Achsenzeile(f->Modell().Faktor), 531);
-    ASSERT_EQ(f->Modell().Versatz, 50);
-  }
-  void TearDown() override { f.reset(); }
-
   // Mouse on the paint box, in its pixels.
   void Druecken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton) {
     QTest::mousePress(f->PaintBox1, knopf, {}, QPoint(x, y));
@@ -67,7 +57,6 @@ class Interaktion : public ::testing::Test {
     Loslassen(nach.x(), nach.y());
   }
 
-  QRgb Puffer(int x, int y) const { return f->Puffer()->Bild().pixel(x, y) & 0xFFFFFFu; }
   QRgb PufferBei(const m::Punkt& p) const { return Puffer(p.x + f->Modell().Versatz, p.y); }
   int Pixelzahl(QRect bereich, QRgb farbe) const {
     int n = 0;
@@ -79,8 +68,6 @@ class Interaktion : public ::testing::Test {
   m::Punkt A() const { return f->Modell().Punkte[1]; }
   m::Punkt B() const { return f->Modell().Punkte[2]; }
   m::Punkt M() const { return f->Modell().Punkte[3]; }
-
-  std::unique_ptr<TFInter> f;
 };
 
 // ---- pointer --------------------------------------------------------------------

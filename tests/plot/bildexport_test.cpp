@@ -23,6 +23,7 @@
 #include "model/model.h"
 #include "plot/bildexport.h"
 #include "plot/darstellungx.h"
+#include "tests/plot/bildprobe.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -57,15 +58,7 @@ class Bildexport : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
     formula::FormelZuruecksetzen();
-    modell.Modulnummer = 26;
-    modell.Punktanzahl = 3;
-    modell.Faktor = 661.0 / 400.0;
-    modell.Koordinatensystem = true;
-    const auto S = [this](std::int32_t v) { return m::Skaliert(v, modell.Faktor); };
-    modell.Punkte[0] = {S(200), S(200)};
-    modell.Punkte[1] = {S(90), S(140)};
-    modell.Punkte[2] = {S(310), S(100)};
-    modell.Punkte[3] = {S(200), S(210)};
+    modell = probe::Startmodell();
   }
 
   QString Pfad(const QString& name) const { return ordner.filePath(name); }

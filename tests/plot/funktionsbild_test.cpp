@@ -21,6 +21,7 @@
 #include "numerik/regeln.h"
 #include "plot/darstellungx.h"
 #include "plot/funktionsbild.h"
+#include "tests/plot/bildprobe.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -28,17 +29,10 @@ namespace lumora::plot {
 namespace {
 
 namespace m = lumora::model;
+using namespace probe;
 
-constexpr QRgb Schwarz = qRgb(0, 0, 0);
-constexpr QRgb Rot = qRgb(255, 0, 0);
-constexpr QRgb Gelb = qRgb(255, 255, 0);
-constexpr QRgb Blau = qRgb(0, 0, 255);
-constexpr QRgb Gruen = qRgb(0, 128, 0);
-
-// P12 and PaintBox1 at the defined window size: the y axis on screen column
-// 381 (L = 331, Versatz 50), the x axis on row 531, 50 pixels per unit.
-constexpr int Breite = 826;
-constexpr int Hoehe = 661;
+// The y axis on screen column 381 (L = 331, Versatz 50), the x axis on row
+// 531, 50 pixels per unit.
 constexpr int Spalte0 = 381;
 constexpr int Zeile0 = 531;
 
@@ -202,11 +196,8 @@ class Funktionsbildpixel : public ::testing::Test {
  protected:
   void SetUp() override {
     formula::FormelZuruecksetzen();
-    modell.Modulnummer = m::Funktionsmodul;
-    modell.Punktanzahl = 2;
-    modell.Faktor = 661.0 / 400.0;
-    modell.Koordinatensystem = true;
-    tabelle.SetzeSpaltenzahl(9);
+    modell = probe::Startmodell(m::Funktionsmodul);
+    tabelle.SetzeSpaltenzahl(Tabellenspalten);
     tabelle.SetzeZeilenzahl(6);
   }
 

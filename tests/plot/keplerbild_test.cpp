@@ -14,6 +14,7 @@
 #include "plot/darstellungx.h"
 #include "plot/keplerbild.h"
 #include "plot/parabel.h"
+#include "tests/plot/bildprobe.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -21,31 +22,16 @@ namespace lumora::plot {
 namespace {
 
 namespace m = lumora::model;
+using namespace probe;
 
-constexpr QRgb Weiss = qRgb(255, 255, 255);
-constexpr QRgb Schwarz = qRgb(0, 0, 0);
-constexpr QRgb Rot = qRgb(255, 0, 0);
-constexpr QRgb Gelb = qRgb(255, 255, 0);
-constexpr QRgb Blau = qRgb(0, 0, 255);
-
-// P12 and PaintBox1 at the defined window size; Versatz is then 50.
-constexpr int Breite = 826;
-constexpr int Hoehe = 661;
+// Versatz at the defined size.
 constexpr int V = 50;
 
 class KeplerbildPixel : public ::testing::Test {
  protected:
   void SetUp() override {
     formula::FormelZuruecksetzen();
-    modell.Modulnummer = 26;
-    modell.Punktanzahl = 3;
-    modell.Faktor = 661.0 / 400.0;
-    modell.Koordinatensystem = true;
-    const auto S = [this](std::int32_t v) { return m::Skaliert(v, modell.Faktor); };
-    modell.Punkte[0] = {S(200), S(200)};
-    modell.Punkte[1] = {S(90), S(140)};
-    modell.Punkte[2] = {S(310), S(100)};
-    modell.Punkte[3] = {S(200), S(210)};
+    modell = probe::Startmodell();
   }
 
   void Setze(m::Punkt a, m::Punkt b, m::Punkt mitte) {

@@ -14,6 +14,7 @@
 
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/canvas.h"
 
 namespace lumora::massstab {
@@ -36,16 +37,12 @@ bool Warten(Bedingung bedingung, int ms = 5000) {
 }
 
 // The window as the program shows it, with the start picture painted.
-class FensterImMassstab : public ::testing::Test {
+class FensterImMassstab : public app::Fensterprobe {
  protected:
   void SetUp() override {
-    f = std::make_unique<app::TFInter>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QCoreApplication::processEvents();
+    Fensterprobe::SetUp();
     r = f->devicePixelRatioF();
   }
-  void TearDown() override { f.reset(); }
 
   int E(int v) const { return toolkit::Geraetekante(v, f->Puffer()->Verhaeltnis()); }
   // A device pixel of Puffer.
@@ -64,7 +61,6 @@ class FensterImMassstab : public ::testing::Test {
     return {p.x, p.y};
   }
 
-  std::unique_ptr<app::TFInter> f;
   qreal r = 1;
 };
 

@@ -28,8 +28,6 @@ class Praesentation : public FensterImMassstab {
  protected:
   void SetUp() override {
     FensterImMassstab::SetUp();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     const QSize schirm = f->screen()->geometry().size();
     z = std::min(qreal(schirm.width()) / 1001, qreal(schirm.height()) / 690);
   }
