@@ -6,6 +6,7 @@
 #include "app/tabelle.h"
 
 #include "model/model.h"
+#include "tests/gemeinsam/modellprobe.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,7 @@ using namespace lumora::app;
 // 826 x 661): S(200) = 331, axis row 531, Versatz 50 after the first drawing.
 class ModellBeiStandardgroesse : public ::testing::Test {
  protected:
-  void SetUp() override {
-    modell.Faktor = 661.0 / 400.0;
-    modell.Punkte[0] = {331, 331};
-    modell.Punkte[1] = {149, 231};
-    modell.Punkte[2] = {512, 165};
-    modell.Punkte[3] = {331, 347};
-    modell.Punktanzahl = 3;
-    modell.Versatz = 50;
-  }
-  m::Modell modell;
+  m::Modell modell = lumora::probe::BeiVersatz(lumora::probe::Startmodell());
 };
 
 // ---- hit tests --------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "app/tfinter.h"
 #include "model/model.h"
 #include "tests/app/fensterprobe.h"
+#include "tests/gemeinsam/modellprobe.h"
 
 namespace lumora::model {
 // Points print by their coordinates in these tests.
@@ -67,16 +68,7 @@ TEST(Tastenverschiebung, ArrowsMoveOnePixelTenWithShiftNothingElse) {
 // axis row 531, Versatz 50; A, B, M at (149, 231), (512, 165), (331, 347).
 class Tastenschritte : public ::testing::Test {
  protected:
-  void SetUp() override {
-    modell.Faktor = 661.0 / 400.0;
-    modell.Punkte[0] = {331, 331};
-    modell.Punkte[1] = {149, 231};
-    modell.Punkte[2] = {512, 165};
-    modell.Punkte[3] = {331, 347};
-    modell.Punktanzahl = 3;
-    modell.Versatz = 50;
-  }
-  m::Modell modell;
+  m::Modell modell = lumora::probe::BeiVersatz(lumora::probe::Startmodell());
 };
 
 TEST_F(Tastenschritte, FollowTheDragRules) {
@@ -128,7 +120,7 @@ TEST_F(Tastenschritte, FollowTheDragRules) {
        {330, 347}},
   };
   for (const Fall& f : faelle) {
-    SetUp();
+    modell = lumora::probe::BeiVersatz(lumora::probe::Startmodell());
     if (f.vorherB) modell.Punkte[2] = *f.vorherB;
     modell.Zeiger = 7;
     Tastenschritt(modell, f.slot, f.verschiebung, f.achsen);

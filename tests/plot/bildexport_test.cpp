@@ -23,7 +23,7 @@
 #include "model/model.h"
 #include "plot/bildexport.h"
 #include "plot/darstellungx.h"
-#include "tests/plot/bildprobe.h"
+#include "tests/gemeinsam/modellprobe.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -58,7 +58,7 @@ class Bildexport : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
     formula::FormelZuruecksetzen();
-    modell = probe::Startmodell();
+    modell = lumora::probe::Startmodell();
   }
 
   QString Pfad(const QString& name) const { return ordner.filePath(name); }

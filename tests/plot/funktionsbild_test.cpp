@@ -21,7 +21,7 @@
 #include "numerik/regeln.h"
 #include "plot/darstellungx.h"
 #include "plot/funktionsbild.h"
-#include "tests/plot/bildprobe.h"
+#include "tests/gemeinsam/modellprobe.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -29,7 +29,7 @@ namespace lumora::plot {
 namespace {
 
 namespace m = lumora::model;
-using namespace probe;
+using namespace lumora::probe;
 
 // The y axis on screen column 381 (L = 331, Versatz 50), the x axis on row
 // 531, 50 pixels per unit.
@@ -196,7 +196,7 @@ class Funktionsbildpixel : public ::testing::Test {
  protected:
   void SetUp() override {
     formula::FormelZuruecksetzen();
-    modell = probe::Startmodell(m::Funktionsmodul);
+    modell = lumora::probe::Startmodell(m::Funktionsmodul);
     tabelle.SetzeSpaltenzahl(Tabellenspalten);
     tabelle.SetzeZeilenzahl(6);
   }

@@ -14,7 +14,7 @@
 #include "plot/darstellungx.h"
 #include "plot/keplerbild.h"
 #include "plot/parabel.h"
-#include "tests/plot/bildprobe.h"
+#include "tests/gemeinsam/modellprobe.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -22,16 +22,15 @@ namespace lumora::plot {
 namespace {
 
 namespace m = lumora::model;
-using namespace probe;
+using namespace lumora::probe;
 
-// Versatz at the defined size.
-constexpr int V = 50;
+constexpr int V = Versatz;
 
 class KeplerbildPixel : public ::testing::Test {
  protected:
   void SetUp() override {
     formula::FormelZuruecksetzen();
-    modell = probe::Startmodell();
+    modell = lumora::probe::Startmodell();
   }
 
   void Setze(m::Punkt a, m::Punkt b, m::Punkt mitte) {
