@@ -6,6 +6,7 @@
 
 #include "app/tfinter.h"
 #include "model/model.h"
+#include "plot/kontext.h"
 #include "toolkit/massstab.h"
 
 namespace lumora::app {
@@ -177,7 +178,8 @@ const Direktive kDirektiven[] = {
     {u"#L21b", [](TFInter& f) { Tabelle(f, true); }},
     {u"#L22",
      [](TFInter& f) {
-       for (int spalte = 0; spalte <= 8; ++spalte) f.SG1->SetzeZelle(spalte, 0, f.Zeilentext());
+       for (int spalte = 0; spalte < plot::Tabellenspalten; ++spalte)
+         f.SG1->SetzeZelle(spalte, 0, f.Zeilentext());
      }},
     {u"#R", [](TFInter& f) { Radiotexte(f, 90); }},
     {u"#Sa",

@@ -15,6 +15,7 @@
 #include "model/farben.h"
 #include "model/model.h"
 #include "toolkit/massstab.h"
+#include "toolkit/schrift.h"
 
 namespace lumora::app {
 
@@ -141,7 +142,7 @@ void TFInter::SG1DrawCell(int ACol, int ARow, QRect rechteck, bool, toolkit::Can
   const int oben = rechteck.top();
   const int rechts = rechteck.right() + 1;
   const int unten = rechteck.bottom() + 1;
-  leinwand.SetzeSchrift(QStringLiteral("Verdana"), 9);  // the grid's 12-pixel font
+  leinwand.SetzeSchrift(toolkit::Programmschrift(), 9);  // the grid's 12-pixel font
   leinwand.SetzePinselfarbe(farben::Weiss);
   leinwand.SetzePinselart(toolkit::Pinselart::Voll);
   leinwand.SetzeStiftfarbe(farben::Weiss);

@@ -50,7 +50,7 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
       konvergenz_(new QPushButton(QStringLiteral("Konvergenz …"), fenster.P25)) {
   teilintervalle_->setObjectName(QStringLiteral("SE1"));
   toolkit::SetzeGeometrie(teilintervalle_, kTeilintervallfeld);
-  teilintervalle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
+  teilintervalle_->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
   teilintervalle_->SetzeGrenzen(numerik::MinTeilintervalle, numerik::MaxTeilintervalle);
   teilintervalle_->SetzeWert(1);
   teilintervalle_->SetzeEingabeErlaubt(true);
@@ -61,7 +61,7 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
   teilintervalle_->BeiAenderung = [this] { TeilintervalleGeaendert(); };
   konvergenz_->setObjectName(QStringLiteral("Konvergenzknopf"));
   konvergenz_->setGeometry(kKonvergenzknopf);
-  konvergenz_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
+  konvergenz_->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
   konvergenz_->setToolTip(
       QStringLiteral("Wie schnell die drei Regeln genauer werden, wenn n sich verdoppelt"));
   konvergenz_->setAutoDefault(false);

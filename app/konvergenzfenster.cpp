@@ -118,7 +118,7 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
 
   kopf_ = new QLabel(this);
   kopf_->setObjectName(QStringLiteral("Konvergenzkopf"));
-  kopf_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12, true));
+  kopf_->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12, true));
   kopf_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   tabelle_ = new toolkit::StringGrid(this);
@@ -131,8 +131,8 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
   for (int s = 1; s < plot::Konvergenzspaltenzahl; s += 3)
     tabelle_->SetzeSpaltenbreite(s, kRegelspaltenbreite);
   tabelle_->SetzeStandardZeilenhoehe(kZeilenhoehe);
-  tabelle_->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
-  tabelle_->horizontalHeader()->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
+  tabelle_->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
+  tabelle_->horizontalHeader()->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab leaves the table for the next control instead of walking its cells.
   tabelle_->setTabKeyNavigation(false);
@@ -157,7 +157,7 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
   richardson_ = new QLabel(this);
   richardson_->setObjectName(QStringLiteral("Richardson"));
   for (QLabel* l : {integral_, richardson_}) {
-    l->setFont(toolkit::Schrift(QStringLiteral("Verdana"), 12));
+    l->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     l->setFocusPolicy(Qt::StrongFocus);
   }

@@ -53,7 +53,8 @@ void Startpositionen(Modell& modell) {
   modell.Punkte[0] = {Achsenspalte(modell.Faktor), Achsenspalte(modell.Faktor)};
   if (modell.Modulnummer != Fassregelmodul) return;
   for (const Startlage& lage : kFassregelstart)
-    modell.Punkte[lage.slot] = {Skaliert(lage.entwurf.x, modell.Faktor), Skaliert(lage.entwurf.y, modell.Faktor)};
+    modell.Punkte[lage.slot] = {Skaliert(lage.entwurf.x, modell.Faktor),
+                                Skaliert(lage.entwurf.y, modell.Faktor)};
   modell.Punktanzahl = static_cast<std::int32_t>(kFassregelstart.size());
 }
 

@@ -249,7 +249,7 @@ std::optional<QString> Seite(QPrinter& drucker, QSize groesse, const Zeichenrout
     return QStringLiteral("Drucken nicht möglich: der Drucker „%1“ lässt sich nicht ansprechen.")
         .arg(drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName());
   }
-  QFont schrift(toolkit::Schriftfamilie(QStringLiteral("Verdana")));
+  QFont schrift(toolkit::Schriftfamilie(toolkit::Programmschrift()));
   schrift.setPointSizeF(kDruckschriftPunkte);
   const QFontMetricsF masse(schrift, &drucker);
   const qreal zeilenhoehe = masse.lineSpacing();

@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "plot/funktionsbild.h"
 #include "plot/keplerbild.h"
+#include "toolkit/schrift.h"
 
 namespace lumora::plot {
 
@@ -188,7 +189,7 @@ Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& m
   canvas.SetzeStiftart(toolkit::Stiftart::Durchgezogen);
   canvas.Rectangle(-1, -1, k.Flaechenbreite + 1, k.Flaechenhoehe + 1);
 
-  canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
+  canvas.SetzeSchrift(toolkit::Programmschrift(), 10);
   canvas.SetzeSchriftfarbe(farben::Schwarz);
   canvas.SetzeSchriftstil(false, false);
 

@@ -26,9 +26,9 @@ namespace {
 namespace m = lumora::model;
 
 using model::farben::Blau;
+using model::farben::Gelb;
 using model::farben::Gruen;
 using model::farben::Rot;
-using model::farben::Gelb;
 using model::farben::Schwarz;
 
 constexpr long double Einheit = 50.0L;  // pixels per unit, not scaled

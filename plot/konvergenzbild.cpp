@@ -13,6 +13,7 @@
 #include "plot/darstellungx.h"
 #include "plot/funktionsbild.h"
 #include "plot/parabel.h"
+#include "toolkit/schrift.h"
 
 namespace lumora::plot {
 
@@ -300,7 +301,7 @@ void Konvergenzbild(toolkit::Canvas& c, QSize groesse, const numerik::Konvergenz
   c.SetzePinselfarbe(farben::Weiss);
   c.SetzeStiftfarbe(farben::Weiss);
   c.Rectangle(0, 0, groesse.width(), groesse.height());
-  c.SetzeSchrift(QStringLiteral("Verdana"), 10);
+  c.SetzeSchrift(toolkit::Programmschrift(), 10);
   c.SetzeSchriftfarbe(farben::Schwarz);
   c.SetzeSchriftstil(false, false);
   c.SetzePinselart(toolkit::Pinselart::Leer);

@@ -13,6 +13,7 @@
 #include "model/farben.h"
 #include "model/model.h"
 #include "plot/darstellungx.h"
+#include "toolkit/schrift.h"
 
 namespace lumora::plot {
 
@@ -182,7 +183,7 @@ void Parabel(Zeichenkontext& kontext, Parabelergebnis& ergebnis) {
   ergebnis.Koeffizienten = r.Koeffizienten;
   ergebnis.Parabelformel = r.Parabelformel;
 
-  canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
+  canvas.SetzeSchrift(toolkit::Programmschrift(), 10);
   canvas.SetzeSchriftfarbe(Rot);
   kontext.Texte.Formel = Bildschirmtext("Y = " + ergebnis.Parabelformel);
   if (kontext.ErgebnisseGewuenscht) canvas.TextOut(Textrand, Textrand, kontext.Texte.Formel);
