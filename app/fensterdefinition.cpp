@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <array>
 
+#include "app/fenstergroesse.h"
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
 #include "model/farben.h"
@@ -245,12 +246,19 @@ void TFInter::Fensterdefinition() {
 
   P5 = new Panel(this);
   P5->setObjectName(QStringLiteral("P5"));
-  P5->SetzeFarbe(kWeiss);
+  P5->SetzeFarbe(kGrau);  // shows only right of the layout, as the window's margins
   P5->setPalette(weiss);  // the content's ground as it always was
   Schrift(P5, 11);
-  P7 = Feld(P5, "P7", Ausrichtung::Fuellen, 0, kWeiss);
+  // The layout under the title bar. The title bar lies beside it in P5, so
+  // in a window wider than the layout's shape it reaches the window's right
+  // edge and shows what stands right of the layout (S14); P7 keeps its room.
+  P7 = new Panel(P5);
+  P7->setObjectName(QStringLiteral("P7"));
+  P7->SetzeFarbe(kWeiss);
+  toolkit::SetzeGeometrie(P7, {QPoint(0, 0), kEntwurf});
 
   Titelleiste();
+  P7->SetzeRand({0, toolkit::Groesse(P14).height(), 0, 0});
   P11 = Feld(P7, "P11", Ausrichtung::Unten, 2, kWeiss);
   Steuerspalte();
   Zeichenflaeche();
@@ -262,9 +270,10 @@ void TFInter::Fensterdefinition() {
 // The grey bar on top with the module's title; the module chooser, the hidden
 // script list and the speed buttons, of which this module shows only S14.
 void TFInter::Titelleiste() {
-  P14 = Feld(P7, "P14", Ausrichtung::Oben, 27, kGrau);
+  P14 = Feld(P5, "P14", Ausrichtung::Oben, 27, kGrau);
   Schrift(P14, 16, true, true);
   P14->SetzeBeschriftungsfarbe(kMarine);
+  P14->SetzeBeschriftungsbreite(kEntwurf.width());  // over the layout, however wide the bar
   P9 = Feld(P14, "P9", Ausrichtung::Links, 226, kGrau, QStringLiteral("  Körper"));
   Schrift(P9, 11);
   P9->SetzeBeschriftungLinks(true);
