@@ -5,6 +5,7 @@
 // form file of the window: one line per control, parents before children.
 #include <QHeaderView>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -190,32 +191,43 @@ SpinEdit* Zahlenfeld(QWidget* eltern, const char* name, int x, int y, double min
 }
 
 // The picture of the axes button: black axes with arrowheads and a blue wave
-// on a transparent ground, 20 x 20, drawn for screens of ratio 1 to 3.
-QIcon Achsenbild() {
-  QIcon symbol;
-  for (int verhaeltnis : {1, 2, 3}) {
-    QImage bild(20 * verhaeltnis, 20 * verhaeltnis, QImage::Format_ARGB32);
-    bild.setDevicePixelRatio(verhaeltnis);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setPen(QColor::fromRgb(model::farben::Schwarz));
-    maler.drawLine(2, 14, 18, 14);
-    maler.drawLine(6, 18, 6, 2);
-    maler.setBrush(QColor::fromRgb(model::farben::Schwarz));
-    maler.drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
-    maler.drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
-    maler.setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
-    maler.setRenderHint(QPainter::Antialiasing);
+// on a transparent ground, a 20 x 20 design drawn for each size asked (on a
+// screen's ratio and at the window's scale); a picture of fixed pixels would
+// stay small when the scale enlarges the button.
+class Achsensymbol final : public QIconEngine {
+ public:
+  void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode /*modus*/,
+             QIcon::State /*zustand*/) override {
+    maler->save();
+    maler->translate(rechteck.topLeft());
+    maler->scale(rechteck.width() / 20.0, rechteck.height() / 20.0);
+    maler->setPen(QColor::fromRgb(model::farben::Schwarz));
+    maler->drawLine(2, 14, 18, 14);
+    maler->drawLine(6, 18, 6, 2);
+    maler->setBrush(QColor::fromRgb(model::farben::Schwarz));
+    maler->drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
+    maler->drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
+    maler->setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
+    maler->setRenderHint(QPainter::Antialiasing);
     QPainterPath welle(QPointF(2, 10));
     welle.cubicTo(5, 4, 8, 4, 10, 9);
     welle.cubicTo(12, 14, 15, 14, 18, 7);
-    maler.setBrush(Qt::NoBrush);
-    maler.drawPath(welle);
-    maler.end();
-    symbol.addPixmap(QPixmap::fromImage(bild));
+    maler->setBrush(Qt::NoBrush);
+    maler->drawPath(welle);
+    maler->restore();
   }
-  return symbol;
-}
+  QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    paint(&maler, bild.rect(), modus, zustand);
+    maler.end();
+    return QPixmap::fromImage(bild);
+  }
+  QIconEngine* clone() const override { return new Achsensymbol; }
+};
+
+QIcon Achsenbild() { return QIcon(new Achsensymbol); }
 
 // One slider row of the control column: caption label, value label, slider
 // and its spin button, `oben` being the slider's top.

@@ -341,6 +341,19 @@ TEST_F(Massstab, EveryKindOfControlReportsItsRectangleScaled) {
   }
 }
 
+// The columns from the first to the last dark pixel of a picture.
+int Tintenbreite(const QImage& bild) {
+  int links = bild.width();
+  int rechts = -1;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (qGray(bild.pixel(x, y)) < 100) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+  return rechts - links + 1;
+}
+
 // The axes button stands right of the layout in the title bar. A window wider
 // than the layout's shape has room there: the title bar reaches the window's
 // right edge and shows it; at the layout's shape it stays cut off.
@@ -390,6 +403,8 @@ TEST_F(Massstab, AWideWindowShowsTheAxesButtonBesideTheLayout) {
     EXPECT_NEAR(Im(f->S14).width(), soll.width(), 1);
     EXPECT_TRUE(f->rect().contains(Im(f->S14)));
     EXPECT_EQ(toolkit::Geometrie(f->S14), QRect(1001, 2, 24, 24));
+    // Its symbol grows with it: the x axis spans 17 of the 20 design pixels.
+    EXPECT_NEAR(Tintenbreite(f->S14->grab().toImage()), 17 * z, 2);
     // The click takes the axes away (and the next brings them back).
     EXPECT_NE(f->Modell().Koordinatensystem, vorher);
     EXPECT_LT(schwarzeInAchsenspalte(), achse / 2);
