@@ -32,6 +32,7 @@ namespace toolkit = lumora::toolkit;
 using lumora::app::Clientgroesse;
 using lumora::app::Funktionseinstellung;
 using lumora::app::Groessenbefehl;
+using lumora::app::Inhaltsgroesse;
 using lumora::app::Inhaltsmassstab;
 using lumora::app::Inhaltsrechteck;
 using lumora::app::PassenderMassstab;
@@ -45,22 +46,25 @@ struct Clientfall {
   QSize client;
   qreal z;
   QRect inhalt;
+  int breite;  // the content's logical width: the layout and the room right of it
 };
 
 TEST(Inhalt, ScaleIsTheSmallerQuotientAndTheContentIsCentred) {
   const Clientfall faelle[] = {
-      {{1001, 690}, 1, {0, 0, 1001, 690}},
-      {{1502, 1035}, 1.5, {0, 0, 1502, 1035}},  // 1001 x 1,5 = 1501,5: the client's width holds it
-      {{2002, 1380}, 2, {0, 0, 2002, 1380}},
+      {{1001, 690}, 1, {0, 0, 1001, 690}, 1001},
+      {{1502, 1035}, 1.5, {0, 0, 1502, 1035}, 1001},  // 1001 x 1,5 = 1501,5: the client's width holds it
+      {{2002, 1380}, 2, {0, 0, 2002, 1380}, 1001},
       {{1201, 890},
        1201.0 / 1001,
-       {0, 31, 1201, 828}},                             // wider than the layout's shape: bars above and below
-      {{2002, 800}, 800.0 / 690, {420, 0, 1161, 800}},  // and beside it
-      {{500, 345}, 500.0 / 1001, {0, 0, 500, 345}},
+       {0, 31, 1201, 828},
+       1001},  // taller than the layout's shape: bars above and below
+      {{2002, 800}, 800.0 / 690, {420, 0, 1161, 800}, 1364},  // wider: bars beside it, 1582 / z = 1364,48
+      {{500, 345}, 500.0 / 1001, {0, 0, 500, 345}, 1001},
   };
   for (const Clientfall& f : faelle) {
     EXPECT_DOUBLE_EQ(Inhaltsmassstab(f.client), f.z) << f.client.width() << "x" << f.client.height();
     EXPECT_EQ(Inhaltsrechteck(f.client), f.inhalt) << f.client.width() << "x" << f.client.height();
+    EXPECT_EQ(Inhaltsgroesse(f.client), QSize(f.breite, 690)) << f.client.width() << "x" << f.client.height();
   }
   EXPECT_EQ(Clientgroesse(1), QSize(1001, 690));
   EXPECT_EQ(Clientgroesse(1.25), QSize(1251, 863));
