@@ -5,12 +5,14 @@
 // form file of the window: one line per control, parents before children.
 #include <QHeaderView>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <array>
 
+#include "app/fenstergroesse.h"
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
 #include "model/farben.h"
@@ -190,32 +192,43 @@ SpinEdit* Zahlenfeld(QWidget* eltern, const char* name, int x, int y, double min
 }
 
 // The picture of the axes button: black axes with arrowheads and a blue wave
-// on a transparent ground, 20 x 20, drawn for screens of ratio 1 to 3.
-QIcon Achsenbild() {
-  QIcon symbol;
-  for (int verhaeltnis : {1, 2, 3}) {
-    QImage bild(20 * verhaeltnis, 20 * verhaeltnis, QImage::Format_ARGB32);
-    bild.setDevicePixelRatio(verhaeltnis);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setPen(QColor::fromRgb(model::farben::Schwarz));
-    maler.drawLine(2, 14, 18, 14);
-    maler.drawLine(6, 18, 6, 2);
-    maler.setBrush(QColor::fromRgb(model::farben::Schwarz));
-    maler.drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
-    maler.drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
-    maler.setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
-    maler.setRenderHint(QPainter::Antialiasing);
+// on a transparent ground, a 20 x 20 design drawn for each size asked (on a
+// screen's ratio and at the window's scale); a picture of fixed pixels would
+// stay small when the scale enlarges the button.
+class Achsensymbol final : public QIconEngine {
+ public:
+  void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode /*modus*/,
+             QIcon::State /*zustand*/) override {
+    maler->save();
+    maler->translate(rechteck.topLeft());
+    maler->scale(rechteck.width() / 20.0, rechteck.height() / 20.0);
+    maler->setPen(QColor::fromRgb(model::farben::Schwarz));
+    maler->drawLine(2, 14, 18, 14);
+    maler->drawLine(6, 18, 6, 2);
+    maler->setBrush(QColor::fromRgb(model::farben::Schwarz));
+    maler->drawPolygon(QPolygon({QPoint(18, 14), QPoint(15, 12), QPoint(15, 16)}));
+    maler->drawPolygon(QPolygon({QPoint(6, 2), QPoint(4, 5), QPoint(8, 5)}));
+    maler->setPen(QPen(QColor::fromRgb(model::farben::Blau), 1));
+    maler->setRenderHint(QPainter::Antialiasing);
     QPainterPath welle(QPointF(2, 10));
     welle.cubicTo(5, 4, 8, 4, 10, 9);
     welle.cubicTo(12, 14, 15, 14, 18, 7);
-    maler.setBrush(Qt::NoBrush);
-    maler.drawPath(welle);
-    maler.end();
-    symbol.addPixmap(QPixmap::fromImage(bild));
+    maler->setBrush(Qt::NoBrush);
+    maler->drawPath(welle);
+    maler->restore();
   }
-  return symbol;
-}
+  QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    paint(&maler, bild.rect(), modus, zustand);
+    maler.end();
+    return QPixmap::fromImage(bild);
+  }
+  QIconEngine* clone() const override { return new Achsensymbol; }
+};
+
+QIcon Achsenbild() { return QIcon(new Achsensymbol); }
 
 // One slider row of the control column: caption label, value label, slider
 // and its spin button, `oben` being the slider's top.
@@ -246,12 +259,19 @@ void TFInter::Fensterdefinition() {
 
   P5 = new Panel(this);
   P5->setObjectName(QStringLiteral("P5"));
-  P5->SetzeFarbe(kWeiss);
+  P5->SetzeFarbe(kGrau);  // shows only right of the layout, as the window's margins
   P5->setPalette(weiss);  // the content's ground as it always was
   Schrift(P5, 11);
-  P7 = Feld(P5, "P7", Ausrichtung::Fuellen, 0, kWeiss);
+  // The layout under the title bar. The title bar lies beside it in P5, so
+  // in a window wider than the layout's shape it reaches the window's right
+  // edge and shows what stands right of the layout (S14); P7 keeps its room.
+  P7 = new Panel(P5);
+  P7->setObjectName(QStringLiteral("P7"));
+  P7->SetzeFarbe(kWeiss);
+  toolkit::SetzeGeometrie(P7, {QPoint(0, 0), kEntwurf});
 
   Titelleiste();
+  P7->SetzeRand({0, toolkit::Groesse(P14).height(), 0, 0});
   P11 = Feld(P7, "P11", Ausrichtung::Unten, 2, kWeiss);
   Steuerspalte();
   Zeichenflaeche();
@@ -263,9 +283,10 @@ void TFInter::Fensterdefinition() {
 // The grey bar on top with the module's title; the module chooser, the hidden
 // script list and the speed buttons, of which this module shows only S14.
 void TFInter::Titelleiste() {
-  P14 = Feld(P7, "P14", Ausrichtung::Oben, 27, kGrau);
+  P14 = Feld(P5, "P14", Ausrichtung::Oben, 27, kGrau);
   Schrift(P14, 16, true, true);
   P14->SetzeBeschriftungsfarbe(kMarine);
+  P14->SetzeBeschriftungsbreite(kEntwurf.width());  // over the layout, however wide the bar
   P9 = Feld(P14, "P9", Ausrichtung::Links, 226, kGrau, QStringLiteral("  Körper"));
   Schrift(P9, 11);
   P9->SetzeBeschriftungLinks(true);

@@ -51,6 +51,13 @@ QRect Inhaltsrechteck(QSize client) {
   return {QPoint((client.width() - inhalt.width()) / 2, (client.height() - inhalt.height()) / 2), inhalt};
 }
 
+QSize Inhaltsgroesse(QSize client) {
+  const qreal z = Inhaltsmassstab(client);
+  const QRect inhalt = Inhaltsrechteck(client);
+  const long breite = std::lround((client.width() - inhalt.left()) / z);
+  return {std::max(kEntwurf.width(), static_cast<int>(breite)), kEntwurf.height()};
+}
+
 QSize Clientgroesse(qreal z) {
   if (!std::isfinite(z) || z <= 0) z = 1;
   return {static_cast<int>(std::lround(kEntwurf.width() * z)),
@@ -199,9 +206,13 @@ void TFInter::resizeEvent(QResizeEvent* ereignis) {
 
 void TFInter::InhaltEinpassen() {
   const QRect inhalt = Inhaltsrechteck(size());
-  P5->setGeometry(inhalt);
-  toolkit::SetzeMassstab(P5, Inhaltsmassstab(size()), kEntwurf);
+  const qreal z = Inhaltsmassstab(size());
+  // The content reaches from the layout's left edge to the window's right
+  // one: the title bar spans it, the layout keeps its logical size.
+  P5->setGeometry(inhalt.adjusted(0, 0, width() - 1 - inhalt.right(), 0));
+  toolkit::SetzeMassstab(P5, z, Inhaltsgroesse(size()));
   P5->Anordnen();
+  P7->Anordnen();  // placed, not aligned: P5 leaves it to itself
   // The plot is drawn for the box's new real size.
   if (PaintBox1->Vergroesserung() != toolkit::Massstab(PaintBox1)) Darstellung();
 }

@@ -31,6 +31,10 @@ inline constexpr qreal kMassstabschritt = 1.25;
 // z for a client area, and where in it the content lies (centred).
 qreal Inhaltsmassstab(QSize client);
 QRect Inhaltsrechteck(QSize client);
+// The content's logical size: the layout, and in a client wider than its
+// shape the room right of it up to the client's edge (where the title bar
+// reaches).
+QSize Inhaltsgroesse(QSize client);
 // The client area that shows the content at z.
 QSize Clientgroesse(qreal z);
 // The largest z, at most `gewuenscht`, whose window (client and frame) fits

@@ -80,10 +80,10 @@ QString Stil(const QString& logisch, qreal z) {
   return ergebnis + logisch.mid(bis);
 }
 
-// The style's sizes of indicators, slider handles and scroll bars grow with
-// the tree. A style sheet would do it as well, but the style sheet style
-// fixes each widget's inherited font when it polishes it, so later scales
-// would no longer reach the texts.
+// The style's sizes of indicators (and the gap to their text), slider
+// handles and scroll bars grow with the tree. A style sheet would do it as
+// well, but the style sheet style fixes each widget's inherited font when it
+// polishes it, so later scales would no longer reach the texts.
 class Massstabstil final : public QProxyStyle {
  public:
   Massstabstil() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -94,6 +94,8 @@ class Massstabstil final : public QProxyStyle {
       case PM_IndicatorHeight:
       case PM_ExclusiveIndicatorWidth:
       case PM_ExclusiveIndicatorHeight:
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
       case PM_SliderLength:
       case PM_SliderThickness:
       case PM_SliderControlThickness:

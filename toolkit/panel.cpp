@@ -44,7 +44,7 @@ void Panel::Ausrichten(QWidget* kind, Ausrichtung ausrichtung) {
 
 void Panel::Anordnen() {
   // In logical pixels: the panel's scale turns the result into the real one.
-  QRect rest(QPoint(0, 0), Groesse(this));
+  QRect rest = QRect(QPoint(0, 0), Groesse(this)).marginsRemoved(rand_);
   constexpr std::array<Ausrichtung, 5> kReihenfolge = {
       Ausrichtung::Oben, Ausrichtung::Unten, Ausrichtung::Links, Ausrichtung::Rechts, Ausrichtung::Fuellen};
   for (Ausrichtung gruppe : kReihenfolge) {
@@ -130,6 +130,11 @@ void Panel::Abgleichen() {
   }
 }
 
+void Panel::SetzeRand(QMargins rand) {
+  rand_ = rand;
+  Anordnen();
+}
+
 void Panel::MerkeGroesse() { gemeldet_ = Groesse(this); }
 
 void Panel::SetzeFarbe(QColor farbe) {
@@ -152,6 +157,11 @@ void Panel::SetzeBeschriftungLinks(bool links) {
   update();
 }
 
+void Panel::SetzeBeschriftungsbreite(int breite) {
+  beschriftungsbreite_ = breite;
+  update();
+}
+
 void Panel::resizeEvent(QResizeEvent* ereignis) {
   QWidget::resizeEvent(ereignis);
   Anordnen();
@@ -169,7 +179,10 @@ void Panel::paintEvent(QPaintEvent* /*ereignis*/) {
   maler.setFont(font());
   maler.setPen(beschriftungsfarbe_);
   const Qt::Alignment lage = (links_ ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-  maler.drawText(rect(), static_cast<int>(lage | Qt::TextSingleLine), beschriftung_);
+  QRect feld = rect();
+  if (beschriftungsbreite_ > 0)
+    feld.setWidth(std::min(feld.width(), Real(beschriftungsbreite_, Massstab(this))));
+  maler.drawText(feld, static_cast<int>(lage | Qt::TextSingleLine), beschriftung_);
 }
 
 bool Panel::eventFilter(QObject* objekt, QEvent* ereignis) {

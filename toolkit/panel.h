@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -36,6 +37,9 @@ class Panel : public QWidget {
   void Ausrichten(QWidget* kind, Ausrichtung ausrichtung);
   // Lays the aligned children out again; nested panels follow.
   void Anordnen();
+  // Room along the panel's edges, logical, that aligned children leave free
+  // (a control that does not belong to the panel lies over it there).
+  void SetzeRand(QMargins rand);
 
   void SetzeFarbe(QColor farbe);
   QColor Farbe() const { return farbe_; }
@@ -43,6 +47,10 @@ class Panel : public QWidget {
   QString Beschriftung() const { return beschriftung_; }
   void SetzeBeschriftungsfarbe(QColor farbe);
   void SetzeBeschriftungLinks(bool links);
+  // A centred caption stands in the middle of the panel's first `breite`
+  // logical pixels (0: of the whole panel), so a panel that grows to the
+  // right keeps it in place.
+  void SetzeBeschriftungsbreite(int breite);
 
   // The children a user can see: not hidden, their middle inside the panel,
   // in the order they were created.
@@ -75,6 +83,8 @@ class Panel : public QWidget {
   QString beschriftung_;
   QColor beschriftungsfarbe_{Qt::black};
   bool links_ = false;
+  int beschriftungsbreite_ = 0;
+  QMargins rand_;
   QSize gemeldet_{-1, -1};
   QList<QWidget*> gezeigt_;
 };

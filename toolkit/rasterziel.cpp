@@ -235,6 +235,12 @@ void Raster::Flaeche(int x0, int y0, int x1, int y1, QRgb farbe) {
   x1 = std::min(x1, breite_);
   y1 = std::min(y1, hoehe_);
   if (bildpunkte_ == nullptr || x0 >= x1) return;
+  // The surface's clear at every repaint covers the whole image: one fill
+  // of the image's own, several times faster than a store per pixel.
+  if (x0 == 0 && y0 == 0 && x1 == breite_ && y1 == hoehe_) {
+    bild_->fill(farbe);
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     QRgb* zeile = bildpunkte_ + y * zeilenlaenge_;
     std::fill(zeile + x0, zeile + x1, farbe);

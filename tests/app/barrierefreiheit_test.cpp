@@ -259,8 +259,9 @@ TEST_F(Zugang, CutOffControlsAreSwitchedOffAndLeftOut) {
   EXPECT_TRUE(f->R3->isChecked() || f->r1->isChecked() || f->R2->isChecked());
   EXPECT_FALSE(f->R4->isChecked());
 
-  // The axes button lies beyond the layout's width at every size of the
-  // window; placed inside the title bar it is switched on, named.
+  // The axes button lies beyond the layout's width, cut off while the window
+  // has the layout's shape; placed inside the title bar it is switched on,
+  // named.
   lumora::toolkit::SetzeGeometrie(f->S14, {975, 2, 24, 24});
   QCoreApplication::processEvents();
   EXPECT_TRUE(f->S14->isEnabled());

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -33,6 +34,7 @@ using lumora::app::Clientgroesse;
 using lumora::app::Fensterprobe;
 using lumora::app::Funktionseinstellung;
 using lumora::app::Groessenbefehl;
+using lumora::app::Inhaltsgroesse;
 using lumora::app::Inhaltsmassstab;
 using lumora::app::Inhaltsrechteck;
 using lumora::app::PassenderMassstab;
@@ -46,22 +48,25 @@ struct Clientfall {
   QSize client;
   qreal z;
   QRect inhalt;
+  int breite;  // the content's logical width: the layout and the room right of it
 };
 
 TEST(Inhalt, ScaleIsTheSmallerQuotientAndTheContentIsCentred) {
   const Clientfall faelle[] = {
-      {{1001, 690}, 1, {0, 0, 1001, 690}},
-      {{1502, 1035}, 1.5, {0, 0, 1502, 1035}},  // 1001 x 1,5 = 1501,5: the client's width holds it
-      {{2002, 1380}, 2, {0, 0, 2002, 1380}},
+      {{1001, 690}, 1, {0, 0, 1001, 690}, 1001},
+      {{1502, 1035}, 1.5, {0, 0, 1502, 1035}, 1001},  // 1001 x 1,5 = 1501,5: the client's width holds it
+      {{2002, 1380}, 2, {0, 0, 2002, 1380}, 1001},
       {{1201, 890},
        1201.0 / 1001,
-       {0, 31, 1201, 828}},                             // wider than the layout's shape: bars above and below
-      {{2002, 800}, 800.0 / 690, {420, 0, 1161, 800}},  // and beside it
-      {{500, 345}, 500.0 / 1001, {0, 0, 500, 345}},
+       {0, 31, 1201, 828},
+       1001},  // taller than the layout's shape: bars above and below
+      {{2002, 800}, 800.0 / 690, {420, 0, 1161, 800}, 1364},  // wider: bars beside it, 1582 / z = 1364,48
+      {{500, 345}, 500.0 / 1001, {0, 0, 500, 345}, 1001},
   };
   for (const Clientfall& f : faelle) {
     EXPECT_DOUBLE_EQ(Inhaltsmassstab(f.client), f.z) << f.client.width() << "x" << f.client.height();
     EXPECT_EQ(Inhaltsrechteck(f.client), f.inhalt) << f.client.width() << "x" << f.client.height();
+    EXPECT_EQ(Inhaltsgroesse(f.client), QSize(f.breite, 690)) << f.client.width() << "x" << f.client.height();
   }
   EXPECT_EQ(Clientgroesse(1), QSize(1001, 690));
   EXPECT_EQ(Clientgroesse(1.25), QSize(1251, 863));
@@ -285,6 +290,125 @@ TEST_F(Massstab, ScreenReadersGetTheScaledRectangles) {
   EXPECT_EQ(knopf->rect(), QRect(f->D2->mapToGlobal(QPoint(0, 0)), f->D2->size()));
   EXPECT_NEAR(knopf->rect().width(), 105 * 1.5, 2);
   EXPECT_NEAR(knopf->rect().height(), 25 * 1.5, 2);
+}
+
+// Each kind of control with an accessible interface of its own (panel,
+// picture, spin box, choice, check box, table and its cell, memo): at 1,5 its
+// rectangle, measured from the window's client corner, is 1,5 times the one at 1.
+TEST_F(Massstab, EveryKindOfControlReportsItsRectangleScaled) {
+  f->CB7->click();  // the table shows
+  QCoreApplication::processEvents();
+  QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(f->SG1);
+  ASSERT_NE(tabelle, nullptr);
+  ASSERT_NE(tabelle->tableInterface(), nullptr);
+  struct Teil {
+    const char* name;
+    std::function<QAccessibleInterface*()> zugang;
+  };
+  const auto von = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
+  const std::vector<Teil> teile = {
+      {"Spalte", [&] { return von(f->P17); }},
+      {"Zeichnung", [&] { return von(f->PaintBox1); }},
+      {"Zeitschritt", [&] { return von(f->Rx1); }},
+      {"Typ", [&] { return von(f->Co3); }},
+      {"Ergebnisse", [&] { return von(f->CB2); }},
+      {"Simulation", [&] { return von(f->D2); }},
+      {"Beschreibung", [&] { return von(f->M2); }},
+      {"Tabelle", [&] { return von(f->SG1); }},
+      {"Zelle", [&] { return von(f->SG1)->tableInterface()->cellAt(2, 3); }},
+  };
+  const auto messen = [&](const Teil& t) {
+    QAccessibleInterface* i = t.zugang();
+    if (i == nullptr) return QRect();
+    return i->rect().translated(-f->mapToGlobal(QPoint(0, 0)));
+  };
+  std::vector<QRect> eins;
+  for (const Teil& t : teile) {
+    eins.push_back(messen(t));
+    ASSERT_FALSE(eins.back().isEmpty()) << t.name;
+  }
+  Groesse(1.5);
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const QRect ist = messen(teile[k]);
+    const QRect soll = toolkit::Real(eins[k], 1.5);
+    EXPECT_LE((ist.topLeft() - soll.topLeft()).manhattanLength(), 2) << teile[k].name;
+    EXPECT_LE(std::abs(ist.width() - soll.width()) + std::abs(ist.height() - soll.height()), 2)
+        << teile[k].name << " " << ist.width() << "x" << ist.height() << " from " << eins[k].width() << "x"
+        << eins[k].height();
+  }
+}
+
+// The columns from the first to the last dark pixel of a picture.
+int Tintenbreite(const QImage& bild) {
+  int links = bild.width();
+  int rechts = -1;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (qGray(bild.pixel(x, y)) < 100) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+  return rechts - links + 1;
+}
+
+// The axes button stands right of the layout in the title bar. A window wider
+// than the layout's shape has room there: the title bar reaches the window's
+// right edge and shows it; at the layout's shape it stays cut off.
+TEST_F(Massstab, AWideWindowShowsTheAxesButtonBesideTheLayout) {
+  const auto schwarzeInAchsenspalte = [&] {
+    const QImage& bild = f->Puffer()->Bild();
+    const int x = toolkit::Geraetekante(381, bild.devicePixelRatio());
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) n += bild.pixel(x, y) == qRgb(0, 0, 0);
+    return n;
+  };
+  struct Fall {
+    QSize client;
+    bool gezeigt;
+  };
+  const Fall faelle[] = {
+      {{1001, 690}, false}, {{1502, 1035}, false}, {{1001, 900}, false},  // the shape, and taller
+      {{1400, 690}, true},  {{2100, 1035}, true},                         // wider, at 1 and at 1,5
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(testing::Message() << fall.client.width() << "x" << fall.client.height());
+    f->resize(fall.client);
+    QCoreApplication::processEvents();
+    const qreal z = Inhaltsmassstab(f->size());
+    const QRect inhalt = Inhaltsrechteck(f->size());
+    // The layout stays centred at its scale; the title bar starts with it
+    // and reaches the window's right edge.
+    EXPECT_EQ(Im(f->P7), inhalt);
+    EXPECT_EQ(Im(f->P14).topLeft(), inhalt.topLeft());
+    EXPECT_NEAR(Im(f->P14).height(), 27 * z, 1);
+    EXPECT_GE(Im(f->P14).right(), f->width() - 2);
+    EXPECT_EQ(toolkit::Groesse(f->P12), QSize(826, 661));
+    EXPECT_EQ(f->S14->isEnabled(), fall.gezeigt);
+    EXPECT_EQ(f->P14->Zeigt(f->S14), fall.gezeigt);
+    const bool vorher = f->Modell().Koordinatensystem;
+    const int achse = schwarzeInAchsenspalte();
+    QTest::mouseClick(f->S14, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (!fall.gezeigt) {
+      EXPECT_EQ(f->Modell().Koordinatensystem, vorher);
+      continue;
+    }
+    // Beside the layout at its logical place, scaled, inside the window.
+    const QRect soll(inhalt.left() + toolkit::Real(1001, z), toolkit::Real(2, z), toolkit::Real(24, z),
+                     toolkit::Real(24, z));
+    EXPECT_LE((Im(f->S14).topLeft() - soll.topLeft()).manhattanLength(), 2);
+    EXPECT_NEAR(Im(f->S14).width(), soll.width(), 1);
+    EXPECT_TRUE(f->rect().contains(Im(f->S14)));
+    EXPECT_EQ(toolkit::Geometrie(f->S14), QRect(1001, 2, 24, 24));
+    // Its symbol grows with it: the x axis spans 17 of the 20 design pixels.
+    EXPECT_NEAR(Tintenbreite(f->S14->grab().toImage()), 17 * z, 2);
+    // The click takes the axes away (and the next brings them back).
+    EXPECT_NE(f->Modell().Koordinatensystem, vorher);
+    EXPECT_LT(schwarzeInAchsenspalte(), achse / 2);
+    QTest::mouseClick(f->S14, Qt::LeftButton);
+    EXPECT_EQ(f->Modell().Koordinatensystem, vorher);
+    EXPECT_EQ(schwarzeInAchsenspalte(), achse);
+  }
 }
 
 }  // namespace

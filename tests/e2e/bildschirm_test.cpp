@@ -305,6 +305,24 @@ TEST_F(EigenerBildschirm, F11ShowsThePlotLargerOnA2560By1440ScreenAndEscBringsTh
   EXPECT_NEAR(knopf.height(), 25 * z, 3);
   EXPECT_NEAR(knopf.left(), links + 860 * z, 3);
 
+  // Wider than the layout's shape, the title bar reaches the screen's right
+  // edge and shows the axes button beside the layout, its symbol z times as
+  // large: a click takes the axes away and the next brings them back.
+  int tinte = 0;
+  for (int y = qRound(2 * z); y < qRound(26 * z); ++y)
+    for (int x = InPraesentation(1001); x < InPraesentation(1025); ++x)
+      tinte += qGray(gross.pixel(x, y)) < 100;
+  EXPECT_GT(tinte, 100) << Aufbewahren(gross, "praesentation");
+  const QPoint achsenknopf(InPraesentation(1013), qRound(14 * z));
+  ASSERT_TRUE(Klicken(fenster, achsenknopf.x(), achsenknopf.y()));
+  // Left: the black base F G, some 330 logical pixels.
+  const auto ohneAchsen = [](const QImage& b) { return AchseImBild(b, true).laenge < 1000; };
+  const QImage ohne = BildWenn(fenster, ohneAchsen);
+  EXPECT_TRUE(ohneAchsen(ohne)) << Aufbewahren(ohne, "ohne-achsen");
+  ASSERT_TRUE(Klicken(fenster, achsenknopf.x(), achsenknopf.y()));
+  const QImage wieder = BildWenn(fenster, PraesentationGezeigt);
+  EXPECT_TRUE(PraesentationGezeigt(wieder)) << Aufbewahren(wieder, "achsen-wieder");
+
   // A drag on the large picture moves A by the logical distance.
   const QPoint schritt(104, 52);
   ASSERT_TRUE(Ziehen(fenster, a, a + schritt, 10));

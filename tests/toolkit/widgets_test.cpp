@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
@@ -68,6 +71,51 @@ TEST(Panel, NestedPanelsFollowWhileTheWindowIsHidden) {
   EXPECT_FALSE(aussen.isVisible());
   EXPECT_EQ(innen->geometry(), QRect(0, 0, 50, 40));
   EXPECT_EQ(streifen->geometry(), QRect(0, 33, 50, 7));
+}
+
+TEST(Panel, AlignedChildrenLeaveTheMarginFree) {
+  Panel eltern;
+  eltern.resize(200, 100);
+  Panel* oben = Kind(eltern, Ausrichtung::Oben, 10);
+  Panel* rechts = Kind(eltern, Ausrichtung::Rechts, 40);
+  Panel* fuellen = Kind(eltern, Ausrichtung::Fuellen, 0);
+  eltern.SetzeRand({5, 27, 3, 2});
+  EXPECT_EQ(oben->geometry(), QRect(5, 27, 192, 10));
+  EXPECT_EQ(rechts->geometry(), QRect(157, 37, 40, 61));
+  EXPECT_EQ(fuellen->geometry(), QRect(5, 37, 152, 61));
+  eltern.SetzeRand({});
+  EXPECT_EQ(oben->geometry(), QRect(0, 0, 200, 10));
+}
+
+// The caption's ink, its leftmost and rightmost columns in the panel.
+std::pair<int, int> Beschriftungsspalten(Panel& p) {
+  const QImage bild = p.grab().toImage();
+  int links = bild.width();
+  int rechts = -1;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixelColor(x, y) != p.Farbe()) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+  return {links, rechts};
+}
+
+TEST(Panel, CentredCaptionStaysOverItsWidthWhenThePanelGrows) {
+  Panel p;
+  p.SetzeFarbe(Qt::white);
+  p.SetzeBeschriftung(QStringLiteral("Mitte"));
+  p.resize(200, 30);
+  const auto schmal = Beschriftungsspalten(p);
+  ASSERT_GE(schmal.second, 0);
+  EXPECT_NEAR((schmal.first + schmal.second) / 2.0, 100, 3);
+  // Grown to the right, the caption goes to the new middle ...
+  p.resize(400, 30);
+  const auto breit = Beschriftungsspalten(p);
+  EXPECT_NEAR((breit.first + breit.second) / 2.0, 200, 3);
+  // ... unless it is centred over the first 200 pixels.
+  p.SetzeBeschriftungsbreite(200);
+  EXPECT_EQ(Beschriftungsspalten(p), schmal);
 }
 
 TEST(Panel, ResizeEventOnlyForARealChange) {
