@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/barrierefreiheit.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
 
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "model/model.h"
 #include "toolkit/fokusrahmen.h"
 
@@ -19,15 +21,15 @@ struct Name {
   const char* name;
 };
 constexpr std::array<Name, 9> kNamen{{
-    {"Rx1", "Verzögerung"},
-    {"rx2", "Schrittweite"},
-    {"S14", "Koordinatensystem ein/aus"},
-    {"SpeedButton1", "Koordinatensystem ein/aus"},
-    {"PaintBox1", "Zeichnung"},
-    {"SG1", "Wertetabelle"},
-    {"M2", "Beschreibung"},
-    {"Co2", "Körper"},
-    {"Co3", "Typ"},
+    {"Rx1", QT_TRANSLATE_NOOP("Lumora", "Verzögerung")},
+    {"rx2", QT_TRANSLATE_NOOP("Lumora", "Schrittweite")},
+    {"S14", QT_TRANSLATE_NOOP("Lumora", "Koordinatensystem ein/aus")},
+    {"SpeedButton1", QT_TRANSLATE_NOOP("Lumora", "Koordinatensystem ein/aus")},
+    {"PaintBox1", QT_TRANSLATE_NOOP("Lumora", "Zeichnung")},
+    {"SG1", QT_TRANSLATE_NOOP("Lumora", "Wertetabelle")},
+    {"M2", QT_TRANSLATE_NOOP("Lumora", "Beschreibung")},
+    {"Co2", QT_TRANSLATE_NOOP("Lumora", "Körper")},
+    {"Co3", QT_TRANSLATE_NOOP("Lumora", "Typ")},
 }};
 
 // The value table puts a point's letter in the first of each group of three
@@ -51,13 +53,13 @@ QString Bildbeschreibung(const plot::Bildtexte& texte) {
 QString Zellenname(const QString& buchstabe, const QString& kopf, int spalte, int zeile) {
   if (!buchstabe.trimmed().isEmpty() && !kopf.trimmed().isEmpty())
     return buchstabe.trimmed() + u' ' + kopf.trimmed();
-  return QStringLiteral("Zeile %1, Spalte %2").arg(zeile).arg(spalte + 1);
+  return QCoreApplication::translate("Lumora", "Zeile %1, Spalte %2").arg(zeile).arg(spalte + 1);
 }
 
 Barrierefreiheit::Barrierefreiheit(TFInter& fenster) : QObject(&fenster), fenster_(fenster) {
   for (const Name& n : kNamen)
     if (auto* w = fenster_.findChild<QWidget*>(QString::fromLatin1(n.steuerelement)))
-      w->setAccessibleName(QString::fromUtf8(n.name));
+      SetzeText(w, QString::fromUtf8(n.name), Textrolle::Zugangsname);
   StringGrid* tabelle = fenster_.SG1;
   tabelle->Zellenname = [tabelle](int spalte, int zeile) {
     return app::Zellenname(tabelle->Zelle(spalte / kSpaltengruppe * kSpaltengruppe, zeile),

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "app/konvergenzfenster.h"
 #include "app/tastatur.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "app/zustand.h"
 #include "model/model.h"
 
@@ -42,21 +44,21 @@ struct Menueeintrag {
 // copies its cells.
 // clang-format off
 constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
-    {Befehl::Speichern,    "Konstruktion speichern …", "Ctrl+S",               false,
+    {Befehl::Speichern,    QT_TRANSLATE_NOOP("Lumora", "Konstruktion speichern …"), "Ctrl+S",               false,
      [](Befehle& b) { b.SpeichernFragen(); }},
-    {Befehl::Oeffnen,      "Konstruktion öffnen …",    "Ctrl+O",               false,
+    {Befehl::Oeffnen,      QT_TRANSLATE_NOOP("Lumora", "Konstruktion öffnen …"),    "Ctrl+O",               false,
      [](Befehle& b) { b.OeffnenFragen(); }},
-    {Befehl::Exportieren,  "Bild exportieren …",       "Ctrl+E",               true,
+    {Befehl::Exportieren,  QT_TRANSLATE_NOOP("Lumora", "Bild exportieren …"),       "Ctrl+E",               true,
      [](Befehle& b) { b.ExportFragen(); }},
-    {Befehl::Kopieren,     "Bild kopieren",            "Ctrl+Shift+C",         false,
+    {Befehl::Kopieren,     QT_TRANSLATE_NOOP("Lumora", "Bild kopieren"),            "Ctrl+Shift+C",         false,
      [](Befehle& b) { b.BildKopieren(); }},
-    {Befehl::Drucken,      "Drucken …",                "Ctrl+P",               false,
+    {Befehl::Drucken,      QT_TRANSLATE_NOOP("Lumora", "Drucken …"),                "Ctrl+P",               false,
      [](Befehle& b) { b.Drucken(); }},
-    {Befehl::Rueckgaengig, "Rückgängig",               "Ctrl+Z",               true,
+    {Befehl::Rueckgaengig, QT_TRANSLATE_NOOP("Lumora", "Rückgängig"),               "Ctrl+Z",               true,
      [](Befehle& b) { b.Rueckgaengig(); }},
-    {Befehl::Wiederholen,  "Wiederholen",              "Ctrl+Shift+Z; Ctrl+Y", false,
+    {Befehl::Wiederholen,  QT_TRANSLATE_NOOP("Lumora", "Wiederholen"),              "Ctrl+Shift+Z; Ctrl+Y", false,
      [](Befehle& b) { b.Wiederholen(); }},
-    {Befehl::Konvergenz,   "Konvergenz …",             "Ctrl+K",               true,
+    {Befehl::Konvergenz,   QT_TRANSLATE_NOOP("Lumora", "Konvergenz …"),             "Ctrl+K",               true,
      [](Befehle& b) { b.KonvergenzZeigen(); }},
 }};
 // clang-format on
@@ -76,15 +78,15 @@ struct Kasten {
   const char* text;
 };
 constexpr std::array<Kasten, 3> kKaesten{{
-    {&TFInter::CB1, "Achsenbeschriftung"},
-    {&TFInter::CB2, "Ergebnisse"},
-    {&TFInter::CB7, "Tabelle anzeigen"},
+    {&TFInter::CB1, QT_TRANSLATE_NOOP("Lumora", "Achsenbeschriftung")},
+    {&TFInter::CB2, QT_TRANSLATE_NOOP("Lumora", "Ergebnisse")},
+    {&TFInter::CB7, QT_TRANSLATE_NOOP("Lumora", "Tabelle anzeigen")},
 }};
 constexpr std::array kPunktknoepfe{&TFInter::r1, &TFInter::R2, &TFInter::R3, &TFInter::R4,
                                    &TFInter::R5, &TFInter::R6, &TFInter::r7};
 
-const QString kZiehen = QStringLiteral("Punkt ziehen");
-const QString kSimulation = QStringLiteral("Simulation");
+const char* const kZiehen = QT_TRANSLATE_NOOP("Lumora", "Punkt ziehen");
+const char* const kSimulation = QT_TRANSLATE_NOOP("Lumora", "Simulation");
 
 }  // namespace
 
@@ -114,7 +116,8 @@ void Befehle::AktionenAnlegen() {
   menue_->setObjectName(QStringLiteral("Kontextmenue"));
   menue_->setToolTipsVisible(true);
   for (const Menueeintrag& e : kMenue) {
-    auto* a = new QAction(QString::fromUtf8(e.text), &fenster_);
+    auto* a = new QAction(&fenster_);
+    SetzeText(a, QString::fromUtf8(e.text));
     a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(e.tasten), QKeySequence::PortableText));
     // Anywhere in the window, also while the table or a spin edit has focus.
     a->setShortcutContext(Qt::WindowShortcut);
@@ -171,7 +174,7 @@ void Befehle::EinstellungenVerfolgen() {
   }
   for (auto knopf : kPunktknoepfe) {
     connect(fenster_.*knopf, &QRadioButton::toggled, this, [this](bool an) {
-      if (an) fenster_.Einstellungsschritt(QStringLiteral("Bewegter Punkt"));
+      if (an) fenster_.Einstellungsschritt(QT_TRANSLATE_NOOP("Lumora", "Bewegter Punkt"));
     });
   }
   // The function view's formula: a run of typing is one step, as a run of
@@ -186,7 +189,7 @@ void Befehle::EinstellungenVerfolgen() {
     fenster_.Einstellungsschritt(text);
   };
   connect(fenster_.Co3, &QComboBox::activated, this,
-          [this] { fenster_.Einstellungsschritt(QStringLiteral("Ansicht")); });
+          [this] { fenster_.Einstellungsschritt(QT_TRANSLATE_NOOP("Lumora", "Ansicht")); });
   connect(fenster_.Funktionsteil().Konvergenzknopf(), &QPushButton::clicked, this,
           [this] { KonvergenzZeigen(); });
 }
@@ -197,7 +200,7 @@ void Befehle::TastenlaeufeVerfolgen() {
   if (tasten_ == nullptr) return;
   connect(tasten_, &Tastensteuerung::LaufBeginnt, this, [this] { verlauf_.Beginnen(); });
   connect(tasten_, &Tastensteuerung::LaufEndet, this,
-          [this] { verlauf_.Beenden(QStringLiteral("Punkt mit Tasten bewegen")); });
+          [this] { verlauf_.Beenden(QT_TRANSLATE_NOOP("Lumora", "Punkt mit Tasten bewegen")); });
 }
 
 void Befehle::FormellaufVerfolgen() {
@@ -256,10 +259,12 @@ void Befehle::AktionenAktualisieren() {
   zurueck->setEnabled(stapel.canUndo() || verlauf_.Offen());
   vor->setEnabled(stapel.canRedo());
   zurueck->setToolTip(stapel.canUndo() && !verlauf_.Offen()
-                          ? QStringLiteral("Rückgängig: ") + stapel.undoText()
-                          : QStringLiteral("Rückgängig"));
-  vor->setToolTip(stapel.canRedo() ? QStringLiteral("Wiederholen: ") + stapel.redoText()
-                                   : QStringLiteral("Wiederholen"));
+                          ? QCoreApplication::translate("Lumora", "Rückgängig: ") +
+                                Uebersetzt(stapel.undoText())
+                          : QCoreApplication::translate("Lumora", "Rückgängig"));
+  vor->setToolTip(stapel.canRedo()
+                      ? QCoreApplication::translate("Lumora", "Wiederholen: ") + Uebersetzt(stapel.redoText())
+                      : QCoreApplication::translate("Lumora", "Wiederholen"));
 }
 
 void Befehle::SchritteNachfuehren() {
@@ -295,7 +300,7 @@ void Befehle::SchritteAbschliessen() {
   formellauf_.Beenden();
   fenster_.Modell().Ziehen = false;
   SchritteNachfuehren();
-  verlauf_.AllesBeenden(QStringLiteral("Änderung"));
+  verlauf_.AllesBeenden(QT_TRANSLATE_NOOP("Lumora", "Änderung"));
 }
 
 void Befehle::Rueckgaengig() {
@@ -342,7 +347,7 @@ void TFInter::Groessenaenderung() {
   if (befehle_ != nullptr) befehle_->SchritteAbschliessen();
   SchrittBeginnen();
   Neuwert();
-  SchrittBeenden(QStringLiteral("Größe geändert"));
+  SchrittBeenden(QT_TRANSLATE_NOOP("Lumora", "Größe geändert"));
 }
 
 }  // namespace lumora::app

@@ -109,6 +109,10 @@ class Befehle : public QObject {
   std::function<void(const QString& titel, const QString& meldung)> FehlerZeigen;
   std::function<bool(QPrinter&)> DruckdialogZeigen;
 
+  // The undo and redo actions' state and tooltips; after a change of
+  // language too.
+  void AktionenAktualisieren();
+
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -119,7 +123,6 @@ class Befehle : public QObject {
   void FormellaufVerfolgen();
   // Does the key press call for undo or redo?
   bool IstVerlaufstaste(const QKeyEvent& taste) const;
-  void AktionenAktualisieren();
   void MenueZeigen(QPoint stelle);
   QString StandardDateiwahl(Dateiwahl wahl);
   bool StandardDruckdialog(QPrinter& drucker);

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "app/sprache.h"
 #include "lumora/version.h"
 #include "plot/bildexport.h"
 
@@ -30,8 +31,8 @@ bool Enthalten(const std::array<std::string_view, N>& liste, std::string_view na
 
 constexpr std::string_view kProgramm = "lumora-fassregel";
 
-constexpr std::string_view kHilfe =
-    R"(Aufruf: lumora-fassregel [OPTION …] [DATEI]
+constexpr std::string_view kHilfe = QT_TRANSLATE_NOOP("Lumora",
+                                                      R"(Aufruf: lumora-fassregel [OPTION …] [DATEI]
    oder: lumora-fassregel --export BILD [--skalierung F] [DATEI]
    oder: lumora-fassregel --konvergenz DATEI
 
@@ -69,9 +70,11 @@ dann unverändert.
 
 Die Formelsprache des Programms lässt sich mit lumora-formel auf der
 Kommandozeile ausprobieren. Ausführlich: man lumora-fassregel
-)";
+)");
 
-std::string InAnfuehrung(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string InAnfuehrung(std::string_view text) {
+  return Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "„%1“"), {text});
+}
 
 Befehlszeile Nur(Befehlszeile::Aktion aktion) {
   Befehlszeile b;
@@ -110,7 +113,9 @@ std::optional<std::string> Optionswert(const std::vector<std::string>& argumente
 }
 
 std::string BildtypFehler(std::string_view bild) {
-  return "unbekannter Bildtyp " + InAnfuehrung(bild) + ": der Name muss auf .png, .svg oder .pdf enden";
+  return Befehlszeilenmeldung(
+      QT_TRANSLATE_NOOP("Lumora", "unbekannter Bildtyp %1: der Name muss auf .png, .svg oder .pdf enden"),
+      {InAnfuehrung(bild)});
 }
 
 std::string Zahl(double wert) {
@@ -130,9 +135,12 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string_view a = argumente[i];
     if (optionenVorbei || a.size() < 2 || a[0] != '-') {
-      if (a.empty()) return Fehler("leeres Argument statt eines Dateinamens");
+      if (a.empty())
+        return Fehler(
+            Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "leeres Argument statt eines Dateinamens")));
       if (!ergebnis.datei.empty())
-        return Fehler("unerwartetes Argument " + InAnfuehrung(a) + " (nur eine DATEI)");
+        return Fehler(Befehlszeilenmeldung(
+            QT_TRANSLATE_NOOP("Lumora", "unerwartetes Argument %1 (nur eine DATEI)"), {InAnfuehrung(a)}));
       ergebnis.datei = a;
       continue;
     }
@@ -146,25 +154,34 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
     if (const auto eigene = EigeneOption(a)) {
       const std::string name(*eigene);
       const std::optional<std::string> wert = Optionswert(argumente, i, *eigene);
-      if (!wert || wert->empty()) return Fehler("die Option " + InAnfuehrung(name) + " braucht einen Wert");
+      if (!wert || wert->empty())
+        return Fehler(Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "die Option %1 braucht einen Wert"),
+                                           {InAnfuehrung(name)}));
       if (*eigene == kKonvergenz) {
-        if (konvergenz) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
+        if (konvergenz)
+          return Fehler(Befehlszeilenmeldung(
+              QT_TRANSLATE_NOOP("Lumora", "die Option %1 ist doppelt angegeben"), {InAnfuehrung(name)}));
         if (!ergebnis.datei.empty())
-          return Fehler("unerwartetes Argument " + InAnfuehrung(ergebnis.datei) + " (nur eine DATEI)");
+          return Fehler(
+              Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "unerwartetes Argument %1 (nur eine DATEI)"),
+                                   {InAnfuehrung(ergebnis.datei)}));
         ergebnis.datei = *wert;
         konvergenz = true;
         continue;
       }
       const bool doppelt = *eigene == kExport ? !ergebnis.bild.empty() : skalierungGegeben;
-      if (doppelt) return Fehler("die Option " + InAnfuehrung(name) + " ist doppelt angegeben");
+      if (doppelt)
+        return Fehler(Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "die Option %1 ist doppelt angegeben"),
+                                           {InAnfuehrung(name)}));
       if (*eigene == kExport) {
         if (!plot::BildtypFuer(QString::fromStdString(*wert))) return Fehler(BildtypFehler(*wert));
         ergebnis.bild = *wert;
       } else {
         const std::optional<double> f = SkalierungLesen(*wert);
         if (!f) {
-          return Fehler("die Skalierung " + InAnfuehrung(*wert) + " ist keine Zahl von " +
-                        Zahl(plot::KleinsterFaktor) + " bis " + Zahl(plot::GroessterFaktor));
+          return Fehler(Befehlszeilenmeldung(
+              QT_TRANSLATE_NOOP("Lumora", "die Skalierung %1 ist keine Zahl von %2 bis %3"),
+              {InAnfuehrung(*wert), Zahl(plot::KleinsterFaktor), Zahl(plot::GroessterFaktor)}));
         }
         ergebnis.skalierung = *f;
         skalierungGegeben = true;
@@ -179,20 +196,24 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
     name = name.substr(0, gleich);
     const bool mitWert = Enthalten(kQtOptionenMitWert, name);
     if (!mitWert && (wertAngehaengt || !Enthalten(kQtSchalter, name))) {
-      return Fehler("unbekannte Option " + InAnfuehrung(a));
+      return Fehler(
+          Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "unbekannte Option %1"), {InAnfuehrung(a)}));
     }
     if (mitWert && !wertAngehaengt) {
       if (i + 1 == argumente.size()) {
-        return Fehler("die Option " + InAnfuehrung(a) + " braucht einen Wert");
+        return Fehler(Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "die Option %1 braucht einen Wert"),
+                                           {InAnfuehrung(a)}));
       }
       ++i;
     }
   }
   if (skalierungGegeben && ergebnis.bild.empty()) {
-    return Fehler("die Option „--skalierung“ gilt nur zusammen mit „--export“");
+    return Fehler(Befehlszeilenmeldung(
+        QT_TRANSLATE_NOOP("Lumora", "die Option „--skalierung“ gilt nur zusammen mit „--export“")));
   }
   if (konvergenz && !ergebnis.bild.empty()) {
-    return Fehler("die Optionen „--konvergenz“ und „--export“ schließen einander aus");
+    return Fehler(Befehlszeilenmeldung(
+        QT_TRANSLATE_NOOP("Lumora", "die Optionen „--konvergenz“ und „--export“ schließen einander aus")));
   }
   if (konvergenz) ergebnis.aktion = Befehlszeile::Aktion::Konvergenz;
   if (!ergebnis.bild.empty()) ergebnis.aktion = Befehlszeile::Aktion::Export;
@@ -240,13 +261,15 @@ std::optional<int> OhneFenster(const Befehlszeile& aufruf, std::ostream& aus, st
     case Befehlszeile::Aktion::Konvergenz:
       return std::nullopt;
     case Befehlszeile::Aktion::Hilfe:
-      aus << Hilfetext() << std::flush;
+      aus << Befehlszeilentext(Hilfetext().data()).toStdString() << std::flush;
       return 0;
     case Befehlszeile::Aktion::Version:
       aus << Versionstext() << std::flush;
       return 0;
     case Befehlszeile::Aktion::Fehler:
-      fehler << kProgramm << ": " << aufruf.meldung << " (siehe " << kProgramm << " --help)" << std::endl;
+      fehler << kProgramm << ": " << aufruf.meldung
+             << Befehlszeilentext(QT_TRANSLATE_NOOP("Lumora", " (siehe ")).toStdString() << kProgramm
+             << " --help)" << std::endl;
       return kStatusFehlerhafterAufruf;
   }
   return kStatusFehlerhafterAufruf;

@@ -4,6 +4,7 @@
 // picture, with Qt's own file and print dialogs (German through Qt's
 // catalogues) and a message box for every failure.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "app/befehle.h"
 #include "app/bildausgabe.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "app/zustand.h"
 #include "model/model.h"
 
@@ -23,7 +25,7 @@ namespace m = lumora::model;
 
 namespace {
 
-const QString kKonstruktionsfilter = QStringLiteral("Fassregel-Konstruktion (*.fassregel)");
+const char* const kKonstruktionsfilter = QT_TRANSLATE_NOOP("Lumora", "Fassregel-Konstruktion (*.fassregel)");
 const QString kKonstruktionsendung = QStringLiteral("fassregel");
 
 // The export's types; the filter chosen gives a name without extension its own.
@@ -32,9 +34,9 @@ struct Bildfilter {
   const char* endung;
 };
 constexpr std::array<Bildfilter, 3> kBildfilter{{
-    {"PNG-Bild (*.png)", "png"},
-    {"SVG-Grafik (*.svg)", "svg"},
-    {"PDF-Dokument (*.pdf)", "pdf"},
+    {QT_TRANSLATE_NOOP("Lumora", "PNG-Bild (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("Lumora", "SVG-Grafik (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("Lumora", "PDF-Dokument (*.pdf)"), "pdf"},
 }};
 
 struct Dialogart {
@@ -45,13 +47,16 @@ struct Dialogart {
 Dialogart Art(Dateiwahl wahl) {
   switch (wahl) {
     case Dateiwahl::KonstruktionSpeichern:
-      return {"Konstruktion speichern", "Konstruktion.fassregel", true};
+      return {QT_TRANSLATE_NOOP("Lumora", "Konstruktion speichern"),
+              QT_TRANSLATE_NOOP("Lumora", "Konstruktion.fassregel"), true};
     case Dateiwahl::KonstruktionOeffnen:
-      return {"Konstruktion öffnen", "", false};
+      return {QT_TRANSLATE_NOOP("Lumora", "Konstruktion öffnen"), "", false};
     case Dateiwahl::BildExportieren:
-      return {"Bild exportieren", "Fassregel.png", true};
+      return {QT_TRANSLATE_NOOP("Lumora", "Bild exportieren"), QT_TRANSLATE_NOOP("Lumora", "Fassregel.png"),
+              true};
     case Dateiwahl::KonvergenzbildExportieren:
-      return {"Konvergenzbild exportieren", "Konvergenz.png", true};
+      return {QT_TRANSLATE_NOOP("Lumora", "Konvergenzbild exportieren"),
+              QT_TRANSLATE_NOOP("Lumora", "Konvergenz.png"), true};
   }
   return {"", "", false};
 }
@@ -62,23 +67,23 @@ QString Befehle::StandardDateiwahl(Dateiwahl wahl) {
   const Dialogart art = Art(wahl);
   // Qt's own dialog, not the desktop's: it speaks German whatever the
   // desktop's language, through the catalogues the program loads.
-  QFileDialog dialog(&fenster_, QString::fromUtf8(art.titel), ordner_.isEmpty() ? QDir::homePath() : ordner_);
+  QFileDialog dialog(&fenster_, Uebersetzt(art.titel), ordner_.isEmpty() ? QDir::homePath() : ordner_);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(art.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(art.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (wahl == Dateiwahl::BildExportieren || wahl == Dateiwahl::KonvergenzbildExportieren) {
     QStringList filter;
-    for (const Bildfilter& b : kBildfilter) filter << QString::fromUtf8(b.filter);
+    for (const Bildfilter& b : kBildfilter) filter << Uebersetzt(b.filter);
     dialog.setNameFilters(filter);
     dialog.setDefaultSuffix(QString::fromLatin1(kBildfilter[0].endung));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& gewaehlt) {
       for (const Bildfilter& b : kBildfilter) {
-        if (gewaehlt == QString::fromUtf8(b.filter)) dialog.setDefaultSuffix(QString::fromLatin1(b.endung));
+        if (gewaehlt == Uebersetzt(b.filter)) dialog.setDefaultSuffix(QString::fromLatin1(b.endung));
       }
     });
   } else {
-    QStringList filter{kKonstruktionsfilter};
-    if (!art.speichern) filter << QStringLiteral("Alle Dateien (*)");
+    QStringList filter{Uebersetzt(kKonstruktionsfilter)};
+    if (!art.speichern) filter << QCoreApplication::translate("Lumora", "Alle Dateien (*)");
     dialog.setNameFilters(filter);
     dialog.setDefaultSuffix(kKonstruktionsendung);
   }
@@ -87,7 +92,7 @@ QString Befehle::StandardDateiwahl(Dateiwahl wahl) {
   if (alterName) {
     dialog.selectFile(datei_);
   } else if (*art.vorschlag != '\0') {
-    dialog.selectFile(QString::fromUtf8(art.vorschlag));
+    dialog.selectFile(Uebersetzt(art.vorschlag));
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   ordner_ = dialog.directory().absolutePath();
@@ -96,7 +101,7 @@ QString Befehle::StandardDateiwahl(Dateiwahl wahl) {
 
 bool Befehle::StandardDruckdialog(QPrinter& drucker) {
   QPrintDialog dialog(&drucker, &fenster_);
-  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  dialog.setWindowTitle(QCoreApplication::translate("Lumora", "Drucken"));
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -112,7 +117,7 @@ void Befehle::Melden(const QString& titel, const QString& meldung) {
 
 bool Befehle::KonstruktionSpeichern(const QString& pfad) {
   if (const auto fehler = datei::KonstruktionSpeichern(ZustandLesen(fenster_).konstruktion, pfad)) {
-    Melden(QStringLiteral("Konstruktion speichern"), *fehler);
+    Melden(QCoreApplication::translate("Lumora", "Konstruktion speichern"), *fehler);
     return false;
   }
   datei_ = pfad;
@@ -122,14 +127,14 @@ bool Befehle::KonstruktionSpeichern(const QString& pfad) {
 bool Befehle::KonstruktionOeffnen(const QString& pfad) {
   const datei::Leseergebnis gelesen = datei::KonstruktionLaden(pfad);
   if (!gelesen.konstruktion) {
-    Melden(QStringLiteral("Konstruktion öffnen"), gelesen.fehler);
+    Melden(QCoreApplication::translate("Lumora", "Konstruktion öffnen"), gelesen.fehler);
     return false;
   }
   // Opening replaces the construction; undo brings the old one back.
   SchritteAbschliessen();
   verlauf_.Beginnen();
   KonstruktionAnwenden(fenster_, *gelesen.konstruktion);
-  verlauf_.Beenden(QStringLiteral("Konstruktion öffnen"));
+  verlauf_.Beenden(QT_TRANSLATE_NOOP("Lumora", "Konstruktion öffnen"));
   datei_ = pfad;
   return true;
 }
@@ -161,7 +166,7 @@ void Befehle::OeffnenFragen() {
 
 bool Befehle::BildExportieren(const QString& pfad) {
   if (const auto fehler = BildSchreiben(fenster_, pfad, 1.0, datei_)) {
-    Melden(QStringLiteral("Bild exportieren"), *fehler);
+    Melden(QCoreApplication::translate("Lumora", "Bild exportieren"), *fehler);
     return false;
   }
   return true;
@@ -179,13 +184,13 @@ void Befehle::BildKopieren() {
 
 bool Befehle::Drucken() {
   QPrinter drucker(QPrinter::HighResolution);
-  drucker.setDocName(QStringLiteral("Keplersche Fassregel"));
+  drucker.setDocName(QCoreApplication::translate("Lumora", "Keplersche Fassregel"));
   // The picture is wider than high.
   drucker.setPageOrientation(QPageLayout::Landscape);
   ZiehenBeenden();
   if (!DruckdialogZeigen(drucker)) return false;
   if (const auto fehler = Druckseite(fenster_, drucker)) {
-    Melden(QStringLiteral("Drucken"), *fehler);
+    Melden(QCoreApplication::translate("Lumora", "Drucken"), *fehler);
     return false;
   }
   return true;

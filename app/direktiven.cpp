@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "model/model.h"
 #include "plot/kontext.h"
 #include "toolkit/massstab.h"
@@ -57,14 +58,14 @@ void Reglerblock(TFInter& f, const Reglerziel& z) {
   regler->setValue(position);
   f.Modell().*z.modellwert = position;
   Beschriften(f.*z.wertlabel, QString::number(position) + QString::fromUtf16(z.einheit));
-  Beschriften(f.*z.beschriftung, beschriftung);
+  SetzeText(f.*z.beschriftung, beschriftung);
 }
 
 // Radio panel height and the captions of r1, R2, R3, R4, R5.
 void Radiotexte(TFInter& f, int hoehe) {
   f.Modell().Sperre = true;
   toolkit::SetzeHoehe(f.P13, hoehe);
-  for (QRadioButton* knopf : {f.r1, f.R2, f.R3, f.R4, f.R5}) knopf->setText(f.Zeilentext());
+  for (QRadioButton* knopf : {f.r1, f.R2, f.R3, f.R4, f.R5}) SetzeText(knopf, f.Zeilentext());
 }
 
 void Tabelle(TFInter& f, bool zeigen) {
@@ -91,23 +92,23 @@ const Direktive kDirektiven[] = {
        Reglerblock(f, kTB4);
      }},
     {u"#RX", [](TFInter& f) { Radiotexte(f, f.Zeilenzahl()); }},
-    {u"#R6", [](TFInter& f) { f.R6->setText(f.Zeilentext()); }},
+    {u"#R6", [](TFInter& f) { SetzeText(f.R6, f.Zeilentext()); }},
     {u"#13",
      [](TFInter& f) {
        Waagrecht(f.E1, 48, 116);
        Waagrecht(f.E2, 64, 100);
        Waagrecht(f.E3, 64, 100);
        toolkit::SetzeHoehe(f.P25, f.Zeilenzahl());
-       Beschriften(f.L4, f.Zeilentext());
+       SetzeText(f.L4, f.Zeilentext());
        f.E1->setText(f.Zeilentext());
-       Beschriften(f.L5, f.Zeilentext());
+       SetzeText(f.L5, f.Zeilentext());
        f.E2->setText(f.Zeilentext());
-       Beschriften(f.L19, f.Zeilentext());
+       SetzeText(f.L19, f.Zeilentext());
        f.E3->setText(f.Zeilentext());
      }},
     {u"#14",
      [](TFInter& f) {
-       Beschriften(f.L13, f.Zeilentext());
+       SetzeText(f.L13, f.Zeilentext());
        f.E4->setText(f.Zeilentext());
      }},
     {u"#10", [](TFInter& f) { Reglerblock(f, kTB6); }},
@@ -115,21 +116,21 @@ const Direktive kDirektiven[] = {
     {u"#15", [](TFInter& f) { Reglerblock(f, kTB8); }},
     {u"#5",
      [](TFInter& f) {
-       f.CB1->setText(f.Zeilentext());
+       SetzeText(f.CB1, f.Zeilentext());
        toolkit::SetzeHoehe(f.P19, f.Zeilenzahl());
      }},
     {u"#12S", [](TFInter& f) { Beschriften(f.L18, f.Zeilentext()); }},
     // Read so the lines after it stay in step; nothing here uses the value.
     {u"#1S", [](TFInter& f) { static_cast<void>(f.Zeilenzahl()); }},
-    {u"#6", [](TFInter& f) { f.CB2->setText(f.Zeilentext()); }},
-    {u"#7", [](TFInter& f) { f.CB3->setText(f.Zeilentext()); }},
-    {u"#8", [](TFInter& f) { f.CB4->setText(f.Zeilentext()); }},
-    {u"#8b", [](TFInter& f) { f.CB5->setText(f.Zeilentext()); }},
-    {u"#8c", [](TFInter& f) { f.CB6->setText(f.Zeilentext()); }},
+    {u"#6", [](TFInter& f) { SetzeText(f.CB2, f.Zeilentext()); }},
+    {u"#7", [](TFInter& f) { SetzeText(f.CB3, f.Zeilentext()); }},
+    {u"#8", [](TFInter& f) { SetzeText(f.CB4, f.Zeilentext()); }},
+    {u"#8b", [](TFInter& f) { SetzeText(f.CB5, f.Zeilentext()); }},
+    {u"#8c", [](TFInter& f) { SetzeText(f.CB6, f.Zeilentext()); }},
     {u"#9", [](TFInter& f) { toolkit::SetzeHoehe(f.P29, f.Zeilenzahl()); }},
     {u"#11",
      [](TFInter& f) {
-       f.D1->setText(f.Zeilentext());
+       SetzeText(f.D1, f.Zeilentext());
        const std::int32_t breite = f.Zeilenzahl();
        Waagrecht(f.D1, m::Begrenzt(163 - std::int64_t{breite}), breite);
      }},
@@ -178,8 +179,9 @@ const Direktive kDirektiven[] = {
     {u"#L21b", [](TFInter& f) { Tabelle(f, true); }},
     {u"#L22",
      [](TFInter& f) {
-       for (int spalte = 0; spalte < plot::Tabellenspalten; ++spalte)
-         f.SG1->SetzeZelle(spalte, 0, f.Zeilentext());
+       QStringList kopf;
+       for (int spalte = 0; spalte < plot::Tabellenspalten; ++spalte) kopf << f.Zeilentext();
+       f.TabellenkopfSetzen(kopf);
      }},
     {u"#R", [](TFInter& f) { Radiotexte(f, 90); }},
     {u"#Sa",

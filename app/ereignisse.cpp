@@ -12,6 +12,7 @@
 #include "app/interaktion.h"
 #include "app/tabelle.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "model/farben.h"
 #include "model/model.h"
 #include "toolkit/massstab.h"
@@ -82,7 +83,7 @@ void TFInter::r1Click() {
 void TFInter::ksclick() {
   modell_.Koordinatensystem = !modell_.Koordinatensystem;
   Darstellung();
-  Einstellungsschritt(QStringLiteral("Koordinatensystem"));
+  Einstellungsschritt(QT_TRANSLATE_NOOP("Lumora", "Koordinatensystem"));
 }
 
 // --- Simulation ------------------------------------------------------------------
@@ -91,10 +92,10 @@ void TFInter::S2C() {
   modell_.Simulationslauf = !modell_.Simulationslauf;
   if (modell_.Simulationslauf) {
     Timer1->SetzeIntervall(m::Gerundet(Rx1->Wert()));
-    D2->setText(QStringLiteral("Stopp"));
+    SetzeText(D2, QT_TRANSLATE_NOOP("Lumora", "Stopp"));
   } else {
     Timer1->SetzeIntervall(0);
-    D2->setText(QStringLiteral("Simulation"));
+    SetzeText(D2, QT_TRANSLATE_NOOP("Lumora", "Simulation"));
   }
   SchritteNachfuehren();
 }
@@ -113,12 +114,12 @@ void TFInter::Timer1Timer() {
 void TFInter::Rx1C() {
   // A new delay takes effect at once while running, at the next start otherwise.
   if (Timer1->Intervall() != 0) Timer1->SetzeIntervall(m::Gerundet(Rx1->Wert()));
-  Einstellungsschritt(QStringLiteral("Verzögerung"));
+  Einstellungsschritt(QT_TRANSLATE_NOOP("Lumora", "Verzögerung"));
 }
 
 void TFInter::Rx2C() {
   modell_.Schritt = m::Gerundet(rx2->Wert());
-  Einstellungsschritt(QStringLiteral("Schrittweite"));
+  Einstellungsschritt(QT_TRANSLATE_NOOP("Lumora", "Schrittweite"));
 }
 
 // --- Value table -----------------------------------------------------------------
@@ -172,7 +173,7 @@ void TFInter::B3Click() {
   }
   // The drawing writes the formatted values back over what was typed.
   Darstellung();
-  SchrittBeenden(QStringLiteral("Tabelleneingabe"));
+  SchrittBeenden(QT_TRANSLATE_NOOP("Lumora", "Tabelleneingabe"));
 }
 
 void TFInter::D3Click() { InZwischenablage(Tabellentext(kGanzeTabelle, Zellen())); }

@@ -14,6 +14,7 @@
 
 #include "app/fenstergroesse.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "datei/konstruktion.h"
 #include "model/farben.h"
 #include "plot/kontext.h"
@@ -31,56 +32,56 @@ namespace {
 // clang-format off
 constexpr std::array kModulskript = {
     "[",
-    "Keplersche Fassregel",
+    QT_TRANSLATE_NOOP("Lumora", "Keplersche Fassregel"),
     "[26",
     "1000010100111",
-    "#5", "Achsenbeschriftung", "39",
-    "#6", "Ergebnisse",
+    "#5", QT_TRANSLATE_NOOP("Lumora", "Achsenbeschriftung"), "39",
+    "#6", QT_TRANSLATE_NOOP("Lumora", "Ergebnisse"),
     "#C1",
     "#C2",
     "#L21a",
-    "#L22", "Punkt", "x", "y", "Punkt", "x", "y", " ", " ", " ",
-    "#RX", "57", "A bewegen", "B bewegen", "C bewegen", " ", " ",
+    "#L22", QT_TRANSLATE_NOOP("Lumora", "Punkt"), "x", "y", QT_TRANSLATE_NOOP("Lumora", "Punkt"), "x", "y", " ", " ", " ",
+    "#RX", "57", QT_TRANSLATE_NOOP("Lumora", "A bewegen"), QT_TRANSLATE_NOOP("Lumora", "B bewegen"), QT_TRANSLATE_NOOP("Lumora", "C bewegen"), " ", " ",
     "#R1",
     "#U",
     "#Sa",
     "#H", "762",
     "[",
-    "Keplersche Fassregel",
-    "Quadraturverfahren",
+    QT_TRANSLATE_NOOP("Lumora", "Keplersche Fassregel"),
+    QT_TRANSLATE_NOOP("Lumora", "Quadraturverfahren"),
     " ",
     "A = (b-a)/6 · (f(a) + f(b) + 4 f((a+b)/2))",
     " ",
-    "Die drei Punkte A, B und M mit der Maus verschieben.",
-    "Die Parabel drittelt das Parallelogramm ABED. Die Fläche unter der Parabel ergibt sich als "
-    "Summe des kleinen Trapezes (DEGF) und einem Drittel des Parallelogramms.",
+    QT_TRANSLATE_NOOP("Lumora", "Die drei Punkte A, B und M mit der Maus verschieben."),
+    QT_TRANSLATE_NOOP("Lumora", "Die Parabel drittelt das Parallelogramm ABED. Die Fläche unter der Parabel ergibt sich als "
+    "Summe des kleinen Trapezes (DEGF) und einem Drittel des Parallelogramms."),
     "[27",
     "1001010100111",
-    "#13", "66", "f(X) =", "EXP(X)", "Teilintervalle", "", "", "",
-    "#5", "Achsenbeschriftung", "39",
-    "#6", "Ergebnisse",
+    "#13", "66", "f(X) =", "EXP(X)", QT_TRANSLATE_NOOP("Lumora", "Teilintervalle"), "", "", "",
+    "#5", QT_TRANSLATE_NOOP("Lumora", "Achsenbeschriftung"), "39",
+    "#6", QT_TRANSLATE_NOOP("Lumora", "Ergebnisse"),
     "#C1",
     "#C2",
     "#L21a",
-    "#L22", "Punkt", "x", "f(x)", " ", " ", " ", " ", " ", " ",
-    "#RX", "40", "A bewegen", "B bewegen", " ", " ", " ",
+    "#L22", QT_TRANSLATE_NOOP("Lumora", "Punkt"), "x", "f(x)", " ", " ", " ", " ", " ", " ",
+    "#RX", "40", QT_TRANSLATE_NOOP("Lumora", "A bewegen"), QT_TRANSLATE_NOOP("Lumora", "B bewegen"), " ", " ", " ",
     "#R1",
     "#U",
     "#Sa",
     "#H", "763",
     "[",
-    "Fassregel an Funktionen",
-    "Zusammengesetzte Quadraturverfahren",
+    QT_TRANSLATE_NOOP("Lumora", "Fassregel an Funktionen"),
+    QT_TRANSLATE_NOOP("Lumora", "Zusammengesetzte Quadraturverfahren"),
     " ",
-    "A = h/6 · (f(l) + 4 f(m) + f(r)), summiert über die n Teilintervalle [l; r] mit der Mitte m, "
-    "h = (b-a)/n",
+    QT_TRANSLATE_NOOP("Lumora", "A = h/6 · (f(l) + 4 f(m) + f(r)), summiert über die n Teilintervalle [l; r] mit der Mitte m, "
+    "h = (b-a)/n"),
     " ",
-    "f(X) oben eintippen, A und B mit der Maus auf der Kurve verschieben oder ihr x in die Tabelle "
-    "schreiben.",
-    "Grün: auf jedem Teilintervall die Parabel durch die Enden und die Mitte, deren Fläche die Regel "
+    QT_TRANSLATE_NOOP("Lumora", "f(X) oben eintippen, A und B mit der Maus auf der Kurve verschieben oder ihr x in die Tabelle "
+    "schreiben."),
+    QT_TRANSLATE_NOOP("Lumora", "Grün: auf jedem Teilintervall die Parabel durch die Enden und die Mitte, deren Fläche die Regel "
     "nimmt. Für Polynome bis zum Grad 3 ist die Regel exakt; bei glattem f sinkt ihr Fehler mit jeder "
     "Verdopplung von n etwa auf ein Sechzehntel. Zum Vergleich: Trapez- und Mittelpunktregel auf "
-    "denselben Teilintervallen.",
+    "denselben Teilintervallen."),
     "[#]",
 };
 // clang-format on
@@ -103,7 +104,7 @@ Panel* Feld(Panel* eltern, const char* name, Ausrichtung a, int groesse, const Q
   if (a == Ausrichtung::Links || a == Ausrichtung::Rechts)
     toolkit::SetzeGeometrie(p, {0, 0, groesse, p->height()});
   p->SetzeFarbe(farbe);
-  p->SetzeBeschriftung(beschriftung);
+  SetzeText(p, beschriftung);
   eltern->Ausrichten(p, a);
   return p;
 }
@@ -116,10 +117,11 @@ W* Platz(W* w, const char* name, int x, int y, int breite, int hoehe) {
 }
 
 QLabel* Text(QWidget* eltern, const char* name, int x, int y, const QString& text, int pixel = 12) {
-  auto* l = new QLabel(text, eltern);
+  auto* l = new QLabel(eltern);
   l->setObjectName(QString::fromLatin1(name));
   Schrift(l, pixel);
   toolkit::SetzeGeometrie(l, {QPoint(x, y), l->size()});
+  SetzeText(l, text);
   toolkit::GroesseAnpassen(l);
   return l;
 }
@@ -136,20 +138,23 @@ void Einpassen(QLabel* l, int breite) {
 }
 
 QCheckBox* Kasten(QWidget* eltern, const char* name, int x, int y, int breite, const QString& text = {}) {
-  auto* c = Platz(new QCheckBox(text, eltern), name, x, y, breite, 17);
+  auto* c = Platz(new QCheckBox(eltern), name, x, y, breite, 17);
+  SetzeText(c, text);
   Schrift(c, 12);
   return c;
 }
 
 QRadioButton* Knopf(QWidget* eltern, const char* name, int x, int y, int breite, const QString& text = {}) {
-  auto* r = Platz(new QRadioButton(text, eltern), name, x, y, breite, 17);
+  auto* r = Platz(new QRadioButton(eltern), name, x, y, breite, 17);
+  SetzeText(r, text);
   Schrift(r, 12);
   return r;
 }
 
 QPushButton* Taste(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe,
                    const QString& text, int pixel) {
-  auto* t = Platz(new QPushButton(text, eltern), name, x, y, breite, hoehe);
+  auto* t = Platz(new QPushButton(eltern), name, x, y, breite, hoehe);
+  SetzeText(t, text);
   if (pixel > 0) Schrift(t, pixel);
   return t;
 }
@@ -244,7 +249,7 @@ void Reglerzeile(Panel* p, QLabel*& beschriftung, const char* nb, QLabel*& wert,
 
 void TFInter::Fensterdefinition() {
   setObjectName(QStringLiteral("TFInter"));
-  setWindowTitle(QStringLiteral("Lumora: Keplersche Fassregel"));
+  SetzeText(this, QT_TRANSLATE_NOOP("Lumora", "Lumora: Keplersche Fassregel"), Textrolle::Titel);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Schrift(this, 12);
@@ -287,12 +292,12 @@ void TFInter::Titelleiste() {
   Schrift(P14, 16, true, true);
   P14->SetzeBeschriftungsfarbe(kMarine);
   P14->SetzeBeschriftungsbreite(kEntwurf.width());  // over the layout, however wide the bar
-  P9 = Feld(P14, "P9", Ausrichtung::Links, 226, kGrau, QStringLiteral("  Körper"));
+  P9 = Feld(P14, "P9", Ausrichtung::Links, 226, kGrau, QT_TRANSLATE_NOOP("Lumora", "  Körper"));
   Schrift(P9, 11);
   P9->SetzeBeschriftungLinks(true);
   Co2 = Platz(new QComboBox(P9), "Co2", 64, 3, 155, 21);
   Schrift(Co2, 12);
-  P1 = Feld(P14, "P1", Ausrichtung::Links, 276, kGrau, QStringLiteral(" Typ"));
+  P1 = Feld(P14, "P1", Ausrichtung::Links, 276, kGrau, QT_TRANSLATE_NOOP("Lumora", " Typ"));
   Schrift(P1, 11);
   P1->SetzeBeschriftungLinks(true);
   Co3 = Platz(new QComboBox(P1), "Co3", 40, 3, 229, 21);
@@ -308,7 +313,7 @@ void TFInter::Titelleiste() {
   S14 = Schnellknopf(P14, "S14", 1001, 2, true);
   S14->setIcon(Achsenbild());
   S14->setIconSize(QSize(20, 20));
-  S14->setToolTip(QStringLiteral("Koordinatensystem ein/aus"));
+  SetzeText(S14, QT_TRANSLATE_NOOP("Lumora", "Koordinatensystem ein/aus"), Textrolle::Tooltip);
 }
 
 // The column of controls on the right: slider rows, edits, the table switch,
@@ -338,14 +343,14 @@ void TFInter::Steuerspalte() {
   L13 = Text(P25, "L13", 8, 64, {});
   E4 = Eingabe(P25, "E4", 64, 62, 100);
   P15 = Feld(P17, "P15", Ausrichtung::Oben, 26, kGrau);
-  CB7 = Kasten(P15, "CB7", 16, 6, 153, QStringLiteral("Tabelle anzeigen"));
+  CB7 = Kasten(P15, "CB7", 16, 6, 153, QT_TRANSLATE_NOOP("Lumora", "Tabelle anzeigen"));
   P27 = Feld(P17, "P27", Ausrichtung::Oben, 31, kGrau);
-  D1 = Taste(P27, "D1", 34, 3, 105, 25, QStringLiteral("Darstellung"), 12);
+  D1 = Taste(P27, "D1", 34, 3, 105, 25, QT_TRANSLATE_NOOP("Lumora", "Darstellung"), 12);
   P28 = Feld(P17, "P28", Ausrichtung::Oben, 80, kGrau);
   Rx1 = Zahlenfeld(P28, "Rx1", 24, 8, datei::VerzoegerungMin, datei::VerzoegerungMax, 1);
   rx2 = Zahlenfeld(P28, "rx2", 104, 8, datei::SchrittweiteMin, datei::SchrittweiteMax, 1);
-  L6 = Text(P28, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"), 11);
-  D2 = Taste(P28, "D2", 34, 50, 105, 25, QStringLiteral("Simulation"), 0);
+  L6 = Text(P28, "L6", 8, 32, QT_TRANSLATE_NOOP("Lumora", "Verzögerung    Schrittweite"), 11);
+  D2 = Taste(P28, "D2", 34, 50, 105, 25, QT_TRANSLATE_NOOP("Lumora", "Simulation"), 0);
   P13 = Feld(P17, "P13", Ausrichtung::Oben, 39, kGrau);
   r1 = Knopf(P13, "r1", 12, 8, 150);
   R2 = Knopf(P13, "R2", 12, 24, 150);
@@ -353,7 +358,7 @@ void TFInter::Steuerspalte() {
   R4 = Knopf(P13, "R4", 12, 56, 150);
   R5 = Knopf(P13, "R5", 12, 72, 150);
   R6 = Knopf(P13, "R6", 12, 88, 150);
-  r7 = Knopf(P13, "r7", 12, 104, 130, QStringLiteral("kepler-galileisch"));
+  r7 = Knopf(P13, "r7", 12, 104, 130, QT_TRANSLATE_NOOP("Lumora", "kepler-galileisch"));
   P19 = Feld(P17, "P19", Ausrichtung::Oben, 63, kGrau);
   CB1 = Kasten(P19, "CB1", 16, 1, 153);
   CB2 = Kasten(P19, "CB2", 16, 20, 153);
@@ -362,7 +367,7 @@ void TFInter::Steuerspalte() {
   CB5 = Kasten(P19, "CB5", 16, 77, 161);
   CB6 = Kasten(P19, "CB6", 16, 96, 153);
   P29 = Feld(P17, "P29", Ausrichtung::Oben, 20, kGrau);
-  P26 = Feld(P29, "P26", Ausrichtung::Oben, 20, kGrau, QStringLiteral("Ergebnisse"));
+  P26 = Feld(P29, "P26", Ausrichtung::Oben, 20, kGrau, QT_TRANSLATE_NOOP("Lumora", "Ergebnisse"));
   Feld(P29, "P29links", Ausrichtung::Links, 8, kGrau);
   Feld(P29, "P29rechts", Ausrichtung::Rechts, 8, kGrau);
   LB2 = new QListWidget(P29);
@@ -371,7 +376,7 @@ void TFInter::Steuerspalte() {
   Schrift(LB2, 12);
   P29->Ausrichten(LB2, Ausrichtung::Fuellen);
   P30 = Feld(P17, "P30", Ausrichtung::Fuellen, 0, kWeiss);
-  P16 = Feld(P30, "P16", Ausrichtung::Oben, 24, kGrau, QStringLiteral("Beschreibung"));
+  P16 = Feld(P30, "P16", Ausrichtung::Oben, 24, kGrau, QT_TRANSLATE_NOOP("Lumora", "Beschreibung"));
   Schrift(P16, 12);
   P16->SetzeBeschriftungsfarbe(kMarine);
   Feld(P30, "P30links", Ausrichtung::Links, 7, kWeiss);
@@ -414,11 +419,12 @@ void TFInter::Zeichenflaeche() {
   }
   // The editor stands in a data cell, and data cells are white.
   SG1->SetzeEditorfarbe(kWeiss);
-  L20 = Text(P18, "L20", 678, 8, QStringLiteral("In farbige Zellen können \nWerte eingegeben werden."));
+  L20 = Text(P18, "L20", 678, 8,
+             QT_TRANSLATE_NOOP("Lumora", "In farbige Zellen können \nWerte eingegeben werden."));
   // The stand-in for Verdana runs wider; narrow the note so it ends inside the
   // panel at the defined width instead of being cut off.
   Einpassen(L20, 826 - 678 - 2);  // P12 is 826 wide at the defined size
-  D3 = Taste(P18, "D3", 678, 48, 121, 25, QStringLiteral("Tabelle kopieren"), 0);
+  D3 = Taste(P18, "D3", 678, 48, 121, 25, QT_TRANSLATE_NOOP("Lumora", "Tabelle kopieren"), 0);
   PaintBox1 = new PaintBox(P12);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   P12->Ausrichten(PaintBox1, Ausrichtung::Fuellen);

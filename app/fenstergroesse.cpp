@@ -12,6 +12,7 @@
 
 #include "app/befehle.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "toolkit/massstab.h"
 
 namespace lumora::app {
@@ -30,9 +31,9 @@ struct Befehlszeile {
   const char* tasten;
 };
 constexpr std::array<Befehlszeile, 3> kBefehle{{
-    {Groessenbefehl::Original, "Originalgröße", "Ctrl+0"},
-    {Groessenbefehl::Groesser, "Vergrößern", "Ctrl++; Ctrl+="},
-    {Groessenbefehl::Kleiner, "Verkleinern", "Ctrl+-"},
+    {Groessenbefehl::Original, QT_TRANSLATE_NOOP("Lumora", "Originalgröße"), "Ctrl+0"},
+    {Groessenbefehl::Groesser, QT_TRANSLATE_NOOP("Lumora", "Vergrößern"), "Ctrl++; Ctrl+="},
+    {Groessenbefehl::Kleiner, QT_TRANSLATE_NOOP("Lumora", "Verkleinern"), "Ctrl+-"},
 }};
 
 const QString kSchluesselMassstab = QStringLiteral("Fenster/Massstab");
@@ -74,7 +75,8 @@ qreal PassenderMassstab(QRect frei, QMargins rahmen, qreal gewuenscht) {
 
 Fenstergroesse::Fenstergroesse(TFInter& fenster) : QObject(&fenster), f_(fenster) {
   for (const Befehlszeile& zeile : kBefehle) {
-    auto* a = new QAction(QString::fromUtf8(zeile.text), &f_);
+    auto* a = new QAction(&f_);
+    SetzeText(a, QString::fromUtf8(zeile.text));
     a->setShortcuts(
         QKeySequence::listFromString(QString::fromLatin1(zeile.tasten), QKeySequence::PortableText));
     a->setShortcutContext(Qt::WindowShortcut);

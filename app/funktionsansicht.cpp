@@ -9,6 +9,7 @@
 
 #include "app/funktionsschritte.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "model/model.h"
 #include "numerik/regeln.h"
 #include "toolkit/massstab.h"
@@ -47,23 +48,26 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
     : QObject(&fenster),
       fenster_(fenster),
       teilintervalle_(new toolkit::SpinEdit(fenster.P25)),
-      konvergenz_(new QPushButton(QStringLiteral("Konvergenz …"), fenster.P25)) {
+      konvergenz_(new QPushButton(fenster.P25)) {
+  SetzeText(konvergenz_, QT_TRANSLATE_NOOP("Lumora", "Konvergenz …"));
   teilintervalle_->setObjectName(QStringLiteral("SE1"));
   toolkit::SetzeGeometrie(teilintervalle_, kTeilintervallfeld);
   teilintervalle_->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
   teilintervalle_->SetzeGrenzen(numerik::MinTeilintervalle, numerik::MaxTeilintervalle);
   teilintervalle_->SetzeWert(1);
   teilintervalle_->SetzeEingabeErlaubt(true);
-  teilintervalle_->setToolTip(QStringLiteral("Zahl der Teilintervalle von [a; b], 1 bis 50"));
-  teilintervalle_->setAccessibleName(QStringLiteral("Teilintervalle"));
-  teilintervalle_->Feld()->setAccessibleName(QStringLiteral("Teilintervalle"));
+  SetzeText(teilintervalle_, QT_TRANSLATE_NOOP("Lumora", "Zahl der Teilintervalle von [a; b], 1 bis 50"),
+            Textrolle::Tooltip);
+  SetzeText(teilintervalle_, QT_TRANSLATE_NOOP("Lumora", "Teilintervalle"), Textrolle::Zugangsname);
+  SetzeText(teilintervalle_->Feld(), QT_TRANSLATE_NOOP("Lumora", "Teilintervalle"), Textrolle::Zugangsname);
   teilintervalle_->hide();
   teilintervalle_->BeiAenderung = [this] { TeilintervalleGeaendert(); };
   konvergenz_->setObjectName(QStringLiteral("Konvergenzknopf"));
   konvergenz_->setGeometry(kKonvergenzknopf);
   konvergenz_->setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
-  konvergenz_->setToolTip(
-      QStringLiteral("Wie schnell die drei Regeln genauer werden, wenn n sich verdoppelt"));
+  SetzeText(konvergenz_,
+            QT_TRANSLATE_NOOP("Lumora", "Wie schnell die drei Regeln genauer werden, wenn n sich verdoppelt"),
+            Textrolle::Tooltip);
   konvergenz_->setAutoDefault(false);
   konvergenz_->hide();
 
@@ -121,8 +125,13 @@ void Funktionsansicht::Typwahl() {
   if (!gleich) {
     wahl->clear();
     for (const Ansicht& ansicht : Ansichten) {
-      if (module.contains(ansicht.modul)) wahl->addItem(QString::fromUtf8(ansicht.name), ansicht.modul);
+      if (module.contains(ansicht.modul)) wahl->addItem(QString(), ansicht.modul);
     }
+  }
+  // The names in the program's language, also after a change of it.
+  for (int i = 0; i < wahl->count(); ++i) {
+    for (const Ansicht& ansicht : Ansichten)
+      if (wahl->itemData(i).toInt() == ansicht.modul) wahl->setItemText(i, Uebersetzt(ansicht.name));
   }
   const int index = wahl->findData(fenster_.Modell().Modulnummer);
   wahl->setCurrentIndex(index);
@@ -197,7 +206,7 @@ void Funktionsansicht::TeilintervalleGeaendert() {
   fenster_.Modell().Teilintervalle = n;
   if (fenster_.Modell().Sperre || !FunktionsansichtAktiv(fenster_.Modell())) return;
   fenster_.Darstellung();
-  Benutzerschritt(QStringLiteral("Teilintervalle"));
+  Benutzerschritt(QT_TRANSLATE_NOOP("Lumora", "Teilintervalle"));
 }
 
 void Funktionsansicht::Benutzerschritt(const QString& schritt) {

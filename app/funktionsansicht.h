@@ -39,8 +39,8 @@ struct Ansicht {
 };
 
 inline constexpr std::array<Ansicht, 2> Ansichten{{
-    {model::Fassregelmodul, "Fassregel an der Parabel", "parabelansicht.html"},
-    {model::Funktionsmodul, "Fassregel an Funktionen", "funktionsansicht.html"},
+    {model::Fassregelmodul, QT_TRANSLATE_NOOP("Lumora", "Fassregel an der Parabel"), "parabelansicht.html"},
+    {model::Funktionsmodul, QT_TRANSLATE_NOOP("Lumora", "Fassregel an Funktionen"), "funktionsansicht.html"},
 }};
 
 // The step an edit of f reports (BeiBenutzerschritt).
@@ -98,12 +98,14 @@ class Funktionsansicht : public QObject {
   toolkit::SpinEdit* Teilintervallfeld() const { return teilintervalle_; }
   // "Konvergenz …" below n, which opens the convergence window.
   QPushButton* Konvergenzknopf() const { return konvergenz_; }
+  // The view chooser: the views the script has, the shown one chosen, the
+  // names in the program's language.
+  void Typwahl();
 
  private:
   void FormelGeaendert();
   void TeilintervalleGeaendert();
   void Benutzerschritt(const QString& schritt);
-  void Typwahl();
   // f, a, b and n into the shown function view, drawn once.
   void Einstellen(const Funktionseinstellung& einstellung);
   // The shown view's work, kept while another view is shown; and back.

@@ -33,7 +33,7 @@ std::int64_t SpalteVon(const m::Modell& modell, double x) {
 }
 
 // What the last repaint wrote into the x cell of a point at x.
-QString Zelltext(double x) { return plot::Bildschirmtext(plot::Zahltext(x, 1, 5)); }
+QString Zelltext(double x) { return plot::Zahlbildschirmtext(plot::Zahltext(x, 1, 5)); }
 
 void Uebernehmen(const QString& text, double& stelle) {
   if (text == Zelltext(stelle)) return;

@@ -23,6 +23,7 @@
 #include "app/befehle.h"
 #include "app/funktionsansicht.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "model/model.h"
 
 namespace lumora::app {
@@ -258,7 +259,8 @@ void Handbuchfenster::Weitersuchen() {
 // --- The window's side ---------------------------------------------------------
 
 void TFInter::HandbuchEinrichten() {
-  handbuchbefehl_ = new QAction(QStringLiteral("Handbuch"), this);
+  handbuchbefehl_ = new QAction(this);
+  SetzeText(handbuchbefehl_, QT_TRANSLATE_NOOP("Lumora", "Handbuch"));
   handbuchbefehl_->setShortcut(QKeySequence::HelpContents);
   handbuchbefehl_->setShortcutContext(Qt::WindowShortcut);
   handbuchbefehl_->setShortcutVisibleInContextMenu(true);
@@ -270,7 +272,7 @@ void TFInter::HandbuchEinrichten() {
 Handbuchfenster* TFInter::Hilfefenster() const { return hilfefenster_; }
 
 void TFInter::HilfeZeigen() {
-  if (hilfefenster_ == nullptr) hilfefenster_ = new Handbuchfenster(Desktopsprache(), this);
+  if (hilfefenster_ == nullptr) hilfefenster_ = new Handbuchfenster(Programmsprache(), this);
   hilfefenster_->KapitelZeigen(Handbuchkapitel(Modell().Modulnummer));
   hilfefenster_->show();
   hilfefenster_->raise();

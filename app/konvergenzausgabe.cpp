@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/befehlszeile.h"
+#include "app/sprache.h"
 #include "datei/konstruktion.h"
 #include "formula/schulschreibweise.h"
 #include "model/funktionsansicht.h"
@@ -19,11 +20,18 @@ int KonvergenzAusgeben(const std::string& datei, std::ostream& aus, std::ostream
   if (!gelesen.konstruktion) return Fehlschlag(gelesen.fehler.toStdString(), fehler);
   const datei::Konstruktion& k = *gelesen.konstruktion;
   if (k.funktion.isEmpty()) {
-    return Fehlschlag("„" + datei + "“ enthält keine Funktion, nur die Konstruktion an der Parabel", fehler);
+    return Fehlschlag(
+        Befehlszeilenmeldung(
+            QT_TRANSLATE_NOOP("Lumora", "„%1“ enthält keine Funktion, nur die Konstruktion an der Parabel"),
+            {datei}),
+        fehler);
   }
   const formula::Formelpruefung pruefung = formula::FormelPruefen(k.funktion.toStdString());
   if (!pruefung.Angenommen()) {
-    return Fehlschlag("die Funktion in „" + datei + "“ ist fehlerhaft: " + pruefung.grund, fehler);
+    return Fehlschlag(
+        Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "die Funktion in „%1“ ist fehlerhaft: %2"),
+                             {datei, pruefung.grund}),
+        fehler);
   }
   // a and b as the function view takes them from the file.
   const double a = model::BegrenzteStelle(k.A.x);

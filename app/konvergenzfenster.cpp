@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 
 #include "app/befehle.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "formula/schulschreibweise.h"
 #include "model/farben.h"
 #include "model/funktionsansicht.h"
@@ -45,7 +47,7 @@ constexpr int kZeilenhoehe = 16;
 // The row of the view's n, as the table marks a chosen row.
 const QColor kMarkiert = QColor::fromRgb(0xFFFFFFC0u);
 
-const QString kTitel = QStringLiteral("Konvergenz");
+const char* const kTitel = QT_TRANSLATE_NOOP("Lumora", "Konvergenz");
 
 // The plot on the screen: the picture drawn into a raster at the screen's
 // resolution by the routine that exports and prints it.
@@ -81,13 +83,14 @@ class Fehlerbildfeld : public QWidget {
 };
 
 QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
-  auto* k = new QPushButton(text, eltern);
+  auto* k = new QPushButton(eltern);
+  SetzeText(k, text);
   k->setObjectName(QString::fromLatin1(name));
   k->setAutoDefault(false);
   return k;
 }
 
-QString Zahltext(double x) { return plot::Bildschirmtext(plot::Rechenwerttext(x, 4)); }
+QString Zahltext(double x) { return plot::Zahlbildschirmtext(plot::Rechenwerttext(x, 4)); }
 
 }  // namespace
 
@@ -113,7 +116,7 @@ Konvergenzstand Konvergenzberechnen(const Konvergenzauftrag& auftrag,
 Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
     : QWidget(&hauptfenster, Qt::Window), hauptfenster_(hauptfenster), befehle_(befehle) {
   setObjectName(QStringLiteral("Konvergenzfenster"));
-  setWindowTitle(kTitel);
+  SetzeText(this, kTitel, Textrolle::Titel);
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   kopf_ = new QLabel(this);
@@ -123,7 +126,7 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
 
   tabelle_ = new toolkit::StringGrid(this);
   tabelle_->setObjectName(QStringLiteral("Konvergenztabelle"));
-  tabelle_->setAccessibleName(QStringLiteral("Konvergenztabelle"));
+  SetzeText(tabelle_, QT_TRANSLATE_NOOP("Lumora", "Konvergenztabelle"), Textrolle::Zugangsname);
   tabelle_->SetzeSpaltenzahl(plot::Konvergenzspaltenzahl);
   tabelle_->SetzeZeilenzahl(1 + 12);
   tabelle_->SetzeStandardSpaltenbreite(kSpaltenbreite);
@@ -136,8 +139,6 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab leaves the table for the next control instead of walking its cells.
   tabelle_->setTabKeyNavigation(false);
-  for (int s = 0; s < plot::Konvergenzspaltenzahl; ++s)
-    tabelle_->SetzeZelle(s, 0, QString::fromUtf8(plot::Konvergenzspalten[static_cast<std::size_t>(s)]));
   // Each cell named by its column and its row's n, as a table's headers
   // name it.
   tabelle_->Zellenname = [this](int spalte, int zeile) {
@@ -166,12 +167,12 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
     return stand_ && stand_->tabelle ? &*stand_->tabelle : nullptr;
   });
   bild_->setObjectName(QStringLiteral("Konvergenzbild"));
-  bild_->setAccessibleName(QStringLiteral("Fehlerbild"));
+  SetzeText(bild_, QT_TRANSLATE_NOOP("Lumora", "Fehlerbild"), Textrolle::Zugangsname);
 
-  kopieren_ = Knopf(this, QStringLiteral("Tabelle kopieren"), "TabelleKopieren");
-  exportieren_ = Knopf(this, QStringLiteral("Bild exportieren …"), "KonvergenzExportieren");
-  drucken_ = Knopf(this, QStringLiteral("Drucken …"), "KonvergenzDrucken");
-  schliessen_ = Knopf(this, QStringLiteral("Schließen"), "KonvergenzSchliessen");
+  kopieren_ = Knopf(this, QT_TRANSLATE_NOOP("Lumora", "Tabelle kopieren"), "TabelleKopieren");
+  exportieren_ = Knopf(this, QT_TRANSLATE_NOOP("Lumora", "Bild exportieren …"), "KonvergenzExportieren");
+  drucken_ = Knopf(this, QT_TRANSLATE_NOOP("Lumora", "Drucken …"), "KonvergenzDrucken");
+  schliessen_ = Knopf(this, QT_TRANSLATE_NOOP("Lumora", "Schließen"), "KonvergenzSchliessen");
   connect(kopieren_, &QPushButton::clicked, this, [this] { TabelleKopieren(); });
   connect(exportieren_, &QPushButton::clicked, this, [this] { ExportFragen(); });
   connect(drucken_, &QPushButton::clicked, this, [this] { Drucken(); });
@@ -274,18 +275,21 @@ void Konvergenzfenster::Anzeigen() {
   const bool aktuell = stand_ && stand_->auftrag == gefordert_;
   const numerik::Konvergenztabelle* t = stand_ && stand_->tabelle ? &*stand_->tabelle : nullptr;
   if (!gefordert_) {
-    kopf_->setText(QStringLiteral("Die Konvergenz gibt es in der Ansicht „Fassregel an Funktionen“."));
+    kopf_->setText(QCoreApplication::translate(
+        "Lumora", "Die Konvergenz gibt es in der Ansicht „Fassregel an Funktionen“."));
   } else if (stand_ && !stand_->grund.isEmpty()) {
-    kopf_->setText(QStringLiteral("Formel fehlerhaft: ") + stand_->grund);
+    kopf_->setText(QCoreApplication::translate("Lumora", "Formel fehlerhaft: ") + stand_->grund);
   } else {
-    kopf_->setText(QStringLiteral("f(X) = %1 auf [%2; %3], n = %4%5")
-                       .arg(QString::fromStdString(gefordert_->formel),
-                            Zahltext(model::BegrenzteStelle(gefordert_->a)),
-                            Zahltext(model::BegrenzteStelle(gefordert_->b)))
-                       .arg(gefordert_->n)
-                       .arg(aktuell ? QString() : QStringLiteral(" (wird berechnet …)")));
+    kopf_->setText(
+        QCoreApplication::translate("Lumora", "f(X) = %1 auf [%2; %3], n = %4%5")
+            .arg(QString::fromStdString(gefordert_->formel), Zahltext(model::BegrenzteStelle(gefordert_->a)),
+                 Zahltext(model::BegrenzteStelle(gefordert_->b)))
+            .arg(gefordert_->n)
+            .arg(aktuell ? QString() : QCoreApplication::translate("Lumora", " (wird berechnet …)")));
   }
 
+  for (int s = 0; s < plot::Konvergenzspaltenzahl; ++s)
+    tabelle_->SetzeZelle(s, 0, Uebersetzt(plot::Konvergenzspalten[static_cast<std::size_t>(s)]));
   const int zeilen = t != nullptr ? static_cast<int>(t->zeilen.size()) : 0;
   tabelle_->SetzeZeilenzahl(1 + std::max(zeilen, 11));
   for (int z = 1; z < tabelle_->Zeilenzahl(); ++z) {

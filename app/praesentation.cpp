@@ -8,12 +8,14 @@
 
 #include "app/befehle.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "toolkit/massstab.h"
 
 namespace lumora::app {
 
 Praesentation::Praesentation(TFInter& fenster) : QObject(&fenster), f_(fenster) {
-  befehl_ = new QAction(QStringLiteral("Präsentation"), &f_);
+  befehl_ = new QAction(&f_);
+  SetzeText(befehl_, QT_TRANSLATE_NOOP("Lumora", "Präsentation"));
   befehl_->setObjectName(QStringLiteral("Praesentation"));
   befehl_->setCheckable(true);
   befehl_->setShortcut(QKeySequence(Qt::Key_F11));

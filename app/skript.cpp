@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "model/model.h"
 
 namespace lumora::app {
@@ -76,12 +77,13 @@ void Direktiven(TFInter& f) {
 
 // The description: every line up to the next section.
 void Beschreibung(TFInter& f) {
-  f.M2->clear();
+  QStringList zeilen;
   while (f.Modell().Zeiger < f.Skript().size()) {
     const QString zeile = Zeile(f.Zeilentext());
     if (zeile.startsWith(u'[')) break;
-    f.M2->appendPlainText(zeile);
+    zeilen << zeile;
   }
+  f.BeschreibungSetzen(zeilen);
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "app/uebersetzung.h"
+#include "plot/darstellungx.h"
 #include "toolkit/schrift.h"
 
 namespace lumora::app {
@@ -21,6 +25,25 @@ void VorStart() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
+namespace {
+
+const QString kSchluesselSprache = QStringLiteral("Sprache");
+// Our catalogue, built from i18n/lumora_en.ts and compiled into the program.
+const QString kKatalog = QStringLiteral(":/i18n/lumora_en.qm");
+
+// The catalogues installed now; owned by the application object.
+struct Kataloge {
+  QPointer<QTranslator> qtDeutsch;
+  QPointer<QTranslator> englisch;
+  Sprache sprache = Sprache::Deutsch;
+};
+Kataloge& Installiert() {
+  static Kataloge kataloge;
+  return kataloge;
+}
+
+}  // namespace
+
 bool Einrichten(QApplication& anwendung) {
   const QLocale deutsch(QLocale::German, QLocale::Germany);
   QLocale::setDefault(deutsch);
@@ -29,6 +52,8 @@ bool Einrichten(QApplication& anwendung) {
   const bool geladen = uebersetzung->load(deutsch, QStringLiteral("qt"), QStringLiteral("_"), pfad) ||
                        uebersetzung->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"), pfad);
   if (geladen) QApplication::installTranslator(uebersetzung);
+  Installiert() = {geladen ? uebersetzung : nullptr, nullptr, Sprache::Deutsch};
+  plot::SetzeDezimalpunkt(false);
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
@@ -73,6 +98,70 @@ Sprache Desktopsprache() {
 
 QString Sprachkuerzel(Sprache sprache) {
   return sprache == Sprache::Deutsch ? QStringLiteral("de") : QStringLiteral("en");
+}
+
+Sprache Programmsprache() {
+  const QString gewaehlt = QSettings().value(kSchluesselSprache).toString();
+  if (gewaehlt == Sprachkuerzel(Sprache::Deutsch)) return Sprache::Deutsch;
+  if (gewaehlt == Sprachkuerzel(Sprache::Englisch)) return Sprache::Englisch;
+  return Desktopsprache();
+}
+
+void SpracheMerken(Sprache sprache) { QSettings().setValue(kSchluesselSprache, Sprachkuerzel(sprache)); }
+
+void SpracheAnwenden(Sprache sprache) {
+  Kataloge& k = Installiert();
+  const bool englisch = sprache == Sprache::Englisch;
+  QLocale::setDefault(englisch ? QLocale(QLocale::English, QLocale::UnitedStates)
+                               : QLocale(QLocale::German, QLocale::Germany));
+  plot::SetzeDezimalpunkt(englisch);
+  if (englisch && k.englisch == nullptr) {
+    auto* katalog = new QTranslator(QCoreApplication::instance());
+    if (katalog->load(kKatalog)) {
+      k.englisch = katalog;
+    } else {
+      delete katalog;
+    }
+  }
+  // A catalogue is installed once: Qt keeps a list and would hold it twice.
+  if (sprache != k.sprache) {
+    // Qt's own texts (the standard dialogs) stay English where ours are.
+    QTranslator* weg = englisch ? k.qtDeutsch.data() : k.englisch.data();
+    QTranslator* dazu = englisch ? k.englisch.data() : k.qtDeutsch.data();
+    if (weg != nullptr) QCoreApplication::removeTranslator(weg);
+    if (dazu != nullptr) QCoreApplication::installTranslator(dazu);
+    k.sprache = sprache;
+  }
+  QApplication::setApplicationDisplayName(Uebersetzt("Keplersche Fassregel"));
+}
+
+Sprache AngewandteSprache() { return Installiert().sprache; }
+
+QString Befehlszeilentext(const char* deutsch, const QStringList& werte) {
+  // Loaded once, without an application object; the desktop's language
+  // does not change while the program runs.
+  static QTranslator katalog;
+  static const bool englisch = Desktopsprache() == Sprache::Englisch && katalog.load(kKatalog);
+  QString text = englisch ? katalog.translate(kTextkontext, deutsch) : QString();
+  if (text.isEmpty()) text = QString::fromUtf8(deutsch);
+  QString ergebnis;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int nummer = i + 1 < text.size() && text[i] == u'%' ? text[i + 1].digitValue() : -1;
+    if (nummer >= 1 && nummer <= werte.size()) {
+      ergebnis += werte.at(nummer - 1);
+      ++i;
+    } else {
+      ergebnis += text[i];
+    }
+  }
+  return ergebnis;
+}
+
+std::string Befehlszeilenmeldung(const char* deutsch, std::initializer_list<std::string_view> werte) {
+  QStringList texte;
+  for (std::string_view wert : werte)
+    texte << QString::fromUtf8(wert.data(), static_cast<qsizetype>(wert.size()));
+  return Befehlszeilentext(deutsch, texte).toStdString();
 }
 
 }  // namespace lumora::app

@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace lumora::app {
 
@@ -31,5 +35,23 @@ Sprache Desktopsprache();
 Sprache Desktopsprache(const std::function<QByteArray(const char* name)>& lesen);
 // "de" or "en".
 QString Sprachkuerzel(Sprache sprache);
+
+// The window's language: the one last chosen in its menu (QSettings), else
+// the desktop's.
+Sprache Programmsprache();
+// Switches the running program to `sprache`: our English catalogue (none for
+// German, whose texts are the source), Qt's German catalogue for the
+// standard dialogs in German, the locale and the decimal sign of the
+// numbers. Every widget then receives a LanguageChange event.
+void SpracheAnwenden(Sprache sprache);
+// The language last applied; German before any.
+Sprache AngewandteSprache();
+// Remembers the choice of the menu for the next start.
+void SpracheMerken(Sprache sprache);
+// A text of the command lines, which run before any application object:
+// the German text in the desktop's language, %1, %2, … replaced by `werte`
+// in one pass (a value holding "%2" stays as it is).
+QString Befehlszeilentext(const char* deutsch, const QStringList& werte = {});
+std::string Befehlszeilenmeldung(const char* deutsch, std::initializer_list<std::string_view> werte = {});
 
 }  // namespace lumora::app

@@ -42,8 +42,13 @@ std::optional<QString> Exportieren(TFInter& fenster, const Befehlszeile& aufruf)
 int Programm(int argc, char* argv[]) {
   const Befehlszeile aufruf = BefehlszeileLesen(argc, argv);
   if (const auto status = OhneFenster(aufruf, std::cout, std::cerr)) return *status;
-  if (aufruf.aktion == Befehlszeile::Aktion::Konvergenz)
+  if (aufruf.aktion == Befehlszeile::Aktion::Konvergenz) {
+    // No window, but the table's headers, numbers and messages in the
+    // desktop's language, which needs Qt's catalogues and so an application.
+    QCoreApplication kern(argc, argv);
+    SpracheAnwenden(Desktopsprache());
     return KonvergenzAusgeben(aufruf.datei, std::cout, std::cerr);
+  }
 
   std::optional<datei::Konstruktion> konstruktion;
   if (!aufruf.datei.empty()) {
@@ -62,6 +67,7 @@ int Programm(int argc, char* argv[]) {
   VorStart();
   QApplication anwendung(argc, argv);
   Einrichten(anwendung);
+  SpracheAnwenden(Programmsprache());
   TFInter fenster;
   if (konstruktion) fenster.Befehlsteil().KonstruktionUebernehmen(*konstruktion);
   if (exportieren) {

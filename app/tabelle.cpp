@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tabelle.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -10,6 +12,7 @@
 #include "formula/formula.h"
 #include "formula/schulschreibweise.h"
 #include "model/model.h"
+#include "plot/darstellungx.h"
 
 namespace lumora::app {
 
@@ -106,7 +109,14 @@ long long Groessenordnung(const Zahlanfang& z) {
 }
 
 QString Zelltext(QString text) {
-  if (IstZahltext(text)) text.replace(u'.', u',');
+  // A number in the decimal sign of the program's language.
+  if (IstZahltext(text)) {
+    if (plot::Dezimalpunkt()) {
+      text.replace(u',', u'.');
+    } else {
+      text.replace(u'.', u',');
+    }
+  }
   text.replace(u'\t', u' ');
   text.replace(u'\r', u' ');
   text.replace(u'\n', u' ');
@@ -151,7 +161,7 @@ std::optional<double> Zellwert(const QString& text) {
 }
 
 QString Ablehnungstext(const Zellablehnung& ablehnung) {
-  return QStringLiteral("Keine Zahl: ") + ablehnung.text;
+  return QCoreApplication::translate("Lumora", "Keine Zahl: ") + ablehnung.text;
 }
 
 Tabellenlesung TabellenwerteLesen(const std::function<QString(int spalte, int zeile)>& zelle) {

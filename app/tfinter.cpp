@@ -3,6 +3,7 @@
 // Neuwert in its steps and the repaint entry Darstellung. The handbook window
 // that F1 opens is handbuchfenster.cpp.
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,6 +41,7 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   PraesentationEinrichten();
   FenstergroesseEinrichten();
   HandbuchEinrichten();
+  SpracheEinrichten();
   // The first focus stays with the column's first control; the view chooser
   // in the title bar is reached after the plot.
   CB7->setFocus();
@@ -97,8 +99,7 @@ void TFInter::Neuwert() {
   modell_.Sperre = true;
   SimulationAnhalten();
   MassstabSetzen();
-  if (titelindex_ >= 0 && titelindex_ < titelliste_->size())
-    P14->SetzeBeschriftung(titelliste_->at(titelindex_));
+  if (titelindex_ >= 0 && titelindex_ < titelliste_->size()) SetzeText(P14, titelliste_->at(titelindex_));
   m::Startpositionen(modell_);
   funktionsansicht_->Zuruecksetzen();
   Modulabschnitt();
@@ -110,8 +111,8 @@ void TFInter::Neuwert() {
 void TFInter::SimulationAnhalten() {
   modell_.Simulationslauf = false;
   Timer1->SetzeIntervall(0);
-  D2->setText(QStringLiteral("Simulation"));
-  D1->setText(QStringLiteral("Darstellung"));
+  SetzeText(D2, QT_TRANSLATE_NOOP("Lumora", "Simulation"));
+  SetzeText(D1, QT_TRANSLATE_NOOP("Lumora", "Darstellung"));
 }
 
 void TFInter::MassstabSetzen() {

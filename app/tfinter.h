@@ -174,6 +174,14 @@ class TFInter : public QWidget {
   // Applies the directive named by the line; false when the line names none.
   bool DirektiveAnwenden(const QString& zeile);
 
+  // The value table's header row and the module's description, from the
+  // module script in German, shown in the program's language.
+  void TabellenkopfSetzen(const QStringList& deutsch);
+  void BeschreibungSetzen(const QStringList& deutsch);
+  // Every text anew in the language just applied, the construction kept;
+  // on Qt's LanguageChange (sprachwahl.cpp).
+  void Uebersetzen();
+
   // --- Drawing -----------------------------------------------------------------
   // The repaint entry: sizes Puffer, draws the picture and shows it at once.
   void Darstellung();
@@ -237,6 +245,7 @@ class TFInter : public QWidget {
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
+  void changeEvent(QEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
@@ -262,6 +271,8 @@ class TFInter : public QWidget {
   void Groessenaenderung();
   void PraesentationEinrichten();
   void HandbuchEinrichten();
+  // The menu "Sprache / Language" (sprachwahl.cpp).
+  void SpracheEinrichten();
   void FenstergroesseEinrichten();
   // The content at the scale of the window's size, centred.
   void InhaltEinpassen();
@@ -281,6 +292,8 @@ class TFInter : public QWidget {
   std::vector<Zellablehnung> zellablehnungen_;    // the cells marked as refused
   Praesentation* praesentation_ = nullptr;
   Fenstergroesse* fenstergroesse_ = nullptr;
+  QStringList tabellenkopf_;  // German, as the script gives it
+  QStringList beschreibung_;  // German, as the script gives it
 };
 
 }  // namespace lumora::app

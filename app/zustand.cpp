@@ -10,6 +10,7 @@
 #include "app/interaktion.h"
 #include "app/tabelle.h"
 #include "app/tfinter.h"
+#include "app/uebersetzung.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
 
@@ -62,7 +63,7 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
   m::Modell& modell = f.Modell();
   modell.Simulationslauf = false;
   f.Timer1->SetzeIntervall(0);
-  f.D2->setText(QStringLiteral("Simulation"));
+  SetzeText(f.D2, QT_TRANSLATE_NOOP("Lumora", "Simulation"));
   modell.Ziehen = false;
 
   f.CB1->setChecked(k.achsenbeschriftung);

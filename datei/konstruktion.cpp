@@ -4,6 +4,7 @@
 #include "datei/konstruktion.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -15,12 +16,14 @@ namespace intern {
 QString InAnfuehrung(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
 
 QString Schluesseltext(const char* name) {
-  return QStringLiteral("Schlüssel ") + InAnfuehrung(QString::fromUtf8(name));
+  return QCoreApplication::translate("Lumora", "Schlüssel ") + InAnfuehrung(QString::fromUtf8(name));
 }
 
 QString Zahltext(double wert) {
   if (std::isnan(wert)) return QStringLiteral("NaN");
-  if (std::isinf(wert)) return wert > 0 ? QStringLiteral("unendlich") : QStringLiteral("-unendlich");
+  if (std::isinf(wert))
+    return wert > 0 ? QCoreApplication::translate("Lumora", "unendlich")
+                    : QCoreApplication::translate("Lumora", "-unendlich");
   // Whole numbers in full (1000000, not 1e+06), as a user types them.
   if (wert == std::trunc(wert) && std::abs(wert) < 1e15) {
     return QString::number(static_cast<qint64>(wert));
@@ -48,7 +51,7 @@ bool GanzeZahlIn(double v, int min, int max) { return v >= min && v <= max && v 
 
 QString GanzzahlFehler(const Schluessel& s, const QString& gefunden) {
   return Schluesseltext(s.name) +
-         QStringLiteral(": erwartet wird eine ganze Zahl von %1 bis %2, gefunden %3.")
+         QCoreApplication::translate("Lumora", ": erwartet wird eine ganze Zahl von %1 bis %2, gefunden %3.")
              .arg(s.min)
              .arg(s.max)
              .arg(gefunden);
@@ -59,9 +62,10 @@ namespace {
 std::optional<QString> KoordinatenPruefen(const char* name, const Koordinaten& p) {
   for (const auto& [achse, wert] : {std::pair{"x", p.x}, std::pair{"y", p.y}}) {
     if (!(std::abs(wert) <= Koordinatengrenze)) {  // also refuses NaN
-      return Schluesseltext(name) + QStringLiteral(": %1 = %2 liegt nicht zwischen %3 und %4.")
-                                        .arg(QLatin1String(achse), Zahltext(wert),
-                                             Zahltext(-Koordinatengrenze), Zahltext(Koordinatengrenze));
+      return Schluesseltext(name) +
+             QCoreApplication::translate("Lumora", ": %1 = %2 liegt nicht zwischen %3 und %4.")
+                 .arg(QLatin1String(achse), Zahltext(wert), Zahltext(-Koordinatengrenze),
+                      Zahltext(Koordinatengrenze));
     }
   }
   return std::nullopt;
@@ -80,9 +84,10 @@ std::optional<QString> AusschnittPruefen(const char* name, const std::optional<m
 
 std::optional<QString> FunktionPruefen(const char* name, const QString& text) {
   if (text.size() > FunktionHoechstlaenge) {
-    return Schluesseltext(name) + QStringLiteral(": Der Text ist mit %1 Zeichen zu lang (höchstens %2).")
-                                      .arg(text.size())
-                                      .arg(FunktionHoechstlaenge);
+    return Schluesseltext(name) +
+           QCoreApplication::translate("Lumora", ": Der Text ist mit %1 Zeichen zu lang (höchstens %2).")
+               .arg(text.size())
+               .arg(FunktionHoechstlaenge);
   }
   return std::nullopt;
 }
@@ -100,13 +105,15 @@ std::optional<QString> WertPruefen(const Schluessel& s, const Konstruktion& k) {
                         [&](QString Konstruktion::*feld) { return FunktionPruefen(s.name, k.*feld); },
                         [&](int Konstruktion::*feld) -> std::optional<QString> {
                           if (GanzeZahlIn(k.*feld, s.min, s.max)) return std::nullopt;
-                          return GanzzahlFehler(s, QStringLiteral("die Zahl ") + Zahltext(k.*feld));
+                          return GanzzahlFehler(
+                              s, QCoreApplication::translate("Lumora", "die Zahl ") + Zahltext(k.*feld));
                         },
                         [](bool Konstruktion::*) -> std::optional<QString> { return std::nullopt; },
                         [&](BewegterPunkt Konstruktion::*feld) -> std::optional<QString> {
                           const auto index = static_cast<int>(k.*feld);
                           if (index >= 0 && index < static_cast<int>(Punktnamen.size())) return std::nullopt;
-                          return Schluesseltext(s.name) + QStringLiteral(": Kein Punkt A, B oder C.");
+                          return Schluesseltext(s.name) +
+                                 QCoreApplication::translate("Lumora", ": Kein Punkt A, B oder C.");
                         },
                         [&](std::optional<model::Ausschnitt> Konstruktion::*feld) {
                           return AusschnittPruefen(s.name, k.*feld);

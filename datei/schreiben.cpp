@@ -3,6 +3,7 @@
 // few lines so that a teacher can read and edit the file. Each value is
 // encoded by Qt's JSON writer, which escapes texts and writes a double in
 // its shortest form that reads back to the same double.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -53,10 +54,10 @@ QString Ordnertext(const QString& pfad) { return InAnfuehrung(Einzeilig(QDir::to
 QString OeffnenFehler(const QFileInfo& info) {
   const QFileInfo ordner(info.absolutePath());
   if (!ordner.isWritable()) {
-    return QStringLiteral("Keine Berechtigung, im Ordner %1 zu schreiben.")
+    return QCoreApplication::translate("Lumora", "Keine Berechtigung, im Ordner %1 zu schreiben.")
         .arg(Ordnertext(ordner.filePath()));
   }
-  return QStringLiteral("Die Datei lässt sich nicht anlegen.");
+  return QCoreApplication::translate("Lumora", "Die Datei lässt sich nicht anlegen.");
 }
 
 }  // namespace
@@ -77,16 +78,16 @@ std::optional<QString> KonstruktionSpeichern(const Konstruktion& k, const QStrin
   const QFileInfo info(pfad);
   const QString name = Einzeilig(info.fileName().isEmpty() ? pfad : info.fileName());
   const auto fehler = [&](const QString& grund) {
-    return name + QStringLiteral(": Nicht gespeichert. ") + grund;
+    return name + QCoreApplication::translate("Lumora", ": Nicht gespeichert. ") + grund;
   };
 
   if (auto falsch = KonstruktionPruefen(k)) return fehler(*falsch);
   if (auto ziel = Schreibzielfehler(pfad)) return fehler(*ziel + u'.');
-  if (info.isDir()) return fehler(QStringLiteral("Das ist ein Ordner."));
+  if (info.isDir()) return fehler(QCoreApplication::translate("Lumora", "Das ist ein Ordner."));
   const QFileInfo ordner(info.absolutePath());
   if (!ordner.isDir()) {
-    return fehler((ordner.exists() ? QStringLiteral("%1 ist kein Ordner.")
-                                   : QStringLiteral("Den Ordner %1 gibt es nicht."))
+    return fehler((ordner.exists() ? QCoreApplication::translate("Lumora", "%1 ist kein Ordner.")
+                                   : QCoreApplication::translate("Lumora", "Den Ordner %1 gibt es nicht."))
                       .arg(Ordnertext(ordner.filePath())));
   }
 
@@ -98,8 +99,9 @@ std::optional<QString> KonstruktionSpeichern(const Konstruktion& k, const QStrin
   const QByteArray json = KonstruktionAlsJson(k);
   if (datei.write(json) != json.size() || !datei.commit()) {
     return fehler(
-        QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?); "
-                       "eine vorhandene Datei ist unverändert."));
+        QCoreApplication::translate("Lumora",
+                                    "Beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?); "
+                                    "eine vorhandene Datei ist unverändert."));
   }
   return std::nullopt;
 }

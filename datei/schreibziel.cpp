@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "datei/schreibziel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +24,16 @@ long Namensgrenze(const QString& ordner) {
 std::optional<QString> Laengenfehler(const QFileInfo& info) {
   const QByteArray pfad = QFile::encodeName(info.absoluteFilePath());
   if (pfad.size() >= PATH_MAX) {
-    return QStringLiteral("Der Pfad ist zu lang für das Dateisystem (%1 Bytes, höchstens %2)")
+    return QCoreApplication::translate("Lumora",
+                                       "Der Pfad ist zu lang für das Dateisystem (%1 Bytes, höchstens %2)")
         .arg(pfad.size())
         .arg(PATH_MAX - 1);
   }
   const qsizetype name = QFile::encodeName(info.fileName()).size();
   const long grenze = Namensgrenze(info.absolutePath());
   if (name > grenze) {
-    return QStringLiteral("Der Dateiname ist zu lang für das Dateisystem (%1 Bytes, höchstens %2)")
+    return QCoreApplication::translate(
+               "Lumora", "Der Dateiname ist zu lang für das Dateisystem (%1 Bytes, höchstens %2)")
         .arg(name)
         .arg(grenze);
   }
@@ -45,9 +48,10 @@ std::optional<QString> Schreibzielfehler(const QString& pfad) {
   // QFileInfo follows links: a link is judged by what it points to.
   if (!info.exists() || info.isDir()) return std::nullopt;
   if (!info.isFile()) {
-    return QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket");
+    return QCoreApplication::translate(
+        "Lumora", "Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket");
   }
-  if (!info.isWritable()) return QStringLiteral("Die Datei ist schreibgeschützt");
+  if (!info.isWritable()) return QCoreApplication::translate("Lumora", "Die Datei ist schreibgeschützt");
   return std::nullopt;
 }
 
@@ -55,7 +59,8 @@ std::optional<QString> Quellzielfehler(const QString& pfad, const QString& quell
   if (quelle.isEmpty()) return std::nullopt;
   const QString ziel = QFileInfo(pfad).canonicalFilePath();
   if (ziel.isEmpty() || ziel != QFileInfo(quelle).canonicalFilePath()) return std::nullopt;
-  return QStringLiteral("Das ist die Datei der Konstruktion; das Bild würde sie ersetzen");
+  return QCoreApplication::translate("Lumora",
+                                     "Das ist die Datei der Konstruktion; das Bild würde sie ersetzen");
 }
 
 }  // namespace lumora::datei

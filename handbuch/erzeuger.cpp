@@ -166,6 +166,7 @@ const std::map<QString, QString>& EnglischeBefehle() {
       {QStringLiteral("Vergrößern"), QStringLiteral("Zoom in")},
       {QStringLiteral("Verkleinern"), QStringLiteral("Zoom out")},
       {QStringLiteral("Handbuch"), QStringLiteral("Handbook")},
+      {QStringLiteral("Sprache / Language"), QStringLiteral("Sprache / Language")},
   };
   return namen;
 }

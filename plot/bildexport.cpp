@@ -2,6 +2,7 @@
 #include "plot/bildexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -114,29 +115,35 @@ QString Pfadtext(const QString& pfad) { return QStringLiteral("„%1“").arg(QD
 
 QString Typgrund(const QString& datei) {
   const QString endung = QFileInfo(datei).suffix();
-  const QString erlaubt = QStringLiteral("möglich sind .png, .svg und .pdf");
+  const QString erlaubt = QCoreApplication::translate("Lumora", "möglich sind .png, .svg und .pdf");
   if (endung.isEmpty())
-    return QStringLiteral("der Name hat keine Endung, die den Bildtyp nennt (%1)").arg(erlaubt);
-  return QStringLiteral("unbekannter Bildtyp „.%1“ (%2)").arg(endung, erlaubt);
+    return QCoreApplication::translate("Lumora", "der Name hat keine Endung, die den Bildtyp nennt (%1)")
+        .arg(erlaubt);
+  return QCoreApplication::translate("Lumora", "unbekannter Bildtyp „.%1“ (%2)").arg(endung, erlaubt);
 }
 
 // Why a file cannot be created there, as far as the file system tells.
 QString Anlegegrund(const QString& datei) {
   const QFileInfo info(datei);
   const QFileInfo ordner(info.absolutePath());
-  if (info.isDir()) return QStringLiteral("das ist ein Ordner");
-  if (!ordner.exists()) return QStringLiteral("den Ordner %1 gibt es nicht").arg(Pfadtext(ordner.filePath()));
-  if (!ordner.isDir()) return QStringLiteral("%1 ist kein Ordner").arg(Pfadtext(ordner.filePath()));
+  if (info.isDir()) return QCoreApplication::translate("Lumora", "das ist ein Ordner");
+  if (!ordner.exists())
+    return QCoreApplication::translate("Lumora", "den Ordner %1 gibt es nicht")
+        .arg(Pfadtext(ordner.filePath()));
+  if (!ordner.isDir())
+    return QCoreApplication::translate("Lumora", "%1 ist kein Ordner").arg(Pfadtext(ordner.filePath()));
   if (!ordner.isWritable())
-    return QStringLiteral("keine Schreibberechtigung im Ordner %1").arg(Pfadtext(ordner.filePath()));
-  return QStringLiteral("die Datei lässt sich nicht anlegen");
+    return QCoreApplication::translate("Lumora", "keine Schreibberechtigung im Ordner %1")
+        .arg(Pfadtext(ordner.filePath()));
+  return QCoreApplication::translate("Lumora", "die Datei lässt sich nicht anlegen");
 }
 
 QString Schreibgrund(const QSaveFile& ziel) {
   if (ziel.error() == QFileDevice::RenameError) {
-    return QStringLiteral("die fertige Datei ließ sich nicht an ihren Platz bringen");
+    return QCoreApplication::translate("Lumora", "die fertige Datei ließ sich nicht an ihren Platz bringen");
   }
-  return QStringLiteral("beim Schreiben ist ein Fehler aufgetreten (ist der Datenträger voll?)");
+  return QCoreApplication::translate("Lumora",
+                                     "beim Schreiben ist ein Fehler aufgetreten (ist der Datenträger voll?)");
 }
 
 // The whole file of a picture, or none when its writer fails.
@@ -202,7 +209,8 @@ std::optional<Bildtyp> BildtypFuer(const QString& datei) {
 }
 
 QString Exportmeldung(const QString& datei, const QString& grund) {
-  return QStringLiteral("Bild „%1“ nicht geschrieben: %2.").arg(QDir::toNativeSeparators(datei), grund);
+  return QCoreApplication::translate("Lumora", "Bild „%1“ nicht geschrieben: %2.")
+      .arg(QDir::toNativeSeparators(datei), grund);
 }
 
 std::optional<QString> Exportieren(const QString& datei, const model::Modell& modell, const Flaeche& flaeche,
@@ -215,10 +223,11 @@ std::optional<QString> Exportieren(const QString& datei, QSize groesse, const Ze
   const std::optional<Bildtyp> typ = BildtypFuer(datei);
   if (!typ) return Exportmeldung(datei, Typgrund(datei));
   if (!(faktor >= KleinsterFaktor && faktor <= GroessterFaktor)) {
-    return Exportmeldung(datei, QStringLiteral("die Skalierung %1 liegt nicht zwischen %2 und %3")
-                                    .arg(QLocale(QLocale::German).toString(faktor))
-                                    .arg(KleinsterFaktor)
-                                    .arg(GroessterFaktor));
+    return Exportmeldung(
+        datei, QCoreApplication::translate("Lumora", "die Skalierung %1 liegt nicht zwischen %2 und %3")
+                   .arg(QLocale(Dezimalpunkt() ? QLocale::English : QLocale::German).toString(faktor))
+                   .arg(KleinsterFaktor)
+                   .arg(GroessterFaktor));
   }
   // Written beside the target and renamed over it only when complete.
   QSaveFile ziel(datei);
@@ -228,7 +237,8 @@ std::optional<QString> Exportieren(const QString& datei, QSize groesse, const Ze
   // QSaveFile's commit does not notice a failed flush of its buffer (Qt 6.4);
   // either would put a cut-off file in place of the old one.
   const std::optional<QByteArray> daten = Bilddaten(*typ, groesse, zeichnen, faktor);
-  if (!daten) return Exportmeldung(datei, QStringLiteral("das Bild ließ sich nicht erzeugen"));
+  if (!daten)
+    return Exportmeldung(datei, QCoreApplication::translate("Lumora", "das Bild ließ sich nicht erzeugen"));
   if (ziel.write(*daten) != daten->size() || !ziel.flush()) {
     ziel.cancelWriting();  // the unfinished file goes with `ziel`
     return Exportmeldung(datei, Schreibgrund(ziel));
@@ -246,7 +256,8 @@ std::optional<QString> Seite(QPrinter& drucker, QSize groesse, const Zeichenrout
                              const std::function<QStringList()>& zeilen) {
   QPainter maler;
   if (!maler.begin(&drucker)) {
-    return QStringLiteral("Drucken nicht möglich: der Drucker „%1“ lässt sich nicht ansprechen.")
+    return QCoreApplication::translate("Lumora",
+                                       "Drucken nicht möglich: der Drucker „%1“ lässt sich nicht ansprechen.")
         .arg(drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName());
   }
   QFont schrift(toolkit::Schriftfamilie(toolkit::Programmschrift()));
@@ -278,7 +289,9 @@ std::optional<QString> Seite(QPrinter& drucker, QSize groesse, const Zeichenrout
       grundlinie += zeilenhoehe;
     }
   }
-  if (!maler.end()) return QStringLiteral("Drucken nicht möglich: die Seite ließ sich nicht fertigstellen.");
+  if (!maler.end())
+    return QCoreApplication::translate("Lumora",
+                                       "Drucken nicht möglich: die Seite ließ sich nicht fertigstellen.");
   return std::nullopt;
 }
 

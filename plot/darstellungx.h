@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,13 @@ std::string Zahltext(double wert, int breite, int dezimalen);
 // significant digits and no trailing zeros, "4,6224·10^43", "-1,23457·10^-7"
 // (middle dot B7).
 std::string Rechenwerttext(double wert, int dezimalen);
+// A text of Zahltext or Rechenwerttext (or a formula built from them) for the
+// screen, with the decimal sign of the program's language.
+QString Zahlbildschirmtext(const std::string& text);
+// The decimal sign of the numbers on the screen, in the picture, the table,
+// copies and exports: the comma (German, the default) or the point (English).
+void SetzeDezimalpunkt(bool punkt);
+bool Dezimalpunkt();
 
 // Pure helpers, also used by the routines above.
 // The two outer corners of the arrowhead at (x2, y2); none when the ends meet.

@@ -2,6 +2,7 @@
 #include "plot/funktionsbild.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -225,9 +226,9 @@ QString Zelleninhalt(const std::array<Tabellenzeile, 3>& zeilen, int spalte, int
       return QString(QChar::fromLatin1(z.buchstabe));
     case 1:
       // x as typed (the window reads the cell back), f(x) as computed.
-      return std::isfinite(z.wert.x) ? Bildschirmtext(Zahltext(z.wert.x, 1, 5)) : QString();
+      return std::isfinite(z.wert.x) ? Zahlbildschirmtext(Zahltext(z.wert.x, 1, 5)) : QString();
     case 2:
-      return Zeigbar(z.wert) ? Bildschirmtext(Rechenwerttext(z.wert.y, 6)) : QString();
+      return Zeigbar(z.wert) ? Zahlbildschirmtext(Rechenwerttext(z.wert.y, 6)) : QString();
     default:
       return {};
   }
@@ -323,8 +324,8 @@ std::optional<Bildstrecke> Sichtstrecke(long double x1, long double y1, long dou
 }
 
 QString Wertetext(const numerik::Ergebnis& ergebnis) {
-  if (!ergebnis.Bestimmt()) return QStringLiteral("nicht bestimmbar");
-  return Bildschirmtext(Rechenwerttext(*ergebnis.wert, 4));
+  if (!ergebnis.Bestimmt()) return QCoreApplication::translate("Lumora", "nicht bestimmbar");
+  return Zahlbildschirmtext(Rechenwerttext(*ergebnis.wert, 4));
 }
 
 std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
@@ -332,24 +333,27 @@ std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
   // A rule still sums its nodes across a pole; its number is then no area.
   const bool pol = integral.ursache == numerik::Ursache::Pol;
   const auto regelwert = [pol](const numerik::Ergebnis& regel) {
-    return Wertetext(regel) +
-           (pol && regel.Bestimmt() ? QStringLiteral(" (Pol zwischen A und B)") : QString());
+    return Wertetext(regel) + (pol && regel.Bestimmt()
+                                   ? QCoreApplication::translate("Lumora", " (Pol zwischen A und B)")
+                                   : QString());
   };
   std::array<QString, 5> zeilen;
-  zeilen[0] = QStringLiteral("Fassregel A = ") + regelwert(regeln.fassregel);
-  zeilen[1] = QStringLiteral("Integral = ") + Wertetext(integral);
+  zeilen[0] = QCoreApplication::translate("Lumora", "Fassregel A = ") + regelwert(regeln.fassregel);
+  zeilen[1] = QCoreApplication::translate("Lumora", "Integral = ") + Wertetext(integral);
   if (const std::optional<double> fehler = numerik::FehlerInProzent(regeln.fassregel, integral)) {
-    zeilen[2] =
-        QStringLiteral("Fehler = ") + Bildschirmtext(Rechenwerttext(*fehler, 4)) + QStringLiteral(" %");
+    zeilen[2] = QCoreApplication::translate("Lumora", "Fehler = ") +
+                Zahlbildschirmtext(Rechenwerttext(*fehler, 4)) + QStringLiteral(" %");
   }
-  zeilen[3] = QStringLiteral("Trapezregel A = ") + regelwert(regeln.trapezregel);
-  zeilen[4] = QStringLiteral("Mittelpunktregel A = ") + regelwert(regeln.mittelpunktregel);
+  zeilen[3] = QCoreApplication::translate("Lumora", "Trapezregel A = ") + regelwert(regeln.trapezregel);
+  zeilen[4] =
+      QCoreApplication::translate("Lumora", "Mittelpunktregel A = ") + regelwert(regeln.mittelpunktregel);
   return zeilen;
 }
 
 QString Funktionskopfzeile(const std::string& eingabe, const formula::Formelpruefung& pruefung) {
   if (!pruefung.Angenommen())
-    return QStringLiteral("Formel fehlerhaft: ") + QString::fromStdString(pruefung.grund);
+    return QCoreApplication::translate("Lumora", "Formel fehlerhaft: ") +
+           QString::fromStdString(pruefung.grund);
   return QStringLiteral("f(X) = ") + QString::fromStdString(eingabe);
 }
 

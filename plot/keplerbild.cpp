@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/keplerbild.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -59,10 +61,10 @@ bool WeitGenugAuseinander(const Zeichenkontext& k) {
 // A point's coordinates as the value table and the picture's description
 // show them: x with 5 decimals, y with 6.
 QString Xtext(const Zeichenkontext& k, const model::Punkt& p) {
-  return Bildschirmtext(Zahltext(model::Einheitenx(p.x, k.L), 1, 5));
+  return Zahlbildschirmtext(Zahltext(model::Einheitenx(p.x, k.L), 1, 5));
 }
 QString Ytext(const Zeichenkontext& k, const model::Punkt& p) {
-  return Bildschirmtext(Zahltext(model::Einheiteny(p.y, k.Achsenzeile), 1, 6));
+  return Zahlbildschirmtext(Zahltext(model::Einheiteny(p.y, k.Achsenzeile), 1, 6));
 }
 
 // The text a cell of the value table holds after the repaint: a point's
@@ -142,11 +144,13 @@ Hilfspunkte Konstruktion(const model::Punkt& A, const model::Punkt& B, const mod
 
 std::array<QString, 3> Ergebniszeilen(const numerik::Parabelregel& werte) {
   std::array<QString, 3> zeilen;
-  zeilen[0] = QStringLiteral("Fassregel A = ") + Bildschirmtext(Zahltext(werte.R, 1, 4));
-  zeilen[1] = QStringLiteral("Flächeninhalt A = ") + Bildschirmtext(Zahltext(werte.Q, 1, 4));
+  zeilen[0] =
+      QCoreApplication::translate("Lumora", "Fassregel A = ") + Zahlbildschirmtext(Zahltext(werte.R, 1, 4));
+  zeilen[1] = QCoreApplication::translate("Lumora", "Flächeninhalt A = ") +
+              Zahlbildschirmtext(Zahltext(werte.Q, 1, 4));
   if (werte.Fehler) {
-    zeilen[2] =
-        QStringLiteral("Fehler = ") + Bildschirmtext(Zahltext(*werte.Fehler, 1, 4)) + QStringLiteral(" %");
+    zeilen[2] = QCoreApplication::translate("Lumora", "Fehler = ") +
+                Zahlbildschirmtext(Zahltext(*werte.Fehler, 1, 4)) + QStringLiteral(" %");
   }
   return zeilen;
 }

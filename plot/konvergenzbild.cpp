@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/konvergenzbild.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <algorithm>
@@ -27,9 +28,9 @@ struct Regeleintrag {
   QRgb farbe;
 };
 constexpr std::array<Regeleintrag, numerik::Regelzahl> kRegeln{{
-    {"Fassregel", farben::Gruen},
-    {"Trapezregel", farben::Orange},
-    {"Mittelpunktregel", farben::Violett},
+    {QT_TRANSLATE_NOOP("Lumora", "Fassregel"), farben::Gruen},
+    {QT_TRANSLATE_NOOP("Lumora", "Trapezregel"), farben::Orange},
+    {QT_TRANSLATE_NOOP("Lumora", "Mittelpunktregel"), farben::Violett},
 }};
 
 // Decimals of the honest format: the rules' values show the digits that
@@ -38,8 +39,6 @@ constexpr std::array<Regeleintrag, numerik::Regelzahl> kRegeln{{
 constexpr int kRegelDezimalen = 12;
 constexpr int kFehlerDezimalen = 8;
 constexpr int kVerhaeltnisDezimalen = 2;
-
-const QString kNichtBestimmbar = QStringLiteral("nicht bestimmbar");
 
 // The plot's margins around the box: labels left and below, the legend right.
 constexpr int kRandLinks = 66;
@@ -51,10 +50,10 @@ constexpr int kMarke = 2;  // point markers are 5 x 5
 constexpr double kLogNLinks = -0.15;
 constexpr double kLogNRechts = 3.16;
 
-QString Ehrlich(double wert, int dezimalen) { return Bildschirmtext(Rechenwerttext(wert, dezimalen)); }
+QString Ehrlich(double wert, int dezimalen) { return Zahlbildschirmtext(Rechenwerttext(wert, dezimalen)); }
 
 QString Wert(const std::optional<double>& wert, Zahlform form, int dezimalen) {
-  if (!wert) return kNichtBestimmbar;
+  if (!wert) return QCoreApplication::translate("Lumora", "nicht bestimmbar");
   return form == Zahlform::Voll ? VolleZahl(*wert) : Ehrlich(*wert, dezimalen);
 }
 
@@ -74,7 +73,8 @@ QString Zeilentext(const std::array<QString, Konvergenzspaltenzahl>& zellen) {
 
 QString Kopfzeile() {
   std::array<QString, Konvergenzspaltenzahl> koepfe;
-  for (std::size_t i = 0; i < koepfe.size(); ++i) koepfe[i] = QString::fromUtf8(Konvergenzspalten[i]);
+  for (std::size_t i = 0; i < koepfe.size(); ++i)
+    koepfe[i] = QCoreApplication::translate("Lumora", Konvergenzspalten[i]);
   return Zeilentext(koepfe);
 }
 
@@ -191,18 +191,21 @@ void Legende(toolkit::Canvas& c, const Achsen& a, const numerik::Konvergenztabel
   c.MoveTo(x, y + th / 2);
   c.LineTo(x + 20, y + th / 2);
   c.SetzeStiftart(toolkit::Stiftart::Durchgezogen);
-  c.TextOut(x + 26, y, QStringLiteral("Steigung −4 und −2"));
+  c.TextOut(x + 26, y, QCoreApplication::translate("Lumora", "Steigung −4 und −2"));
 }
 
 }  // namespace
 
-QString Regelname(Regel r) { return QString::fromUtf8(kRegeln[static_cast<std::size_t>(r)].name); }
+QString Regelname(Regel r) {
+  return QCoreApplication::translate("Lumora", kRegeln[static_cast<std::size_t>(r)].name);
+}
 QRgb Regelfarbe(Regel r) { return kRegeln[static_cast<std::size_t>(r)].farbe; }
 
 QString VolleZahl(double wert) {
   std::array<char, 40> puffer{};
   std::snprintf(puffer.data(), puffer.size(), "%.17g", wert);
-  return QString::fromLatin1(puffer.data()).replace(u'.', u',');
+  QString text = QString::fromLatin1(puffer.data());
+  return Dezimalpunkt() ? text : text.replace(u'.', u',');
 }
 
 std::array<QString, Konvergenzspaltenzahl> Konvergenzzellen(const numerik::Konvergenzzeile& zeile,
@@ -219,24 +222,28 @@ std::array<QString, Konvergenzspaltenzahl> Konvergenzzellen(const numerik::Konve
 }
 
 QString Integralzeile(const numerik::Konvergenztabelle& t) {
-  return QStringLiteral("Integral = ") + Ergebniswert(t.integral, Zahlform::Ehrlich, kRegelDezimalen);
+  return QCoreApplication::translate("Lumora", "Integral = ") +
+         Ergebniswert(t.integral, Zahlform::Ehrlich, kRegelDezimalen);
 }
 
 QString Richardsonzeile(const numerik::Konvergenztabelle& t) {
-  QString zeile = QStringLiteral("Richardson-Schätzung (n = %1) = ").arg(t.aktuell) +
+  QString zeile = QCoreApplication::translate("Lumora", "Richardson-Schätzung (n = %1) = ").arg(t.aktuell) +
                   Ergebniswert(t.richardson, Zahlform::Ehrlich, kFehlerDezimalen);
   const numerik::Konvergenzzeile* aktuell = t.Aktuelle();
   if (aktuell != nullptr && t.richardson.Bestimmt()) {
     if (const std::optional<double>& fehler = numerik::Von(aktuell->fehler, Regel::Fassregel)) {
-      zeile += QStringLiteral(", wahrer Fehler = ") + Ehrlich(*fehler, kFehlerDezimalen);
+      zeile +=
+          QCoreApplication::translate("Lumora", ", wahrer Fehler = ") + Ehrlich(*fehler, kFehlerDezimalen);
     }
   }
   return zeile;
 }
 
 QString Ordnungstext(const std::optional<double>& ordnung) {
-  if (!ordnung) return QStringLiteral("Ordnung nicht bestimmbar");
-  return QStringLiteral("Ordnung ≈ ") + QString::number(*ordnung, 'f', 1).replace(u'.', u',');
+  if (!ordnung) return QCoreApplication::translate("Lumora", "Ordnung nicht bestimmbar");
+  QString zahl = QString::number(*ordnung, 'f', 1);
+  return QCoreApplication::translate("Lumora", "Ordnung ≈ ") +
+         (Dezimalpunkt() ? zahl : zahl.replace(u'.', u','));
 }
 
 QString KonvergenzTsv(const numerik::Konvergenztabelle& t) {
@@ -259,7 +266,7 @@ QString Konvergenzausgabe(const numerik::Konvergenztabelle& t) {
   zeile(QStringLiteral("Integral"), t.integral.wert);
   zeile(QStringLiteral("Richardson"), t.richardson.wert);
   for (Regel r : numerik::Regelfolge)
-    zeile(QStringLiteral("Ordnung ") + Regelname(r), numerik::Von(t.ordnung, r));
+    zeile(QCoreApplication::translate("Lumora", "Ordnung ") + Regelname(r), numerik::Von(t.ordnung, r));
   return text;
 }
 
@@ -267,7 +274,7 @@ QString Konvergenzbeschreibung(const numerik::Konvergenztabelle& t) {
   QStringList teile;
   for (Regel r : numerik::Regelfolge)
     teile.append(Regelname(r) + u' ' + Ordnungstext(numerik::Von(t.ordnung, r)));
-  return QStringLiteral("Fehler der drei Regeln gegen n, doppelt logarithmisch: ") +
+  return QCoreApplication::translate("Lumora", "Fehler der drei Regeln gegen n, doppelt logarithmisch: ") +
          teile.join(QStringLiteral(", ")) + QStringLiteral(". ") + Richardsonzeile(t) + u'.';
 }
 
@@ -309,7 +316,7 @@ void Konvergenzbild(toolkit::Canvas& c, QSize groesse, const numerik::Konvergenz
   const Achsen a{QRect(kRandLinks, kRandOben, std::max(groesse.width() - kRandLinks - kRandRechts, 40),
                        std::max(groesse.height() - kRandOben - kRandUnten, 40)),
                  Fehlerdekaden(t)};
-  c.TextOut(kRandLinks, 8, QStringLiteral("|Fehler| gegen n, doppelt logarithmisch"));
+  c.TextOut(kRandLinks, 8, QCoreApplication::translate("Lumora", "|Fehler| gegen n, doppelt logarithmisch"));
   Gitter(c, a);
 
   // Guides through the first point of the barrel and the trapezoid rule, a

@@ -16,7 +16,9 @@
 #include <array>
 #include <optional>
 
+#include <QtGlobal>
 #include "numerik/konvergenz.h"
+
 #include "toolkit/canvas.h"
 
 namespace lumora::plot {
@@ -25,8 +27,16 @@ inline constexpr int Konvergenzspaltenzahl = 10;
 
 // The headers of the table's columns, UTF-8.
 inline constexpr std::array<const char*, Konvergenzspaltenzahl> Konvergenzspalten{
-    "n",      "Fassregel",  "Fehler",           "Verhältnis", "Trapezregel",
-    "Fehler", "Verhältnis", "Mittelpunktregel", "Fehler",     "Verhältnis"};
+    "n",
+    QT_TRANSLATE_NOOP("Lumora", "Fassregel"),
+    QT_TRANSLATE_NOOP("Lumora", "Fehler"),
+    QT_TRANSLATE_NOOP("Lumora", "Verhältnis"),
+    QT_TRANSLATE_NOOP("Lumora", "Trapezregel"),
+    QT_TRANSLATE_NOOP("Lumora", "Fehler"),
+    QT_TRANSLATE_NOOP("Lumora", "Verhältnis"),
+    QT_TRANSLATE_NOOP("Lumora", "Mittelpunktregel"),
+    QT_TRANSLATE_NOOP("Lumora", "Fehler"),
+    QT_TRANSLATE_NOOP("Lumora", "Verhältnis")};
 
 QString Regelname(numerik::Regel r);
 QRgb Regelfarbe(numerik::Regel r);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/parabel.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -175,7 +176,8 @@ void Parabel(Zeichenkontext& kontext, Parabelergebnis& ergebnis) {
   toolkit::Canvas& canvas = kontext.canvas;
   const Parabelrechnung r = Parabelberechnung(kontext);
   if (r.GleicheArgumente) {
-    canvas.TextOut(Textrand, Textrand, QStringLiteral("Zwei Argumente haben gleiche Werte!"));
+    canvas.TextOut(Textrand, Textrand,
+                   QCoreApplication::translate("Lumora", "Zwei Argumente haben gleiche Werte!"));
     return;
   }
   Kurve(kontext, r.Rechenformel);
@@ -185,7 +187,7 @@ void Parabel(Zeichenkontext& kontext, Parabelergebnis& ergebnis) {
 
   canvas.SetzeSchrift(toolkit::Programmschrift(), 10);
   canvas.SetzeSchriftfarbe(Rot);
-  kontext.Texte.Formel = Bildschirmtext("Y = " + ergebnis.Parabelformel);
+  kontext.Texte.Formel = Zahlbildschirmtext("Y = " + ergebnis.Parabelformel);
   if (kontext.ErgebnisseGewuenscht) canvas.TextOut(Textrand, Textrand, kontext.Texte.Formel);
   canvas.SetzeSchriftfarbe(Schwarz);
 }

@@ -9,6 +9,7 @@
 // Rechenwerttext rounds to 15 significant digits first, the most a double
 // holds, so no digit of rounding noise is shown.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "plot/darstellungx.h"
+#include "plot/parabel.h"
 
 namespace lumora::plot {
 
@@ -141,7 +143,19 @@ std::string Zahlformat(double wert, int breite, int dezimalen, int stellen) {
   return Ergebnisform(std::move(text), breite, dezimalen, true);
 }
 
+// Read by the function view's worker too; set when the language changes.
+std::atomic<bool> dezimalpunkt{false};
+
 }  // namespace
+
+void SetzeDezimalpunkt(bool punkt) { dezimalpunkt.store(punkt); }
+bool Dezimalpunkt() { return dezimalpunkt.load(); }
+
+QString Zahlbildschirmtext(const std::string& text) {
+  QString zeichen = Bildschirmtext(text);
+  if (Dezimalpunkt()) zeichen.replace(u',', u'.');
+  return zeichen;
+}
 
 std::string Zahltext(double wert, int breite, int dezimalen) {
   return Zahlformat(wert, breite, dezimalen, kStellen);

@@ -4,8 +4,8 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libboost-dev
-       fonts-dejavu-core libgl-dev)
+build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+       libboost-dev fonts-dejavu-core libgl-dev)
 run_extra=(xvfb xdotool x11-utils imagemagick)
 test_extra=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev
             clang-format clang-tidy cppcheck xvfb xdotool x11-utils imagemagick desktop-file-utils libxcb-damage0-dev

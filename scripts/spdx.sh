@@ -61,7 +61,7 @@ kind_of() {
     CMakeLists.txt|*.cmake|*.sh|*.py|*.desktop|*.supp|*.yml|*.yaml|.gitignore|.clang-tidy|.clang-format|*.dict|*.lintian-overrides) echo hash ;;
     control|rules|watch) [[ $f == debian/* ]] && echo hash || echo "" ;;
     *.[1-9]) echo roff ;;
-    *.xml|*.svg|*.qrc|*.ui|*.html) echo xml ;;
+    *.xml|*.svg|*.qrc|*.ui|*.html|*.ts) echo xml ;;
     *.css) echo css ;;
     *.md) echo markdown ;;
     *) if head -c 2 "$f" | grep -q '^#!'; then echo hash; else echo ""; fi ;;

@@ -9,6 +9,7 @@
 
 #include "toolkit/fokusrahmen.h"
 #include "toolkit/massstab.h"
+#include "toolkit/uebersetzung.h"
 #include "toolkit/zugang.h"
 
 namespace lumora::toolkit {
@@ -19,7 +20,10 @@ constexpr int kVerzoegerungMs = 400;
 
 QToolButton* Pfeilknopf(QWidget* eltern, Qt::ArrowType pfeil) {
   auto* knopf = new QToolButton(eltern);
-  knopf->setAccessibleName(pfeil == Qt::UpArrow ? QStringLiteral("Erhöhen") : QStringLiteral("Verringern"));
+  SetzeText(knopf,
+            pfeil == Qt::UpArrow ? QT_TRANSLATE_NOOP("Lumora", "Erhöhen")
+                                 : QT_TRANSLATE_NOOP("Lumora", "Verringern"),
+            Textrolle::Zugangsname);
   knopf->setArrowType(pfeil);
   knopf->setAutoRepeat(true);
   knopf->setAutoRepeatDelay(kVerzoegerungMs);

@@ -814,6 +814,7 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
       {"Vergrößern", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
       {"Verkleinern", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
       {"Handbuch", {QKeySequence(Qt::Key_F1)}},
+      {"Sprache / Language", {}},  // a submenu, without keys of its own
   };
   const QList<QAction*> aktionen = menue->actions();
   ASSERT_EQ(aktionen.size(), static_cast<qsizetype>(erwartet.size()));
@@ -824,6 +825,7 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
       continue;
     }
     EXPECT_EQ(a->text(), QString::fromUtf8(erwartet[i].text));
+    if (a->menu() != nullptr) continue;
     EXPECT_EQ(a->shortcuts(), erwartet[i].tasten) << erwartet[i].text;
     EXPECT_FALSE(a->shortcuts().isEmpty()) << erwartet[i].text;
     EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);

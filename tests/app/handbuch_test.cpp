@@ -318,6 +318,7 @@ TEST_F(Handbuch, TheKeysChapterListsEveryCommandOfTheMenu) {
       {QStringLiteral("Vergrößern"), QStringLiteral("<kbd>Strg++</kbd> oder <kbd>Strg+=</kbd>")},
       {QStringLiteral("Verkleinern"), QStringLiteral("<kbd>Strg+-</kbd>")},
       {QStringLiteral("Handbuch"), QStringLiteral("<kbd>F1</kbd>")},
+      {QStringLiteral("Sprache / Language"), QString()},
   };
   EXPECT_EQ(zeilen.size(), static_cast<qsizetype>(erwartet.size()));
   for (const auto& [befehl, tasten] : erwartet)

@@ -82,10 +82,19 @@ bool Programm::Starten() {
   if (!umgebung.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
     umgebung.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
   if (einstellungen_.isValid()) umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen_.path());
+  for (const auto& [name, wert] : umgebung_) {
+    if (wert.isEmpty()) {
+      umgebung.remove(name);
+    } else {
+      umgebung.insert(name, wert);
+    }
+  }
   prozess_.setProcessEnvironment(umgebung);
   prozess_.start();
   return prozess_.waitForStarted(10000);
 }
+
+void Programm::SetzeUmgebung(const QString& name, const QString& wert) { umgebung_.append({name, wert}); }
 
 bool Programm::Laeuft() const { return prozess_.state() == QProcess::Running; }
 
@@ -93,7 +102,7 @@ qint64 Programm::Pid() const { return prozess_.processId(); }
 
 QByteArray Programm::Fehlerausgabe() { return prozess_.readAllStandardError(); }
 
-std::optional<QString> Programm::Fenster(int wartezeitMs) {
+std::optional<QString> Programm::Fenster(int wartezeitMs, const QString& titel) {
   // One X connection that waits: xdotool's --sync searches again and again
   // over the connection it opened once. A poller that opens a connection
   // every few milliseconds made the X server now and then refuse the program
@@ -102,7 +111,7 @@ std::optional<QString> Programm::Fenster(int wartezeitMs) {
   suche.start(QStringLiteral("xdotool"),
               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"),
-               QLatin1Char('^') + kFenstertitel + QLatin1Char('$')});
+               QLatin1Char('^') + titel + QLatin1Char('$')});
   if (!suche.waitForStarted(5000)) return std::nullopt;
   QElapsedTimer uhr;
   uhr.start();

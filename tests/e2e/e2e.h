@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QProcess>
 #include <QRgb>
@@ -18,6 +19,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace lumora::e2e {
 
@@ -77,6 +79,8 @@ class Programm {
   Programm(const Programm&) = delete;
   Programm& operator=(const Programm&) = delete;
 
+  // An environment variable for the next start; an empty value unsets it.
+  void SetzeUmgebung(const QString& name, const QString& wert);
   bool Starten();
   // Ends the program (terminate, then kill after three seconds).
   void Beenden();
@@ -84,7 +88,7 @@ class Programm {
   qint64 Pid() const;
   // The window id of this process's main window (by caption), once mapped;
   // nothing when the program ends first or the time is up.
-  std::optional<QString> Fenster(int wartezeitMs = 15000);
+  std::optional<QString> Fenster(int wartezeitMs = 15000, const QString& titel = kFenstertitel);
   // What the program wrote to stderr so far.
   QByteArray Fehlerausgabe();
 
@@ -94,6 +98,7 @@ class Programm {
   // The program's settings (the window's size it remembers) of this run
   // alone, not the user's.
   QTemporaryDir einstellungen_;
+  QList<std::pair<QString, QString>> umgebung_;
 };
 
 // Screenshot of a window's client area.

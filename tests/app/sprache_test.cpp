@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in English: every text it shows in the two views, its menus,
+// the convergence window and its messages are English, numbers take the
+// decimal point, and switching the language keeps the construction. The
+// command line's help follows the desktop's language.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/befehle.h"
+#include "app/funktionsansicht.h"
+#include "app/konvergenzfenster.h"
+#include "app/sprache.h"
+#include "app/tfinter.h"
+#include "formula/formula.h"
+#include "model/model.h"
+#include "toolkit/stringgrid.h"
+
+namespace m = lumora::model;
+using lumora::app::Sprache;
+using lumora::app::TFInter;
+
+namespace {
+
+// Words of the program's German texts that no English text contains.
+const QRegularExpression kDeutsch(
+    QStringLiteral(
+        "\\b(Fassregel|Keplersche|Fläche|Flächeninhalt|Fehler|Tabelle|Ergebnisse|Achsenbeschriftung|"
+        "bewegen|Verzögerung|Schrittweite|Teilintervalle|bestimmbar|Punkt|Koordinatensystem|"
+        "Beschreibung|Konvergenz|Rückgängig|Wiederholen|Drucken|Konstruktion|Bild|Handbuch|"
+        "Präsentation|Originalgröße|Vergrößern|Verkleinern|Schließen|Zeile|Spalte|Zeichnung|"
+        "Wertetabelle|Darstellung|Verhältnis|Ordnung|Steigung|Formel|fehlerhaft|Körper|Typ|"
+        "Stopp|galileisch|Parabel|Trapezregel|Mittelpunktregel|verschieben|Werte|farbige|"
+        "Quadraturverfahren|Schätzung|gegen|doppelt|berechnet|Ansicht|Änderung|Datei|"
+        "Ordner|Zahl|Fehlerbild|Konvergenztabelle|Tabelleneingabe|Bewegter|Erhöhen|Verringern|"
+        "und|oder|nicht|der|die|das|ist|mit|auf)\\b"),
+    QRegularExpression::UseUnicodePropertiesOption);
+
+// A decimal comma: a digit, a comma, a digit.
+const QRegularExpression kDezimalkomma(QStringLiteral("\\d,\\d"));
+
+// Every text a user sees or hears of `wurzel` and everything below it; the
+// language menu, which names both languages on purpose, left out.
+QStringList Texte(QWidget* wurzel) {
+  QStringList texte;
+  QList<QWidget*> widgets = wurzel->findChildren<QWidget*>();
+  widgets.prepend(wurzel);
+  for (QWidget* w : widgets) {
+    if (w->objectName() == QStringLiteral("Sprachmenue")) continue;
+    texte << w->windowTitle() << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+    if (auto* l = qobject_cast<QLabel*>(w)) texte << l->text();
+    if (auto* k = qobject_cast<QAbstractButton*>(w)) texte << k->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) texte << t->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) texte << c->itemText(i);
+    if (auto* g = qobject_cast<lumora::toolkit::StringGrid*>(w))
+      for (int z = 0; z < g->Zeilenzahl(); ++z)
+        for (int s = 0; s < g->columnCount(); ++s) texte << g->Zelle(s, z);
+    if (auto* menue = qobject_cast<QMenu*>(w)) texte << menue->title();
+  }
+  for (QAction* a : wurzel->findChildren<QAction*>()) {
+    if (a->objectName().startsWith(QStringLiteral("Sprache_"))) continue;
+    texte << a->text() << a->toolTip();
+  }
+  return texte;
+}
+
+// The texts that are German, each with what gave it away.
+QStringList Deutsche(const QStringList& texte) {
+  QStringList gefunden;
+  for (const QString& t : texte) {
+    const QRegularExpressionMatch treffer = kDeutsch.match(t);
+    if (treffer.hasMatch()) gefunden << treffer.captured(0) + QStringLiteral(" in: ") + t;
+  }
+  return gefunden;
+}
+
+class Englisch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lumora::formula::FormelZuruecksetzen();
+    f = std::make_unique<TFInter>();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->Befehlsteil().FehlerZeigen = [this](const QString& titel, const QString& text) {
+      meldungen << titel << text;
+    };
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    f.reset();
+    lumora::app::SpracheAnwenden(Sprache::Deutsch);
+    QSettings().remove(QStringLiteral("Sprache"));
+  }
+
+  // Through the menu, as the user switches.
+  void Waehlen(const char* kuerzel) {
+    auto* a = f->findChild<QAction*>(QStringLiteral("Sprache_") + QString::fromLatin1(kuerzel));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    QCoreApplication::processEvents();
+  }
+
+  void Funktionen(const QString& formel, double a, double b, int n) {
+    f->Funktionsteil().Setzen({formel, a, b, n});
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  QString Bild() const { return f->PaintBox1->Beschreibung(); }
+
+  std::unique_ptr<TFInter> f;
+  QStringList meldungen;
+};
+
+TEST_F(Englisch, TheMenuNamesBothLanguagesAndIsRemembered) {
+  const QMenu* menue = f->findChild<QMenu*>(QStringLiteral("Sprachmenue"));
+  ASSERT_NE(menue, nullptr);
+  EXPECT_EQ(menue->title(), QStringLiteral("Sprache / Language"));
+  EXPECT_TRUE(f->Befehlsteil().Kontextmenue()->actions().contains(menue->menuAction()));
+  Waehlen("en");
+  EXPECT_EQ(lumora::app::AngewandteSprache(), Sprache::Englisch);
+  EXPECT_EQ(lumora::app::Programmsprache(), Sprache::Englisch);
+  EXPECT_TRUE(f->findChild<QAction*>(QStringLiteral("Sprache_en"))->isChecked());
+  Waehlen("de");
+  EXPECT_EQ(lumora::app::Programmsprache(), Sprache::Deutsch);
+  EXPECT_TRUE(f->findChild<QAction*>(QStringLiteral("Sprache_de"))->isChecked());
+}
+
+TEST_F(Englisch, TheParabolaViewSpeaksEnglishWithDecimalPoints) {
+  Waehlen("en");
+  EXPECT_EQ(f->P14->Beschriftung(), QStringLiteral("Kepler's barrel rule"));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Lumora: Kepler's barrel rule"));
+  EXPECT_EQ(f->CB7->text(), QStringLiteral("Show table"));
+  EXPECT_EQ(f->CB1->text(), QStringLiteral("Axis labels"));
+  EXPECT_EQ(f->CB2->text(), QStringLiteral("Results"));
+  EXPECT_EQ(f->r1->text(), QStringLiteral("Move A"));
+  EXPECT_EQ(f->SG1->Zelle(0, 0), QStringLiteral("Point"));
+  // The start picture: A (-3,64 | 6) in German.
+  const QString bild = Bild();
+  EXPECT_TRUE(bild.contains(QStringLiteral("Barrel rule A = "))) << bild.toStdString();
+  EXPECT_TRUE(bild.contains(QStringLiteral("Area A = "))) << bild.toStdString();
+  EXPECT_TRUE(bild.contains(QStringLiteral("A (-3.64 | 6)"))) << bild.toStdString();
+  EXPECT_FALSE(kDezimalkomma.match(bild).hasMatch()) << bild.toStdString();
+  const QStringList deutsch = Deutsche(Texte(f.get()));
+  EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+
+  // The table's copy and the exported picture write numbers the same way.
+  f->CB7->setChecked(true);
+  QCoreApplication::processEvents();
+  f->D3Click();
+  const QString kopie = QApplication::clipboard()->text();
+  EXPECT_TRUE(kopie.contains(QStringLiteral("-3.64"))) << kopie.toStdString();
+  EXPECT_FALSE(kDezimalkomma.match(kopie).hasMatch()) << kopie.toStdString();
+  QTemporaryDir ordner;
+  const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
+  ASSERT_TRUE(f->Befehlsteil().BildExportieren(svg));
+  QFile datei(svg);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const QString inhalt = QString::fromUtf8(datei.readAll());
+  EXPECT_TRUE(inhalt.contains(QStringLiteral("Barrel rule A = "))) << "no English result line in the SVG";
+  EXPECT_FALSE(inhalt.contains(QStringLiteral("Fassregel A = ")));
+}
+
+TEST_F(Englisch, TheFunctionViewTheConvergenceWindowAndMessagesSpeakEnglish) {
+  Waehlen("en");
+  f->Funktionsteil().AnsichtWaehlen(m::Funktionsmodul);
+  Funktionen(QStringLiteral("X^2"), 0, 3, 4);
+  const QString bild = Bild();
+  for (const char* zeile :
+       {"Barrel rule A = 9", "Integral = 9", "Trapezoidal rule A = 9.", "Midpoint rule A = 8.", "Error = 0"})
+    EXPECT_TRUE(bild.contains(QString::fromUtf8(zeile))) << zeile << " in " << bild.toStdString();
+  EXPECT_EQ(f->Co3->currentText(), QStringLiteral("Barrel rule for functions"));
+
+  QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier);
+  lumora::app::Konvergenzfenster* k = f->Befehlsteil().Konvergenz();
+  ASSERT_NE(k, nullptr);
+  QElapsedTimer uhr;
+  uhr.start();
+  while (uhr.elapsed() < 10000 && (k->Rechnet() || !k->Stand()))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(k->Stand());
+  EXPECT_EQ(k->windowTitle(), QStringLiteral("Convergence"));
+  EXPECT_EQ(k->Tabelle()->Zelle(1, 0), QStringLiteral("Barrel rule"));
+  // Its table, result lines and description write decimal points.
+  for (const QString& t : Texte(k)) EXPECT_FALSE(kDezimalkomma.match(t).hasMatch()) << t.toStdString();
+  EXPECT_EQ(k->Tabelle()->Zelle(4, 1), QStringLiteral("13.5"));  // the trapezoidal rule at n = 1
+
+  // A failing open: its title and its reason.
+  f->Befehlsteil().KonstruktionOeffnen(QStringLiteral("/nonexistent/none.fassregel"));
+  ASSERT_FALSE(meldungen.isEmpty());
+  EXPECT_EQ(meldungen.first(), QStringLiteral("Open construction"));
+
+  QStringList texte = Texte(f.get()) + meldungen;
+  texte << Bild();
+  const QStringList deutsch = Deutsche(texte);
+  EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+
+  // A faulty f: the English line, the formula's own reason aside.
+  Funktionen(QStringLiteral("X+"), 0, 3, 4);
+  EXPECT_TRUE(Bild().contains(QStringLiteral("Formula error: "))) << Bild().toStdString();
+  // A decimal comma in a formula stays valid in English.
+  Funktionen(QStringLiteral("0,5*X"), 0, 2, 1);
+  EXPECT_TRUE(Bild().contains(QStringLiteral("Integral = 1"))) << Bild().toStdString();
+  EXPECT_FALSE(Bild().contains(QStringLiteral("Formula error"))) << Bild().toStdString();
+}
+
+TEST_F(Englisch, BackToGermanEveryTextIsAsBeforeByteForByte) {
+  const QStringList vorher = Texte(f.get());
+  const QString bildVorher = Bild();
+  Waehlen("en");
+  ASSERT_NE(Texte(f.get()), vorher);
+  Waehlen("de");
+  const QStringList nachher = Texte(f.get());
+  ASSERT_EQ(nachher.size(), vorher.size());
+  for (qsizetype i = 0; i < vorher.size(); ++i) EXPECT_EQ(nachher.at(i), vorher.at(i)) << "text " << i;
+  EXPECT_EQ(Bild(), bildVorher);
+}
+
+TEST_F(Englisch, SwitchingKeepsTheConstruction) {
+  // The parabola view's points where the user dragged them.
+  f->Modell().Punkte[m::SlotA].x += 17;
+  f->Darstellung();
+  const auto parabel = f->Modell().Punkte;
+  Waehlen("en");
+  EXPECT_EQ(f->Modell().Punkte, parabel);
+  Waehlen("de");
+  EXPECT_EQ(f->Modell().Punkte, parabel);
+
+  // The function view with f, a, b and n of the user's own.
+  f->Funktionsteil().AnsichtWaehlen(m::Funktionsmodul);
+  Funktionen(QStringLiteral("SIN(X)"), -1, 2.5, 6);
+  const auto punkte = f->Modell().Punkte;
+  const std::optional<lumora::app::Funktionseinstellung> einstellung = f->Funktionsteil().Lesen();
+  ASSERT_TRUE(einstellung);
+  Waehlen("en");
+  EXPECT_EQ(f->Modell().Modulnummer, m::Funktionsmodul);
+  EXPECT_EQ(f->Funktionsteil().Lesen(), einstellung);
+  EXPECT_EQ(f->Modell().Punkte, punkte);
+  EXPECT_EQ(f->E1->text(), QStringLiteral("SIN(X)"));
+  EXPECT_TRUE(Bild().contains(QStringLiteral("Barrel rule A = "))) << Bild().toStdString();
+  Waehlen("de");
+  EXPECT_EQ(f->Funktionsteil().Lesen(), einstellung);
+  EXPECT_EQ(f->Modell().Punkte, punkte);
+  EXPECT_TRUE(Bild().contains(QStringLiteral("Fassregel A = "))) << Bild().toStdString();
+  // The parabola view comes back as the user left it.
+  f->Funktionsteil().AnsichtWaehlen(26);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->Modell().Punkte, parabel);
+}
+
+TEST_F(Englisch, AWindowMadeInEnglishShowsEnglishFromTheStart) {
+  f.reset();
+  lumora::app::SpracheAnwenden(Sprache::Englisch);
+  f = std::make_unique<TFInter>();
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->P14->Beschriftung(), QStringLiteral("Kepler's barrel rule"));
+  EXPECT_TRUE(f->findChild<QAction*>(QStringLiteral("Sprache_en"))->isChecked());
+  const QStringList deutsch = Deutsche(Texte(f.get()));
+  EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+}
+
+// The program's help and its error line, run as a user runs them.
+struct Aufruf {
+  const char* name;
+  QStringList umgebung;  // NAME=value; every language variable not named is unset
+  QStringList argumente;
+  const char* erwartet;
+  bool fehlerausgabe;
+};
+
+class Befehlszeilensprache : public ::testing::TestWithParam<Aufruf> {};
+
+TEST_P(Befehlszeilensprache, FollowsTheDesktop) {
+  const Aufruf& a = GetParam();
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+    umgebung.remove(QString::fromLatin1(name));
+  for (const QString& paar : a.umgebung) umgebung.insert(paar.section(u'=', 0, 0), paar.section(u'=', 1));
+  QProcess p;
+  p.setProcessEnvironment(umgebung);
+  p.start(QStringLiteral(LUMORA_FASSREGEL), a.argumente);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString aus =
+      QString::fromUtf8(a.fehlerausgabe ? p.readAllStandardError() : p.readAllStandardOutput());
+  EXPECT_TRUE(aus.startsWith(QString::fromUtf8(a.erwartet)) || aus.contains(QString::fromUtf8(a.erwartet)))
+      << aus.toStdString();
+  if (QString::fromUtf8(a.erwartet).startsWith(QStringLiteral("Usage"))) {
+    const QStringList deutsch = Deutsche({aus});
+    EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hilfe, Befehlszeilensprache,
+    ::testing::Values(Aufruf{"EnglishLang",
+                             {QStringLiteral("LANG=en_US.UTF-8")},
+                             {QStringLiteral("--help")},
+                             "Usage: lumora-fassregel [OPTION …] [FILE]",
+                             false},
+                      Aufruf{"GermanLang",
+                             {QStringLiteral("LANG=de_DE.UTF-8")},
+                             {QStringLiteral("--help")},
+                             "Aufruf: lumora-fassregel [OPTION …] [DATEI]",
+                             false},
+                      Aufruf{"Nothing", {}, {QStringLiteral("--help")}, "Aufruf: lumora-fassregel", false},
+                      Aufruf{"LanguageBeforeLang",
+                             {QStringLiteral("LANGUAGE=fr:de"), QStringLiteral("LANG=de_DE.UTF-8")},
+                             {QStringLiteral("--help")},
+                             "Usage: lumora-fassregel",
+                             false},
+                      Aufruf{"EnglishErrorLine",
+                             {QStringLiteral("LANG=en_GB.UTF-8")},
+                             {QStringLiteral("--gibtsnicht")},
+                             "(see lumora-fassregel --help)",
+                             true}),
+    [](const ::testing::TestParamInfo<Aufruf>& info) { return std::string(info.param.name); });
+
+}  // namespace
