@@ -18,6 +18,7 @@
 #include "app/befehle.h"
 #include "app/fenstergroesse.h"
 #include "app/funktionsansicht.h"
+#include "app/funktionsschritte.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
 #include "model/funktionsansicht.h"
@@ -35,7 +36,7 @@ namespace {
 
 // The work the window's own thread may spend on one picture of the function
 // view, in the interpreter's steps (a few ns each): some milliseconds.
-constexpr std::int64_t Fensterguthaben = 1'000'000;
+constexpr std::int64_t Fensterguthaben = 250'000;
 
 // The reference point and, for this module, A, B and M where a reset puts
 // them (design lengths, scaled); every other slot empty.
@@ -194,6 +195,7 @@ void TFInter::Darstellung() {
     bild = plot::Darstellungx(entwurf_->Leinwand(), flaeche, modell_, versuch);
   } catch (const numerik::Abgebrochen&) {
     numerik::Rechenkontext() = kontext;
+    FunktionspunkteNachfuehren(modell_);
     BildImHintergrund(flaeche);
     return;
   }
