@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "numerik_test.h"
@@ -137,6 +138,31 @@ TEST_F(Stuetzwerte, ACalledOffJobStopsAtItsNextEvaluation) {
   abbruch = true;
   EXPECT_THROW(f(2.0), Abgebrochen);
   EXPECT_EQ(f.Auswertungen(), 1);
+}
+
+// A job on a worker is called off from the owner's thread while it runs;
+// the bound is the worker's own and leaves the owner's thread unbounded.
+TEST_F(Stuetzwerte, AJobOnAnotherThreadIsCalledOffThroughItsFlag) {
+  std::atomic<bool> abbruch = false;
+  std::atomic<long> werte = 0;
+  std::atomic<bool> gestoppt = false;
+  std::thread faden([&] {
+    const Rechenschranke schranke(std::numeric_limits<std::int64_t>::max(), &abbruch);
+    Abtaster f("SIN(X)", std::numeric_limits<std::int64_t>::max());
+    try {
+      for (;;) {
+        f(0.5);
+        ++werte;
+      }
+    } catch (const Abgebrochen&) {
+      gestoppt = true;
+    }
+  });
+  while (werte.load() < 100) std::this_thread::yield();
+  EXPECT_EQ(Rechenschranke::Aktuell(), nullptr);
+  abbruch = true;
+  faden.join();
+  EXPECT_TRUE(gestoppt.load());
 }
 
 }  // namespace
