@@ -72,6 +72,13 @@ void FunktionsSimulationsschritt(m::Modell& modell, int k, int links, int rechts
   if (neu >= rechts) modell.Richtung = !modell.Richtung;
 }
 
+void FunktionspunkteNachfuehren(m::Modell& modell) {
+  for (int slot : {kA, kB}) {
+    modell.Punkte[static_cast<std::size_t>(slot)].x =
+        m::Begrenzt(SpalteVon(modell, m::BegrenzteStelle(*Stelle(modell, slot))));
+  }
+}
+
 void FunktionstabelleUebernehmen(m::Modell& modell, const QString& ax, const QString& bx) {
   Uebernehmen(ax, modell.StelleA);
   Uebernehmen(bx, modell.StelleB);

@@ -28,6 +28,9 @@ std::optional<int> FunktionsTreffer(const model::Modell& modell, int X, int Y);
 // One mouse move of a drag: the grabbed point's x follows the mouse (a from
 // A's pixel, b from B's). A Zeiger other than A or B moves nothing.
 void FunktionsZiehschritt(model::Modell& modell, int X);
+// The columns of A and B from their x, as the picture places them, while
+// their picture is still computed: the next key or drag step starts there.
+void FunktionspunkteNachfuehren(model::Modell& modell);
 
 // One simulation tick on A (k = 1) or B (k = 2): its screen column moves by
 // Schritt, to the right while Richtung is set, and Richtung turns when the new

@@ -9,13 +9,22 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include "app/barrierefreiheit.h"
 #include "app/befehle.h"
 #include "app/fenstergroesse.h"
 #include "app/funktionsansicht.h"
+#include "app/funktionsschritte.h"
 #include "app/skript.h"
 #include "app/tastatur.h"
+#include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "numerik/stuetzwert.h"
 #include "plot/darstellungx.h"
 #include "toolkit/massstab.h"
 #include "toolkit/schrift.h"
@@ -24,11 +33,20 @@ namespace lumora::app {
 
 namespace m = lumora::model;
 
+namespace {
+
+// The work the window's own thread may spend on one picture of the function
+// view, in the interpreter's steps (a few ns each): some milliseconds.
+constexpr std::int64_t Fensterguthaben = 250'000;
+
+}  // namespace
+
 TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
   Fensterdefinition();
   TastaturEinrichten(*this);
   ZugangEinrichten(*this);
   funktionsansicht_ = new Funktionsansicht(*this);
+  rechner_ = new toolkit::Hintergrund(this);
   // The defined size, the content at z = 1; the program's start fits it to
   // the screen (Fenstergroesse::ZeigenWieZuletzt).
   resize(kEntwurf);
@@ -48,6 +66,9 @@ TFInter::TFInter(QWidget* eltern) : QWidget(eltern) {
 }
 
 TFInter::~TFInter() {
+  // A picture still computed is called off; its result is never shown.
+  delete rechner_;
+  rechner_ = nullptr;
   // A run of keys or typing ends while every control it reads is still there.
   if (befehle_ != nullptr) befehle_->Abbauen();
   // The key handler filters events of the window and the plot and reads both;
@@ -67,6 +88,7 @@ void TFInter::FormCreate() {
   // reset.
   InhaltEinpassen();
   puffer_ = std::make_unique<toolkit::Bitmap>();
+  entwurf_ = std::make_unique<toolkit::Bitmap>();
   titelliste_ = std::make_unique<QStringList>();
   modell_.Sperre = true;
   modell_.LetztesModul.clear();
@@ -92,6 +114,7 @@ void TFInter::FormDestroy() {
   titelliste_.reset();
   skript_.reset();
   puffer_.reset();
+  entwurf_.reset();
   modell_.LetztesModul.clear();
 }
 
@@ -130,7 +153,6 @@ void TFInter::Darstellung() {
   // Drawn at the paint box's device resolution times the window's scale.
   const Plotmasse masse = Masse();
   PaintBox1->SetzeVergroesserung(masse.vergroesserung, masse.box);
-  puffer_->SetzeGroesse(masse.flaeche.width(), masse.flaeche.height(), PaintBox1->Bildverhaeltnis());
   plot::Flaeche flaeche;
   flaeche.Flaechenbreite = masse.flaeche.width();
   flaeche.Flaechenhoehe = masse.flaeche.height();
@@ -139,13 +161,71 @@ void TFInter::Darstellung() {
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
   flaeche.Tabelle = SG1;
-  const plot::Bild bild = plot::Darstellungx(puffer_->Leinwand(), flaeche, modell_, rechnung_);
+  const auto groesse = [&](toolkit::Bitmap& bitmap) {
+    bitmap.SetzeGroesse(masse.flaeche.width(), masse.flaeche.height(), PaintBox1->Bildverhaeltnis());
+  };
+  if (modell_.Modulnummer != model::Funktionsmodul) {
+    groesse(*puffer_);
+    BildZeigen(plot::Darstellungx(puffer_->Leinwand(), flaeche, modell_, rechnung_));
+    return;
+  }
+  // The function view is tried here within a bound that keeps a key press
+  // well under a frame; a costlier picture goes to the worker, and the
+  // window keeps the last one meanwhile. Within the bound the numbers are
+  // the very ones the worker would give.
+  groesse(*entwurf_);
+  numerik::Funktionsrechnung versuch = rechnung_;
+  const formula::Auswertungskontext kontext = numerik::Rechenkontext();
+  std::optional<plot::Bild> bild;
+  try {
+    const numerik::Rechenschranke schranke(Fensterguthaben);
+    bild = plot::Darstellungx(entwurf_->Leinwand(), flaeche, modell_, versuch);
+  } catch (const numerik::Abgebrochen&) {
+    numerik::Rechenkontext() = kontext;
+    FunktionspunkteNachfuehren(modell_);
+    BildImHintergrund(flaeche);
+    return;
+  }
+  // A newer model's picture: an older one still computed is not wanted.
+  rechner_->Abbrechen();
+  rechnung_ = std::move(versuch);
+  std::swap(puffer_, entwurf_);
+  BildZeigen(*bild);
+}
+
+void TFInter::BildZeigen(const plot::Bild& bild) {
   // The shift and the points the picture derived belong to the model: the
   // hit tests, the keys and the next drag read them.
   modell_.Versatz = bild.Versatz;
   modell_.Punkte = bild.Punkte;
   PaintBox1->Zeige(puffer_->Bild());
   BildInWorten(*this, bild.Texte);
+}
+
+void TFInter::BildImHintergrund(const plot::Flaeche& flaeche) {
+  // The job works on copies only: the model value, the sizes (no table, which
+  // belongs to this thread), the numbers so far and the evaluation context.
+  plot::Flaeche ohneTabelle = flaeche;
+  ohneTabelle.Tabelle = nullptr;
+  rechner_->Starten([this, modell = modell_, flaeche = ohneTabelle, rechnung = rechnung_,
+                     kontext = numerik::Rechenkontext()](
+                        const std::atomic<bool>& abgebrochen) mutable -> toolkit::Hintergrund::Uebergabe {
+    numerik::Rechenkontext() = kontext;
+    try {
+      const numerik::Rechenschranke schranke(std::numeric_limits<std::int64_t>::max(), &abgebrochen);
+      // The numbers are what counts; the strokes go to a single pixel.
+      toolkit::Bitmap leinwand;
+      (void)plot::Darstellungx(leinwand.Leinwand(), flaeche, modell, rechnung);
+    } catch (const numerik::Abgebrochen&) {
+      return {};
+    }
+    // Runs on the window's thread, only while this is the newest job.
+    return [this, rechnung = std::move(rechnung), kontext = numerik::Rechenkontext()] {
+      rechnung_ = rechnung;
+      numerik::Rechenkontext() = kontext;
+      Darstellung();
+    };
+  });
 }
 
 }  // namespace lumora::app

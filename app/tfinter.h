@@ -27,7 +27,9 @@
 #include "app/tabelle.h"
 #include "model/model.h"
 #include "numerik/funktionsrechnung.h"
+#include "plot/kontext.h"
 #include "toolkit/canvas.h"
+#include "toolkit/hintergrund.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spin.h"
@@ -186,6 +188,11 @@ class TFInter : public QWidget {
   // The repaint entry: sizes Puffer, draws the picture and shows it at once.
   void Darstellung();
   const toolkit::Bitmap* Puffer() const { return puffer_.get(); }
+  // The function view's picture of a costly formula is computed off the
+  // window's thread; until it arrives the window shows the last one.
+  bool BildInArbeit() const { return rechner_->Beschaeftigt(); }
+  // Waits up to `millisekunden` for it and shows it; true when none is left.
+  bool BildAbwarten(int millisekunden) { return rechner_->Abwarten(millisekunden); }
 
   // --- Handlers bound by the window definition ---------------------------------
   void PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt, int X, int Y);
@@ -276,10 +283,19 @@ class TFInter : public QWidget {
   void FenstergroesseEinrichten();
   // The content at the scale of the window's size, centred.
   void InhaltEinpassen();
+  // Takes over a finished picture: shows it, keeps what it derived.
+  void BildZeigen(const plot::Bild& bild);
+  // Computes the function view's numbers for this model off the window's
+  // thread and draws the picture again once they are there.
+  void BildImHintergrund(const plot::Flaeche& flaeche);
 
   model::Modell modell_;
   numerik::Funktionsrechnung rechnung_;
   std::unique_ptr<toolkit::Bitmap> puffer_;
+  // The function view is drawn here first and swapped with Puffer when done,
+  // so a picture given up half-way is never shown.
+  std::unique_ptr<toolkit::Bitmap> entwurf_;
+  toolkit::Hintergrund* rechner_ = nullptr;  // a child of the window
   std::unique_ptr<QStringList> titelliste_;
   std::unique_ptr<QStringList> skript_;
   int titelindex_ = 0;

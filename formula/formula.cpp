@@ -1016,7 +1016,7 @@ template <class Lesart>
 double Auswertung(Auswertungskontext& k, std::string_view formel, double x, Lesart lesen) {
   if (k.aktiveAuswertungen == 0) {
     k.grenzeErreicht = false;
-    k.restarbeit = Arbeitsgrenze;
+    k.restarbeit = k.arbeitsgrenze;
   }
   if (k.XPruefen && (x < k.XMin || x > k.XMax || std::isnan(x))) {
     k.Melden((x < k.XMin || std::isnan(x)) ? Status::Syntax : Status::Bereich);

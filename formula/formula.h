@@ -93,17 +93,22 @@ struct Auswertungskontext {
   // (that status 1 survives later writes).
   int aktiveAuswertungen = 0;
   std::int64_t restarbeit = Arbeitsgrenze;
+  // The bound an outermost evaluation starts with. A caller that has less
+  // time (the window's own thread) lowers it and does not use the result of
+  // an evaluation that met it: up to the bound, an evaluation runs exactly as
+  // under Arbeitsgrenze.
+  std::int64_t arbeitsgrenze = Arbeitsgrenze;
   bool grenzeErreicht = false;
 
   constexpr bool Streng() const { return modus == Modus::Streng; }
   constexpr Status status() const { return static_cast<Status>(FormelFehler); }
   constexpr void Melden(Status s) { FormelFehler = static_cast<std::uint8_t>(s); }
 
-  // Work the last outermost evaluation booked against Arbeitsgrenze: costly
+  // Work the last outermost evaluation booked against its bound: costly
   // functions, long powers and binomials, slot texts (reading the text itself
   // is not booked). Lets a caller that evaluates one formula many times bound
   // its own work.
-  constexpr std::int64_t Arbeitsaufwand() const { return Arbeitsgrenze - restarbeit; }
+  constexpr std::int64_t Arbeitsaufwand() const { return arbeitsgrenze - restarbeit; }
 
   // Every member back to its start value; the mode is kept.
   void Zuruecksetzen();

@@ -17,6 +17,30 @@ bool Gleich(double p, double q) { return std::bit_cast<std::uint64_t>(p) == std:
 
 }  // namespace
 
+void Bildwerte::Beginnen(std::string_view formel, std::int64_t guthaben) {
+  if (formel != formel_ || guthaben != guthaben_) {
+    formel_ = formel;
+    guthaben_ = guthaben;
+    liste_.clear();
+  }
+  stelle_ = 0;
+  abtaster_.reset();
+}
+
+std::optional<Stuetzwert> Bildwerte::operator()(double x) {
+  if (!abtaster_) {
+    if (stelle_ < liste_.size() && Gleich(liste_[stelle_].x, x)) return liste_[stelle_++].wert;
+    // The picture asks for another point: on from the bound left there.
+    liste_.resize(stelle_);
+    abtaster_.emplace(formel_, stelle_ == 0 ? guthaben_ : liste_.back().rest);
+  }
+  const std::optional<Stuetzwert> wert = (*abtaster_)(x);
+  if (wert) ++auswertungen_;
+  liste_.push_back({x, wert, abtaster_->Rest()});
+  ++stelle_;
+  return wert;
+}
+
 void Funktionsrechnung::Rechnen(std::string_view eingabe, double a, double b, int n) {
   const bool neueFormel = !gerechnet_ || eingabe != eingabe_;
   if (neueFormel) {

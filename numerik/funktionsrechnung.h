@@ -9,16 +9,45 @@
 // The counters make the recomputation observable.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formula/schulschreibweise.h"
 #include "numerik/ergebnis.h"
 #include "numerik/kurve.h"
 #include "numerik/regeln.h"
+#include "numerik/stuetzwert.h"
 
 namespace lumora::numerik {
+
+// The values of f a picture asks for besides the rules and the curve (its
+// points and shading), in the order asked, within one bound per picture. The
+// values of the last picture are kept: one that asks for the same points in
+// the same order gets them without evaluating, and from the first other point
+// on it evaluates as it would have from the start.
+class Bildwerte {
+ public:
+  void Beginnen(std::string_view formel, std::int64_t guthaben);
+  std::optional<Stuetzwert> operator()(double x);
+
+  long Auswertungen() const { return auswertungen_; }
+
+ private:
+  struct Eintrag {
+    double x;
+    std::optional<Stuetzwert> wert;
+    std::int64_t rest;  // of the bound after it
+  };
+  std::string formel_;
+  std::int64_t guthaben_ = 0;
+  std::vector<Eintrag> liste_;
+  std::size_t stelle_ = 0;
+  std::optional<Abtaster> abtaster_;  // once the picture left the kept ones
+  long auswertungen_ = 0;
+};
 
 class Funktionsrechnung {
  public:
@@ -39,6 +68,14 @@ class Funktionsrechnung {
 
   // The curve of the formula last given to Rechnen on this grid and band.
   const Kurve& Kurvenverlauf(const Abtastgitter& gitter, const Sichtband& band);
+
+  // The picture's own values of the formula last given to Rechnen; a
+  // picture begins them once, with its bound.
+  Bildwerte& Bildwertebeginn(std::int64_t guthaben) {
+    bildwerte_.Beginnen(formel_, guthaben);
+    return bildwerte_;
+  }
+  const Bildwerte& Bildwertliste() const { return bildwerte_; }
 
   long Regelberechnungen() const { return regelberechnungen_; }
   long Integralberechnungen() const { return integralberechnungen_; }
@@ -61,6 +98,7 @@ class Funktionsrechnung {
   Abtastgitter gitter_;
   Sichtband band_;
   Kurve kurve_;
+  Bildwerte bildwerte_;
 
   long regelberechnungen_ = 0;
   long integralberechnungen_ = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerik/stuetzwert.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "formula/formula.h"
@@ -15,7 +16,34 @@ namespace {
 constexpr std::int64_t GrundkostenJeAuswertung = 20;
 constexpr std::int64_t KostenJeZeichen = 3;
 
+thread_local Rechenschranke* aktuelleSchranke = nullptr;
+
 }  // namespace
+
+Rechenschranke::Rechenschranke(std::int64_t guthaben, const std::atomic<bool>* abbruch)
+    : rest_(guthaben), abbruch_(abbruch), vorige_(aktuelleSchranke) {
+  aktuelleSchranke = this;
+}
+
+Rechenschranke::~Rechenschranke() {
+  aktuelleSchranke = vorige_;
+  Rechenkontext().arbeitsgrenze = formula::Arbeitsgrenze;
+}
+
+Rechenschranke* Rechenschranke::Aktuell() { return aktuelleSchranke; }
+
+void Rechenschranke::Vorher(formula::Auswertungskontext& k) const {
+  if (rest_ <= 0 || (abbruch_ != nullptr && abbruch_->load(std::memory_order_relaxed))) throw Abgebrochen{};
+  k.arbeitsgrenze = std::min(formula::Arbeitsgrenze, rest_);
+}
+
+void Rechenschranke::Nachher(formula::Auswertungskontext& k, std::int64_t kosten) {
+  const bool begrenzt = k.arbeitsgrenze < formula::Arbeitsgrenze && k.grenzeErreicht && k.restarbeit == 0;
+  k.arbeitsgrenze = formula::Arbeitsgrenze;
+  // Met only the lowered bound: without it, the value might have been another.
+  if (begrenzt) throw Abgebrochen{};
+  rest_ -= kosten;
+}
 
 formula::Auswertungskontext& Rechenkontext() {
   thread_local formula::Auswertungskontext kontext = [] {
@@ -44,10 +72,15 @@ std::optional<Stuetzwert> Abtaster::operator()(double x) {
     return std::nullopt;
   }
   formula::Auswertungskontext& k = Rechenkontext();
+  Rechenschranke* schranke = Rechenschranke::Aktuell();
+  if (schranke != nullptr) schranke->Vorher(k);
   const Stuetzwert s{x, formula::Funktionswert(k, formel_, x), k.FormelFehler};
+  const std::int64_t kosten = GrundkostenJeAuswertung +
+                              KostenJeZeichen * static_cast<std::int64_t>(formel_.Text().size()) +
+                              k.Arbeitsaufwand();
+  if (schranke != nullptr) schranke->Nachher(k, kosten);
   ++auswertungen_;
-  rest_ -= GrundkostenJeAuswertung + KostenJeZeichen * static_cast<std::int64_t>(formel_.Text().size()) +
-           k.Arbeitsaufwand();
+  rest_ -= kosten;
   return s;
 }
 

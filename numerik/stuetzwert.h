@@ -6,6 +6,7 @@
 // true or undetermined and the numerics may run on any thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -32,6 +33,41 @@ Stuetzwert Auswerten(std::string_view formel, double x);
 // The value lies beyond the double range (the strict interpreter's
 // overflow): f grows past anything a number can say there.
 bool AmGrenzwert(const Stuetzwert& s);
+
+// Thrown by an evaluation under a Rechenschranke that is used up or called
+// off: whatever the computation made so far is to be dropped.
+struct Abgebrochen {};
+
+// While it lives, every Abtaster evaluation of this thread is charged also
+// against `guthaben`, and an evaluation that would start with nothing left,
+// or that meets the remaining part of it, throws Abgebrochen instead of
+// giving a value; so does one that starts once `abbruch` is set. Up to that
+// point the values are exactly those without the bound, so a computation that
+// ends within it may be used as it is. The window's thread tries a picture
+// within such a bound and leaves a costlier one to a worker, which calls its
+// job off through `abbruch`. Bounds nest; the innermost applies.
+class Rechenschranke {
+ public:
+  explicit Rechenschranke(std::int64_t guthaben, const std::atomic<bool>* abbruch = nullptr);
+  ~Rechenschranke();
+  Rechenschranke(const Rechenschranke&) = delete;
+  Rechenschranke& operator=(const Rechenschranke&) = delete;
+
+  std::int64_t Rest() const { return rest_; }
+
+  // The bound of this thread, if one is set.
+  static Rechenschranke* Aktuell();
+  // Before an evaluation: throws when nothing is left or the job was called
+  // off; else lowers the context's bound of one evaluation to what is left.
+  void Vorher(formula::Auswertungskontext& k) const;
+  // After it: books `kosten`; throws when the evaluation met the lowered bound.
+  void Nachher(formula::Auswertungskontext& k, std::int64_t kosten);
+
+ private:
+  std::int64_t rest_;
+  const std::atomic<bool>* abbruch_;
+  Rechenschranke* vorige_;
+};
 
 // Evaluates one formula many times within a work bound; the formula is read
 // once, when the Abtaster is made. Each evaluation is charged a fixed part,

@@ -144,7 +144,7 @@ void Regelparabeln(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
 
 // Vertical yellow lines every 10 pixels from the x axis to f, between A and
 // B, only in the visible columns.
-void Schraffur(Zeichenkontext& k, numerik::Abtaster& f) {
+void Schraffur(Zeichenkontext& k, numerik::Bildwerte& f) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzeStiftfarbe(Gelb);
   const std::int64_t links = std::min(P(k, PA).x, P(k, PB).x);
@@ -196,7 +196,7 @@ void Knoten(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
 // f at x: a node of the rules at exactly this x if there is one (a and b
 // always are, and the middle for n = 1), else through the repaint's work
 // bound; no value (NaN) once that is used up.
-numerik::Stuetzwert Wert(numerik::Abtaster& f, const numerik::Zerlegung& regeln, double x) {
+numerik::Stuetzwert Wert(numerik::Bildwerte& f, const numerik::Zerlegung& regeln, double x) {
   for (const numerik::Teilintervall& teil : regeln.teile) {
     for (const numerik::Stuetzwert* knoten : {&teil.links, &teil.mitte, &teil.rechts}) {
       if (knoten->x == x) return *knoten;
@@ -363,10 +363,9 @@ void Funktionsbild(Zeichenkontext& k) {
   const double b = m::BegrenzteStelle(k.modell.StelleB);
   rechnung.Rechnen(k.modell.Funktionstext, a, b, k.modell.Teilintervalle);
   const bool fehlerhaft = rechnung.Fehlerhaft();
-  const std::string& formel = rechnung.Sprache();
 
   // A, B and C on the curve; C at the exact middle of a and b.
-  numerik::Abtaster f(formel, Bildguthaben);
+  numerik::Bildwerte& f = rechnung.Bildwertebeginn(Bildguthaben);
   const numerik::Zerlegung& regeln = rechnung.Regeln();
   const std::array<Tabellenzeile, 3> punkte{{{'A', Wert(f, regeln, a)},
                                              {'B', Wert(f, regeln, b)},

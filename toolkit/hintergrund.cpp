@@ -29,6 +29,16 @@ void Hintergrund::Starten(Arbeit arbeit) {
   signal_.notify_all();
 }
 
+void Hintergrund::Abbrechen() {
+  const std::lock_guard schloss(sperre_);
+  if (!wartend_ && !laufend_ && !fertig_) return;
+  if (laufend_) laufend_->store(true);
+  wartend_.reset();
+  fertig_.reset();
+  ++neuester_;  // what still ends is overtaken
+  signal_.notify_all();
+}
+
 void Hintergrund::Arbeiten() {
   std::unique_lock schloss(sperre_);
   while (true) {

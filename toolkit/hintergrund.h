@@ -36,6 +36,9 @@ class Hintergrund : public QObject {
   Hintergrund& operator=(const Hintergrund&) = delete;
 
   void Starten(Arbeit arbeit);
+  // Calls off the job in hand and drops a waiting one and a step not yet run:
+  // what they were for is already shown.
+  void Abbrechen();
 
   // Waits up to `millisekunden` for the newest job and, if it finished, runs
   // its step now. True when nothing is left to wait for.

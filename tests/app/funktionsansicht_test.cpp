@@ -204,9 +204,12 @@ class Funktionsansicht : public Fensterprobe {
     QTest::keyClick(f->E1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->E1, text);
   }
+  // The events of the last input handled and a picture computed off the
+  // window's thread (a pole's picture is costly) shown.
   void Fertig() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(f->BildAbwarten(60'000));
   }
 
   const QImage& Bild() const { return f->Puffer()->Bild(); }
@@ -419,6 +422,7 @@ TEST_F(Funktionsansicht, SpinEditSetsTheSubintervals) {
 
 TEST_F(Funktionsansicht, NotDeterminableWhereANodeOrTheIntegralFails) {
   f->Funktionsteil().Setzen({QStringLiteral("1/X"), -1, 1, 1});
+  Fertig();
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Fassregel A = nicht bestimmbar"), QPoint(10, 26)));
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Integral = nicht bestimmbar"), QPoint(10, 42)));
   EXPECT_TRUE(Weiss(QRect(10, 58, 250, 13)));  // no error line
@@ -427,6 +431,7 @@ TEST_F(Funktionsansicht, NotDeterminableWhereANodeOrTheIntegralFails) {
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Mittelpunktregel A = nicht bestimmbar"), QPoint(10, 90)));
   // A pole inside [a, b] with good nodes: only the integral fails.
   f->Funktionsteil().Setzen({QStringLiteral("1/X"), -1, 2, 2});
+  Fertig();
   EXPECT_TRUE(ZeigtText(Bild(), QStringLiteral("Integral = nicht bestimmbar"), QPoint(10, 42)));
   EXPECT_TRUE(Weiss(QRect(10, 58, 250, 13)));
   EXPECT_TRUE(

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cache of the function view: the integral only when f, a or b change,
 // the rules when anything changes, nothing for the same inputs.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "numerik/funktionsrechnung.h"
 #include "numerik/integral.h"
@@ -114,6 +118,68 @@ TEST_F(Zwischenspeicher, EqualToTheDirectComputation) {
   const Ergebnis direkt = Integral("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0);
   EXPECT_EQ(rechnung.Integralwert().wert, direkt.wert);
   EXPECT_EQ(rechnung.Regeln().fassregel.wert, Zerlegen("GAMMA(X+5)*BESSJ0(X)", -4.0, 4.0, 7).fassregel.wert);
+}
+
+// The picture's own values: kept for a picture that asks for the same points
+// in the same order, and from the first other point on evaluated exactly as a
+// fresh sampler of the same bound would, the bound's end included.
+TEST_F(Zwischenspeicher, PictureValuesAreKeptAndGoOnAsFromTheStart) {
+  const char* formel = "LN(X)+X^3";
+  constexpr std::int64_t guthaben = 600;  // ends before the twentieth value
+  struct Fall {
+    const char* name;
+    std::vector<double> zweite;  // the second picture's points; the first asks for 0,1 ... 2,0
+  };
+  std::vector<double> erste;
+  for (int i = 1; i <= 20; ++i) erste.push_back(0.1 * i);
+  const Fall faelle[] = {
+      {"the same points", erste},
+      {"fewer", {0.1, 0.2, 0.3}},
+      {"another from the fourth on",
+       {0.1, 0.2, 0.3, -1.0, 0.5, 7.0, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5}},
+      {"another at once", {-0.5, 0.1}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Funktionsrechnung r;
+    r.Rechnen(formel, 0.0, 1.0, 2);
+    Bildwerte& werte = r.Bildwertebeginn(guthaben);
+    for (double x : erste) werte(x);
+    const long vorher = r.Bildwertliste().Auswertungen();
+    ASSERT_GT(vorher, 3);
+    ASSERT_LT(vorher, 20);
+
+    Bildwerte& wieder = r.Bildwertebeginn(guthaben);
+    Abtaster frisch(r.Sprache(), guthaben);
+    long neu = 0;
+    bool abweichend = false;
+    for (std::size_t i = 0; i < fall.zweite.size(); ++i) {
+      const double x = fall.zweite[i];
+      abweichend = abweichend || i >= erste.size() || x != erste[i];
+      const std::optional<Stuetzwert> s = wieder(x);
+      const std::optional<Stuetzwert> t = frisch(x);
+      ASSERT_EQ(s.has_value(), t.has_value()) << i;
+      if (t) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(s->y), std::bit_cast<std::uint64_t>(t->y)) << i;
+        EXPECT_EQ(s->status, t->status) << i;
+        if (abweichend) ++neu;
+      }
+    }
+    EXPECT_EQ(r.Bildwertliste().Auswertungen() - vorher, neu);
+  }
+}
+
+// Another formula or another bound starts the list afresh.
+TEST_F(Zwischenspeicher, PictureValuesBelongToTheFormulaAndTheBound) {
+  rechnung.Rechnen("X^2", 0.0, 1.0, 2);
+  rechnung.Bildwertebeginn(1000)(0.5);
+  EXPECT_EQ(rechnung.Bildwertebeginn(1000)(0.5)->y, 0.25);
+  EXPECT_EQ(rechnung.Bildwertliste().Auswertungen(), 1);
+  EXPECT_EQ(rechnung.Bildwertebeginn(999)(0.5)->y, 0.25);
+  EXPECT_EQ(rechnung.Bildwertliste().Auswertungen(), 2);
+  rechnung.Rechnen("X^3", 0.0, 1.0, 2);
+  EXPECT_EQ(rechnung.Bildwertebeginn(999)(0.5)->y, 0.125);
+  EXPECT_EQ(rechnung.Bildwertliste().Auswertungen(), 3);
 }
 
 }  // namespace

@@ -90,6 +90,41 @@ TEST(Hintergrund, WaitingRunsAQuickJobsStepAtOnceAndASlowOneLater) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return langsam; }, 5000));
 }
 
+// Called off: the running job is asked to stop, the waiting one never runs,
+// and neither step runs; the next job runs as usual.
+TEST(Hintergrund, CallingOffDropsTheRunningAndTheWaitingJob) {
+  Hintergrund hintergrund;
+  Schranke schranke;
+  std::atomic<bool> laeuft{false};
+  std::atomic<bool> ersterAbgebrochen{false};
+  std::atomic<int> gelaufen{0};
+  std::vector<int> schritte;
+  hintergrund.Starten([&](const std::atomic<bool>& abgebrochen) {
+    laeuft = true;
+    schranke.Warten(abgebrochen);
+    ersterAbgebrochen = abgebrochen.load();
+    ++gelaufen;
+    return [&] { schritte.push_back(1); };
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return laeuft.load(); }, 5000));
+  hintergrund.Starten([&](const std::atomic<bool>&) {
+    ++gelaufen;
+    return [&] { schritte.push_back(2); };
+  });
+  hintergrund.Abbrechen();
+  ASSERT_TRUE(hintergrund.Abwarten(5000));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ersterAbgebrochen.load());
+  EXPECT_EQ(gelaufen.load(), 1);
+  EXPECT_TRUE(schritte.empty());
+  EXPECT_FALSE(hintergrund.Beschaeftigt());
+
+  hintergrund.Abbrechen();  // with nothing to call off
+  hintergrund.Starten([&](const std::atomic<bool>&) { return [&] { schritte.push_back(3); }; });
+  ASSERT_TRUE(hintergrund.Abwarten(5000));
+  EXPECT_EQ(schritte, std::vector<int>{3});
+}
+
 TEST(Hintergrund, EndingWhileAJobRunsStopsItAndRunsNoStep) {
   Schranke schranke;
   auto schritt = std::make_shared<std::atomic<bool>>(false);
