@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/zustand.h"
+#include "model/ausschnitt.h"
 #include "model/funktionsansicht.h"
 #include "toolkit/spin.h"
 
@@ -28,6 +29,7 @@ class QPushButton;
 namespace lumora::app {
 
 class TFInter;
+class Sichtsteuerung;
 
 // A view of the window: its module number, its name in the chooser and the
 // handbook's chapter that explains it.
@@ -97,6 +99,8 @@ class Funktionsansicht : public QObject {
   toolkit::SpinEdit* Teilintervallfeld() const { return teilintervalle_; }
   // "Konvergenz …" below n, which opens the convergence window.
   QPushButton* Konvergenzknopf() const { return konvergenz_; }
+  // Zoom, pan and fit of the view, with their button and check box.
+  Sichtsteuerung& Sichtteil() const { return *sicht_; }
 
  private:
   void FormelGeaendert();
@@ -112,6 +116,7 @@ class Funktionsansicht : public QObject {
   TFInter& fenster_;
   toolkit::SpinEdit* teilintervalle_;
   QPushButton* konvergenz_;
+  Sichtsteuerung* sicht_;
   QTimer neuzeichnen_;
   // The section of the current module is applied by this Neuwert.
   bool abschnittNeu_ = false;
@@ -119,6 +124,8 @@ class Funktionsansicht : public QObject {
   // first left.
   std::optional<Punktlagen> parabel_;
   std::optional<Funktionseinstellung> funktion_;
+  // The function view's view (Modell::Sicht) while another view is shown.
+  std::optional<model::Ausschnitt> funktionssicht_;
 };
 
 }  // namespace lumora::app

@@ -161,6 +161,7 @@ void TFInter::Darstellung() {
   // hit tests, the keys and the next drag read them.
   modell_.Versatz = bild.Versatz;
   modell_.Punkte = bild.Punkte;
+  modell_.Sichtabbildung = bild.Abbildung;
   PaintBox1->Zeige(puffer_->Bild());
   BildInWorten(*this, bild.Texte);
 }
