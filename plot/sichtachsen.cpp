@@ -98,9 +98,13 @@ void Zahlen(Zeichenkontext& k, const Achsenlage& lage) {
 }  // namespace
 
 Achsenlage Sichtachsenlage(const model::Abbildung& abbildung, int boxbreite, int boxhoehe) {
-  const int zeile = std::clamp(abbildung.y.Pixel(0), 1, std::max(1, boxhoehe - ZahlenraumUnten));
-  const int spalte =
-      std::clamp(abbildung.x.Pixel(0), std::min(ZahlenraumLinks, boxbreite - 2), boxbreite - 2);
+  // An axis inside the box keeps its place, however near the border.
+  int zeile = abbildung.y.Pixel(0);
+  if (zeile < 0) zeile = 1;
+  if (zeile >= boxhoehe) zeile = std::max(1, boxhoehe - ZahlenraumUnten);
+  int spalte = abbildung.x.Pixel(0);
+  if (spalte < 0) spalte = std::min(ZahlenraumLinks, boxbreite - 2);
+  if (spalte >= boxbreite) spalte = boxbreite - 2;
   return {zeile, spalte};
 }
 

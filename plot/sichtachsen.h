@@ -10,7 +10,8 @@
 namespace lumora::plot {
 
 // Row of the x axis and column of the y axis as drawn: the axis's own pixel,
-// held inside the box where the axis itself lies outside.
+// or, where the axis lies outside the box, along the border it lies beyond
+// (with room for the numbers).
 struct Achsenlage {
   int zeile;
   int spalte;

@@ -156,7 +156,8 @@ TEST_F(Funktionsansicht, WheelZoomFitAndStandardViewOnTheScreen) {
   const QPoint b = Plot(2, std::exp(2.0));
   const QImage fest = BildWenn(fenster, [&](const QImage& bild) { return RoteMarke(bild, b); });
   ASSERT_TRUE(RoteMarke(fest, b)) << Aufbewahren(fest, "fester-rahmen");
-  const QRect plot(0, kPlotOben, 826, 661);
+  // Inside the frame that shows the plot's keyboard focus.
+  const QRect plot(4, kPlotOben + 4, 818, 653);
 
   // A click beside the curve gives the plot the focus and moves nothing.
   const QPoint leer(700, kPlotOben + 100);

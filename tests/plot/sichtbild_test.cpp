@@ -106,6 +106,12 @@ TEST_F(Sichtbild, AxesOutsideTheViewRunAlongTheBorder) {
       {{10, 12, 5, 7}, Hoehe - 20, 60},         // both beyond the bottom and left
       {{-12, -10, -7, -5}, 1, Breite - 2},      // beyond the top and right
   };
+  // Inside, however near the border, an axis keeps its place.
+  const m::Abbildung nahe = m::AbbildungFuer({-0.2, 4.2, -0.4, 7.8}, Breite, Hoehe, false);
+  const Achsenlage amRand = Sichtachsenlage(nahe, Breite, Hoehe);
+  EXPECT_EQ(amRand.spalte, nahe.x.Pixel(0));
+  EXPECT_EQ(amRand.zeile, nahe.y.Pixel(0));
+  EXPECT_LT(amRand.spalte, 60);
   for (const Fall& f : faelle) {
     const Achsenlage lage = Sichtachsenlage(m::AbbildungFuer(f.sicht, Breite, Hoehe, false), Breite, Hoehe);
     EXPECT_EQ(lage.zeile, f.zeile) << f.sicht.xmin;
