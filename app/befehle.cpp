@@ -16,7 +16,9 @@
 #include <QToolButton>
 
 #include "app/funktionsansicht.h"
+#include "app/funktionsschritte.h"
 #include "app/konvergenzfenster.h"
+#include "app/sichtsteuerung.h"
 #include "app/tastatur.h"
 #include "app/tfinter.h"
 #include "app/uebersetzung.h"
@@ -60,6 +62,10 @@ constexpr std::array<Menueeintrag, kBefehlszahl> kMenue{{
      [](Befehle& b) { b.Wiederholen(); }},
     {Befehl::Konvergenz,   QT_TRANSLATE_NOOP("Lumora", "Konvergenz …"),             "Ctrl+K",               true,
      [](Befehle& b) { b.KonvergenzZeigen(); }},
+    {Befehl::Einpassen,    QT_TRANSLATE_NOOP("Lumora", "Einpassen"),                "0",                    true,
+     [](Befehle& b) { b.Sichtteil().Einpassen(); }},
+    {Befehl::Standardansicht, QT_TRANSLATE_NOOP("Lumora", "Standardansicht"),       "Home",                 false,
+     [](Befehle& b) { b.Sichtteil().Standardansicht(); }},
 }};
 // clang-format on
 
@@ -119,12 +125,19 @@ void Befehle::AktionenAnlegen() {
     auto* a = new QAction(&fenster_);
     SetzeText(a, QString::fromUtf8(e.text));
     a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(e.tasten), QKeySequence::PortableText));
-    // Anywhere in the window, also while the table or a spin edit has focus.
-    a->setShortcutContext(Qt::WindowShortcut);
+    // Anywhere in the window, also while the table or a spin edit has focus;
+    // the view's keys, plain 0 and Home, only on the plot, as a text field
+    // wants them too.
+    const bool nurZeichnung = e.befehl == Befehl::Einpassen || e.befehl == Befehl::Standardansicht;
+    a->setShortcutContext(nurZeichnung ? Qt::WidgetShortcut : Qt::WindowShortcut);
     a->setShortcutVisibleInContextMenu(true);
     const auto ausfuehren = e.ausfuehren;
     connect(a, &QAction::triggered, this, [this, ausfuehren] { ausfuehren(*this); });
-    fenster_.addAction(a);
+    if (nurZeichnung) {
+      fenster_.PaintBox1->addAction(a);
+    } else {
+      fenster_.addAction(a);
+    }
     if (e.trennlinieDavor) menue_->addSeparator();
     menue_->addAction(a);
     aktionen_[static_cast<std::size_t>(e.befehl)] = a;
@@ -135,6 +148,8 @@ void Befehle::AktionenAnlegen() {
 }
 
 Konvergenzfenster* Befehle::Konvergenz() const { return konvergenz_; }
+
+Sichtsteuerung& Befehle::Sichtteil() const { return fenster_.Funktionsteil().Sichtteil(); }
 
 void Befehle::KonvergenzZeigen() {
   if (konvergenz_ == nullptr) {
@@ -160,7 +175,11 @@ void Befehle::KonvergenzZeigen() {
 void Befehle::MenueZeigen(QPoint stelle) {
   // A right click while the left button drags a point leaves the drag alone:
   // the menu would take the mouse and the release with it.
-  if (fenster_.Modell().Ziehen) return;
+  if (fenster_.Modell().Ziehen || Sichtteil().Ziehend()) return;
+  // The view's commands belong to the function view.
+  const bool funktion = FunktionsansichtAktiv(fenster_.Modell());
+  Aktion(Befehl::Einpassen)->setVisible(funktion);
+  Aktion(Befehl::Standardansicht)->setVisible(funktion);
   menue_->popup(fenster_.PaintBox1->mapToGlobal(stelle));
 }
 

@@ -32,6 +32,7 @@ namespace lumora::app {
 class TFInter;
 class Tastensteuerung;
 class Konvergenzfenster;
+class Sichtsteuerung;
 
 // The commands in the order of the context menu.
 enum class Befehl {
@@ -42,9 +43,11 @@ enum class Befehl {
   Drucken,
   Rueckgaengig,
   Wiederholen,
-  Konvergenz
+  Konvergenz,
+  Einpassen,
+  Standardansicht
 };
-inline constexpr std::size_t kBefehlszahl = 8;
+inline constexpr std::size_t kBefehlszahl = 10;
 
 // What a file dialog is asked for.
 enum class Dateiwahl {
@@ -79,6 +82,8 @@ class Befehle : public QObject {
   void KonvergenzZeigen();
   // The window once made; nullptr before.
   Konvergenzfenster* Konvergenz() const;
+  // The function view's zoom, pan and fit (sichtsteuerung.h).
+  Sichtsteuerung& Sichtteil() const;
   // The menu's commands: ask for the file, then carry out the above.
   void SpeichernFragen();
   void OeffnenFragen();

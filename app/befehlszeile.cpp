@@ -33,7 +33,7 @@ constexpr std::string_view kProgramm = "lumora-fassregel";
 
 constexpr std::string_view kHilfe = QT_TRANSLATE_NOOP("Lumora",
                                                       R"(Aufruf: lumora-fassregel [OPTION …] [DATEI]
-   oder: lumora-fassregel --export BILD [--skalierung F] [DATEI]
+   oder: lumora-fassregel --export BILD [--skalierung F] [--einpassen] [DATEI]
    oder: lumora-fassregel --konvergenz DATEI
 
 Öffnet das Lernmodul „Keplersche Fassregel“ in einem Fenster: Die Punkte A, B
@@ -50,6 +50,9 @@ Optionen:
                         wählt das Format: .png, .svg oder .pdf
       --skalierung F    mit --export: die Auflösung F-fach, F von 1 bis 4
                         (Vorgabe 1, Komma oder Punkt), etwa 2 für 1652 × 1322
+      --einpassen       mit --export: in der Ansicht „Fassregel an Funktionen“
+                        den Ausschnitt an [a; b] und die Werte von f anpassen,
+                        statt den Ausschnitt der Datei zu zeigen
       --konvergenz DATEI
                         kein Fenster öffnen, sondern für die Funktion der
                         Konstruktion DATEI die Konvergenztabelle ausgeben:
@@ -92,6 +95,8 @@ Befehlszeile Fehler(std::string meldung) {
 constexpr std::string_view kExport = "--export";
 constexpr std::string_view kSkalierung = "--skalierung";
 constexpr std::string_view kKonvergenz = "--konvergenz";
+// A switch without a value.
+constexpr std::string_view kEinpassen = "--einpassen";
 
 // Which of our options a is, as "--name" or "--name=WERT".
 std::optional<std::string_view> EigeneOption(std::string_view a) {
@@ -150,6 +155,13 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
     }
     if (a == "--help" || a == "-h") return Nur(Befehlszeile::Aktion::Hilfe);
     if (a == "--version") return Nur(Befehlszeile::Aktion::Version);
+    if (a == kEinpassen) {
+      if (ergebnis.einpassen)
+        return Fehler(Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "die Option %1 ist doppelt angegeben"),
+                                           {InAnfuehrung(a)}));
+      ergebnis.einpassen = true;
+      continue;
+    }
 
     if (const auto eigene = EigeneOption(a)) {
       const std::string name(*eigene);
@@ -210,6 +222,10 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string>& argumente) {
   if (skalierungGegeben && ergebnis.bild.empty()) {
     return Fehler(Befehlszeilenmeldung(
         QT_TRANSLATE_NOOP("Lumora", "die Option „--skalierung“ gilt nur zusammen mit „--export“")));
+  }
+  if (ergebnis.einpassen && ergebnis.bild.empty()) {
+    return Fehler(Befehlszeilenmeldung(
+        QT_TRANSLATE_NOOP("Lumora", "die Option „--einpassen“ gilt nur zusammen mit „--export“")));
   }
   if (konvergenz && !ergebnis.bild.empty()) {
     return Fehler(Befehlszeilenmeldung(

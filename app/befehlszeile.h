@@ -5,7 +5,8 @@
 // with their values; QApplication takes them from argv afterwards.
 //
 //   lumora-fassregel [DATEI]                                   the window
-//   lumora-fassregel --export BILD [--skalierung F] [DATEI]    the picture only
+//   lumora-fassregel --export BILD [--skalierung F] [--einpassen] [DATEI]
+//                                                              the picture only
 //   lumora-fassregel --konvergenz DATEI                        the convergence table
 #pragma once
 
@@ -23,11 +24,12 @@ inline constexpr int kStatusFehlerhafterAufruf = 2;
 struct Befehlszeile {
   enum class Aktion { Fenster, Export, Konvergenz, Hilfe, Version, Fehler };
   Aktion aktion = Aktion::Fenster;
-  std::string meldung;    // what is wrong, one German line, for Aktion::Fehler
-  std::string datei;      // the construction to open; empty: the start picture
-                          // (Aktion::Konvergenz: the file whose table is printed)
-  std::string bild;       // Aktion::Export: the picture to write
-  double skalierung = 1;  // Aktion::Export: resolution factor, 1 to 4
+  std::string meldung;     // what is wrong, one German line, for Aktion::Fehler
+  std::string datei;       // the construction to open; empty: the start picture
+                           // (Aktion::Konvergenz: the file whose table is printed)
+  std::string bild;        // Aktion::Export: the picture to write
+  double skalierung = 1;   // Aktion::Export: resolution factor, 1 to 4
+  bool einpassen = false;  // Aktion::Export: the function view fitted to [a; b] and f
 };
 
 // Reads the arguments after the program name from left to right; the first

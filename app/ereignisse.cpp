@@ -8,8 +8,10 @@
 #include <QTableWidgetItem>
 #include <algorithm>
 
+#include "app/funktionsansicht.h"
 #include "app/funktionsschritte.h"
 #include "app/interaktion.h"
+#include "app/sichtsteuerung.h"
 #include "app/tabelle.h"
 #include "app/tfinter.h"
 #include "app/uebersetzung.h"
@@ -41,10 +43,14 @@ void TFInter::PB1MD(Qt::MouseButton knopf, Qt::KeyboardModifiers, int X, int Y) 
       FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y) : TrefferBeiDruck(modell_, X, Y);
   if (treffer) modell_.Zeiger = *treffer;
   if (knopf != Qt::LeftButton) return;
-  // A press on a point only grabs it; the first move moves it.
+  funktionsansicht_->Sichtteil().LaufBeenden();
+  // A press on a point only grabs it; the first move moves it. Elsewhere in
+  // the function view the press grabs the picture.
   if (treffer) {
     modell_.Ziehen = true;
     SchritteNachfuehren();
+  } else if (funktionsansicht_->Sichtteil().Greifen(X, Y)) {
+    PaintBox1->SetzeCursor(toolkit::Cursorform::Greifhand);
   } else {
     Darstellung();
   }
@@ -60,12 +66,22 @@ void TFInter::PB1MM(Qt::KeyboardModifiers, int X, int Y) {
     Darstellung();
     return;
   }
-  const bool ueberPunkt = FunktionsansichtAktiv(modell_) ? FunktionsTreffer(modell_, X, Y).has_value()
-                                                         : PunktUnterMaus(modell_, X, Y);
-  PaintBox1->SetzeCursor(ueberPunkt ? toolkit::Cursorform::Hand : toolkit::Cursorform::Standard);
+  Sichtsteuerung& sicht = funktionsansicht_->Sichtteil();
+  if (sicht.Ziehend()) {
+    sicht.Ziehen(X, Y);
+    return;
+  }
+  if (FunktionsansichtAktiv(modell_)) {
+    PaintBox1->SetzeCursor(FunktionsTreffer(modell_, X, Y) ? toolkit::Cursorform::Hand
+                                                           : toolkit::Cursorform::Greifhand);
+    return;
+  }
+  PaintBox1->SetzeCursor(PunktUnterMaus(modell_, X, Y) ? toolkit::Cursorform::Hand
+                                                       : toolkit::Cursorform::Standard);
 }
 
 void TFInter::PB1MU(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+  funktionsansicht_->Sichtteil().Loslassen();
   modell_.Ziehen = false;
   SchritteNachfuehren();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/funktionsschritte.h"
+#include "app/sichtsteuerung.h"
 #include "app/tfinter.h"
 #include "app/uebersetzung.h"
 #include "model/model.h"
@@ -27,6 +28,8 @@ constexpr QRect kTeilintervallfeld(116, 22, 48, 19);
 // The convergence window's button in the third row, where the parabola
 // view's third edit would stand; the module script gives P25 the height.
 constexpr QRect kKonvergenzknopf(8, 43, 156, 21);
+// P25's height with the view's rows (sichtsteuerung.cpp) below that button.
+constexpr int kSichtzeilenEnde = 110;
 
 // Does the script hold a section for this module ("[" and its number)?
 bool AbschnittVorhanden(const QStringList& skript, std::int32_t modul) {
@@ -48,7 +51,8 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
     : QObject(&fenster),
       fenster_(fenster),
       teilintervalle_(new toolkit::SpinEdit(fenster.P25)),
-      konvergenz_(new QPushButton(fenster.P25)) {
+      konvergenz_(new QPushButton(fenster.P25)),
+      sicht_(new Sichtsteuerung(fenster)) {
   SetzeText(konvergenz_, QT_TRANSLATE_NOOP("Lumora", "Konvergenz …"));
   teilintervalle_->setObjectName(QStringLiteral("SE1"));
   toolkit::SetzeGeometrie(teilintervalle_, kTeilintervallfeld);
@@ -94,6 +98,7 @@ void Funktionsansicht::Zuruecksetzen() {
   if (!FunktionsansichtAktiv(fenster_.Modell())) return;
   fenster_.Modell().StelleA = StartA;
   fenster_.Modell().StelleB = StartB;
+  fenster_.Modell().Sicht.reset();
   fenster_.Modell().Punktanzahl = 2;
 }
 
@@ -105,7 +110,10 @@ void Funktionsansicht::Abgleichen() {
   fenster_.L19->setVisible(!aktiv);
   fenster_.E3->setVisible(!aktiv);
   konvergenz_->setVisible(aktiv);
+  sicht_->Zeigen(aktiv);
   if (!aktiv) return;
+  // Room for the view's button and check box below the script's rows.
+  toolkit::SetzeHoehe(fenster_.P25, kSichtzeilenEnde);
   if (abschnittNeu_) teilintervalle_->SetzeWert(1);
   fenster_.Modell().Teilintervalle = m::Gerundet(teilintervalle_->Wert());
   FormelUebernehmen(fenster_.Modell(), fenster_.E1->text());
@@ -150,6 +158,7 @@ void Funktionsansicht::AnsichtWaehlen(std::int32_t modul) {
 void Funktionsansicht::Zuruecklegen() {
   if (FunktionsansichtAktiv(fenster_.Modell())) {
     funktion_ = Lesen();
+    funktionssicht_ = fenster_.Modell().Sicht;
   } else if (fenster_.Modell().Modulnummer == Ansichten[0].modul) {
     parabel_ = PunkteLesen(fenster_.Modell());
   }
@@ -157,7 +166,10 @@ void Funktionsansicht::Zuruecklegen() {
 
 void Funktionsansicht::Hervorholen() {
   if (FunktionsansichtAktiv(fenster_.Modell())) {
-    if (funktion_) Einstellen(*funktion_);
+    if (funktion_) {
+      fenster_.Modell().Sicht = funktionssicht_;
+      Einstellen(*funktion_);
+    }
   } else if (fenster_.Modell().Modulnummer == Ansichten[0].modul && parabel_) {
     PunkteSetzen(fenster_.Modell(), *parabel_);
     fenster_.Darstellung();

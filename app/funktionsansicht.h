@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/zustand.h"
+#include "model/ausschnitt.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
 #include "toolkit/spin.h"
@@ -29,6 +30,7 @@ class QPushButton;
 namespace lumora::app {
 
 class TFInter;
+class Sichtsteuerung;
 
 // A view of the window: its module number, its name in the chooser and the
 // handbook's chapter that explains it.
@@ -101,6 +103,8 @@ class Funktionsansicht : public QObject {
   // The view chooser: the views the script has, the shown one chosen, the
   // names in the program's language.
   void Typwahl();
+  // Zoom, pan and fit of the view, with their button and check box.
+  Sichtsteuerung& Sichtteil() const { return *sicht_; }
 
  private:
   void FormelGeaendert();
@@ -115,6 +119,7 @@ class Funktionsansicht : public QObject {
   TFInter& fenster_;
   toolkit::SpinEdit* teilintervalle_;
   QPushButton* konvergenz_;
+  Sichtsteuerung* sicht_;
   QTimer neuzeichnen_;
   // The section of the current module is applied by this Neuwert.
   bool abschnittNeu_ = false;
@@ -122,6 +127,8 @@ class Funktionsansicht : public QObject {
   // first left.
   std::optional<Punktlagen> parabel_;
   std::optional<Funktionseinstellung> funktion_;
+  // The function view's view (Modell::Sicht) while another view is shown.
+  std::optional<model::Ausschnitt> funktionssicht_;
 };
 
 }  // namespace lumora::app

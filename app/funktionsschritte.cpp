@@ -17,7 +17,6 @@ namespace m = lumora::model;
 
 namespace {
 
-constexpr long double kEinheit = 50.0L;  // pixels per unit, not scaled
 constexpr int kA = 1;
 constexpr int kB = 2;
 
@@ -29,7 +28,7 @@ double* Stelle(m::Modell& modell, int slot) {
 
 // The stored pixel column of an x, as the picture places the point.
 std::int64_t SpalteVon(const m::Modell& modell, double x) {
-  return m::Gerundet(static_cast<long double>(m::Skaliert(200, modell.Faktor)) + kEinheit * x);
+  return m::Gerundet(Funktionsabbildung(modell).x.Genau(x) - modell.Versatz);
 }
 
 // What the last repaint wrote into the x cell of a point at x.
@@ -44,9 +43,15 @@ void Uebernehmen(const QString& text, double& stelle) {
 
 bool FunktionsansichtAktiv(const m::Modell& modell) { return modell.Modulnummer == m::Funktionsmodul; }
 
+m::Abbildung Funktionsabbildung(const m::Modell& modell) {
+  if (modell.Sicht) return modell.Sichtabbildung;
+  return m::Standardabbildung(m::Begrenzt(std::int64_t{m::Skaliert(200, modell.Faktor)} + modell.Versatz),
+                              m::Achsenzeile(modell.Faktor));
+}
+
 double StelleAusSpalte(const m::Modell& modell, std::int64_t spalte) {
-  const long double x = (static_cast<long double>(spalte) - m::Skaliert(200, modell.Faktor)) / kEinheit;
-  return m::BegrenzteStelle(static_cast<double>(x));
+  return m::BegrenzteStelle(
+      Funktionsabbildung(modell).x.Einheit(static_cast<double>(spalte + modell.Versatz)));
 }
 
 std::optional<int> FunktionsTreffer(const m::Modell& modell, int X, int Y) {

@@ -17,8 +17,13 @@ namespace lumora::app {
 // The window shows the function view (its module number is the current one).
 bool FunktionsansichtAktiv(const model::Modell& modell);
 
-// x in units of a stored pixel column, (column - L) / 50, held to the model's
-// Stellengrenze: a drag sets a or b from the pixel.
+// The function view's mapping of units to screen pixels: the standard
+// frame's (the y axis on column Skaliert(200) + Versatz), or the one the last
+// picture of the model's view used.
+model::Abbildung Funktionsabbildung(const model::Modell& modell);
+
+// x in units of a stored pixel column through that mapping, held to the
+// model's Stellengrenze: a drag sets a or b from the pixel.
 double StelleAusSpalte(const model::Modell& modell, std::int64_t spalte);
 
 // Press and hover test of the function view: A and B, B winning where both

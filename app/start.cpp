@@ -10,7 +10,9 @@
 #include "app/befehlszeile.h"
 #include "app/bildausgabe.h"
 #include "app/fenstergroesse.h"
+#include "app/funktionsansicht.h"
 #include "app/konvergenzausgabe.h"
+#include "app/sichtsteuerung.h"
 #include "app/sprache.h"
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
@@ -29,10 +31,12 @@ void NurFehlerVonQt(QtMsgType typ, const QMessageLogContext& kontext, const QStr
 }
 
 // The picture without a window: the plot at the window's defined size, the
-// table hidden, as the window shows it after opening the file.
+// table hidden, as the window shows it after opening the file; fitted as
+// "Einpassen" fits it where the call asks for that.
 std::optional<QString> Exportieren(TFInter& fenster, const Befehlszeile& aufruf) {
   fenster.CB7->setChecked(false);
   fenster.Darstellung();
+  if (aufruf.einpassen) fenster.Funktionsteil().Sichtteil().Einpassen();
   return BildSchreiben(fenster, QFile::decodeName(aufruf.bild.c_str()), aufruf.skalierung,
                        QFile::decodeName(aufruf.datei.c_str()));
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/funktionsansicht.h"
 #include "app/funktionsschritte.h"
 #include "app/interaktion.h"
+#include "app/sichtsteuerung.h"
 #include "app/tfinter.h"
 #include "model/model.h"
 
@@ -91,6 +93,13 @@ Tastensteuerung::~Tastensteuerung() {
 
 bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
   if (IstUmschalter(taste)) return false;
+  // The function view's own keys: zoom, pan, fit.
+  if (fenster_.Funktionsteil().Sichtteil().Taste(taste, umschalt)) {
+    LaufBeenden();
+    return true;
+  }
+  // Any other key ends a run of the view's keys.
+  fenster_.Funktionsteil().Sichtteil().LaufBeenden();
   const std::optional<QPoint> verschiebung = Tastenverschiebung(taste, umschalt);
   if (!verschiebung) {
     LaufBeenden();
@@ -108,6 +117,7 @@ bool Tastensteuerung::Tastendruck(int taste, Qt::KeyboardModifiers umschalt) {
 void Tastensteuerung::Tastenloslassen(int taste, bool wiederholt) {
   // While a key is held the keyboard repeats it (press and release in turn);
   // the pause starts only when it is really let go.
+  if (!wiederholt) fenster_.Funktionsteil().Sichtteil().Tastelosgelassen(taste);
   if (wiederholt || !Tastenverschiebung(taste, Qt::NoModifier)) return;
   lauf_.Losgelassen();
 }

@@ -198,6 +198,7 @@ void TFInter::BildZeigen(const plot::Bild& bild) {
   // hit tests, the keys and the next drag read them.
   modell_.Versatz = bild.Versatz;
   modell_.Punkte = bild.Punkte;
+  modell_.Sichtabbildung = bild.Abbildung;
   PaintBox1->Zeige(puffer_->Bild());
   BildInWorten(*this, bild.Texte);
 }

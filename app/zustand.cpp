@@ -44,13 +44,16 @@ void FunktionsansichtLesen(const TFInter& fenster, Konstruktion& k) {
   k.teilintervalle = e->n;
   k.A.x = e->a;
   k.B.x = e->b;
+  k.ausschnitt = fenster.Modell().Sicht;
 }
 
 // The view a construction asks for, before its controls are set: choosing a
 // view applies its module section, which sets controls of its own.
-void AnsichtAnwenden(const TFInter& fenster, const Konstruktion& k) {
+void AnsichtAnwenden(TFInter& fenster, const Konstruktion& k) {
   if (!k.funktion.isEmpty()) {
     fenster.Funktionsteil().Setzen({k.funktion, k.A.x, k.B.x, k.teilintervalle});
+    // After the view is chosen, whose reset shows the fixed frame; drawn next.
+    fenster.Modell().Sicht = k.ausschnitt;
   } else {
     fenster.Funktionsteil().AnsichtWaehlen(Ansichten[0].modul);
   }

@@ -161,6 +161,8 @@ const std::map<QString, QString>& EnglischeBefehle() {
       {QStringLiteral("Rückgängig"), QStringLiteral("Undo")},
       {QStringLiteral("Wiederholen"), QStringLiteral("Redo")},
       {QStringLiteral("Konvergenz …"), QStringLiteral("Convergence …")},
+      {QStringLiteral("Einpassen"), QStringLiteral("Fit to function")},
+      {QStringLiteral("Standardansicht"), QStringLiteral("Standard view")},
       {QStringLiteral("Präsentation"), QStringLiteral("Presentation")},
       {QStringLiteral("Originalgröße"), QStringLiteral("Original size")},
       {QStringLiteral("Vergrößern"), QStringLiteral("Zoom in")},
@@ -177,6 +179,7 @@ QString Tastentext(const QKeySequence& taste, Sprache s) {
   if (s == Sprache::De) {
     t.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"));
     t.replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
+    if (t == QStringLiteral("Home")) t = QStringLiteral("Pos1");
   }
   return t;
 }

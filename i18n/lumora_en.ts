@@ -375,84 +375,6 @@ the coloured cells.</translation>
         <translation>Two arguments have equal values!</translation>
     </message>
     <message>
-        <source>Aufruf: lumora-fassregel [OPTION …] [DATEI]
-   oder: lumora-fassregel --export BILD [--skalierung F] [DATEI]
-   oder: lumora-fassregel --konvergenz DATEI
-
-Öffnet das Lernmodul „Keplersche Fassregel“ in einem Fenster: Die Punkte A, B
-und M werden mit der Maus gezogen; das Programm zeichnet die Parabel durch sie
-und vergleicht die Fläche nach der Fassregel mit der exakten Fläche.
-DATEI ist eine gespeicherte Konstruktion (*.fassregel); das Fenster zeigt sie
-statt des Startbilds.
-
-Optionen:
-  -h, --help            diese Hilfe zeigen und beenden
-      --version         Version und Lizenz zeigen und beenden
-      --export BILD     kein Fenster öffnen, sondern das Bild in die Datei BILD
-                        schreiben (826 × 661 Pixel, ohne Tabelle); die Endung
-                        wählt das Format: .png, .svg oder .pdf
-      --skalierung F    mit --export: die Auflösung F-fach, F von 1 bis 4
-                        (Vorgabe 1, Komma oder Punkt), etwa 2 für 1652 × 1322
-      --konvergenz DATEI
-                        kein Fenster öffnen, sondern für die Funktion der
-                        Konstruktion DATEI die Konvergenztabelle ausgeben:
-                        Fassregel, Trapez- und Mittelpunktregel für n = 1, 2,
-                        4, …, 1024 mit Fehler und Verhältnis, durch Tabulatoren
-                        getrennt, dazu Integral, Richardson-Schätzung und die
-                        Ordnungen
-
-Dazu nimmt das Programm die üblichen Optionen von Qt-Programmen an, etwa
--platform NAME, -display ANZEIGE und -style STIL. Der Export braucht keine
-Anzeige.
-
-Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf, einer Datei, die
-sich nicht lesen lässt (oder für --konvergenz keine Funktion enthält), oder
-einem Bild, das sich nicht schreiben lässt; eine
-Zeile auf der Fehlerausgabe sagt, was falsch ist. Ein vorhandenes Bild bleibt
-dann unverändert.
-
-Die Formelsprache des Programms lässt sich mit lumora-formel auf der
-Kommandozeile ausprobieren. Ausführlich: man lumora-fassregel
-</source>
-        <translation>Usage: lumora-fassregel [OPTION …] [FILE]
-   or: lumora-fassregel --export PICTURE [--skalierung F] [FILE]
-   or: lumora-fassregel --konvergenz FILE
-
-Opens the teaching module “Kepler&apos;s barrel rule” in a window: the points A, B
-and M are dragged with the mouse; the program draws the parabola through them
-and compares the area by the barrel rule with the exact area.
-FILE is a saved construction (*.fassregel); the window shows it instead of
-the starting picture.
-
-Options:
-  -h, --help            show this help and exit
-      --version         show version and licence and exit
-      --export PICTURE  open no window but write the picture to the file
-                        PICTURE (826 × 661 pixels, without the table); the
-                        extension chooses the format: .png, .svg or .pdf
-      --skalierung F    with --export: F times the resolution, F from 1 to 4
-                        (default 1, comma or point), e.g. 2 for 1652 × 1322
-      --konvergenz FILE
-                        open no window but print the convergence table for
-                        the function of the construction FILE: barrel rule,
-                        trapezoidal and midpoint rule for n = 1, 2, 4, …,
-                        1024 with error and ratio, separated by tabs, and
-                        the integral, the Richardson estimate and the orders
-
-The program also takes the usual options of Qt programs, such as
--platform NAME, -display DISPLAY and -style STYLE. The export needs no
-display.
-
-Exit status: 0 on success, 2 for a wrong call, a file that cannot be read
-(or, for --konvergenz, contains no function), or a picture that cannot be
-written; a line on standard error says what is wrong. An existing picture
-then stays unchanged.
-
-The program&apos;s formula language can be tried out on the command line with
-lumora-formel. In detail: man lumora-fassregel
-</translation>
-    </message>
-    <message>
         <source> (siehe </source>
         <translation> (see </translation>
     </message>
@@ -875,6 +797,122 @@ lumora-formel. In detail: man lumora-fassregel
     <message>
         <source>die Funktion in „%1“ ist fehlerhaft: %2</source>
         <translation>the function in “%1” is faulty: %2</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit to function</translation>
+    </message>
+    <message>
+        <source>Standardansicht</source>
+        <translation>Standard view</translation>
+    </message>
+    <message>
+        <source>Aufruf: lumora-fassregel [OPTION …] [DATEI]
+   oder: lumora-fassregel --export BILD [--skalierung F] [--einpassen] [DATEI]
+   oder: lumora-fassregel --konvergenz DATEI
+
+Öffnet das Lernmodul „Keplersche Fassregel“ in einem Fenster: Die Punkte A, B
+und M werden mit der Maus gezogen; das Programm zeichnet die Parabel durch sie
+und vergleicht die Fläche nach der Fassregel mit der exakten Fläche.
+DATEI ist eine gespeicherte Konstruktion (*.fassregel); das Fenster zeigt sie
+statt des Startbilds.
+
+Optionen:
+  -h, --help            diese Hilfe zeigen und beenden
+      --version         Version und Lizenz zeigen und beenden
+      --export BILD     kein Fenster öffnen, sondern das Bild in die Datei BILD
+                        schreiben (826 × 661 Pixel, ohne Tabelle); die Endung
+                        wählt das Format: .png, .svg oder .pdf
+      --skalierung F    mit --export: die Auflösung F-fach, F von 1 bis 4
+                        (Vorgabe 1, Komma oder Punkt), etwa 2 für 1652 × 1322
+      --einpassen       mit --export: in der Ansicht „Fassregel an Funktionen“
+                        den Ausschnitt an [a; b] und die Werte von f anpassen,
+                        statt den Ausschnitt der Datei zu zeigen
+      --konvergenz DATEI
+                        kein Fenster öffnen, sondern für die Funktion der
+                        Konstruktion DATEI die Konvergenztabelle ausgeben:
+                        Fassregel, Trapez- und Mittelpunktregel für n = 1, 2,
+                        4, …, 1024 mit Fehler und Verhältnis, durch Tabulatoren
+                        getrennt, dazu Integral, Richardson-Schätzung und die
+                        Ordnungen
+
+Dazu nimmt das Programm die üblichen Optionen von Qt-Programmen an, etwa
+-platform NAME, -display ANZEIGE und -style STIL. Der Export braucht keine
+Anzeige.
+
+Rückgabewert: 0 bei Erfolg, 2 bei einem fehlerhaften Aufruf, einer Datei, die
+sich nicht lesen lässt (oder für --konvergenz keine Funktion enthält), oder
+einem Bild, das sich nicht schreiben lässt; eine
+Zeile auf der Fehlerausgabe sagt, was falsch ist. Ein vorhandenes Bild bleibt
+dann unverändert.
+
+Die Formelsprache des Programms lässt sich mit lumora-formel auf der
+Kommandozeile ausprobieren. Ausführlich: man lumora-fassregel
+</source>
+        <translation>Usage: lumora-fassregel [OPTION …] [FILE]
+   or: lumora-fassregel --export PICTURE [--skalierung F] [--einpassen] [FILE]
+   or: lumora-fassregel --konvergenz FILE
+
+Opens the teaching module “Kepler&apos;s barrel rule” in a window: the points A, B
+and M are dragged with the mouse; the program draws the parabola through them
+and compares the area by the barrel rule with the exact area.
+FILE is a saved construction (*.fassregel); the window shows it instead of
+the starting picture.
+
+Options:
+  -h, --help            show this help and exit
+      --version         show version and licence and exit
+      --export PICTURE  open no window but write the picture to the file
+                        PICTURE (826 × 661 pixels, without the table); the
+                        extension chooses the format: .png, .svg or .pdf
+      --skalierung F    with --export: F times the resolution, F from 1 to 4
+                        (default 1, comma or point), e.g. 2 for 1652 × 1322
+      --einpassen       with --export: in the view “Barrel rule for functions”
+                        fit the view to [a; b] and the values of f instead
+                        of showing the file&apos;s view
+      --konvergenz FILE
+                        open no window but print the convergence table for
+                        the function of the construction FILE: barrel rule,
+                        trapezoidal and midpoint rule for n = 1, 2, 4, …,
+                        1024 with error and ratio, separated by tabs, and
+                        the integral, the Richardson estimate and the orders
+
+The program also takes the usual options of Qt programs, such as
+-platform NAME, -display DISPLAY and -style STYLE. The export needs no
+display.
+
+Exit status: 0 on success, 2 for a wrong call, a file that cannot be read
+(or, for --konvergenz, contains no function), or a picture that cannot be
+written; a line on standard error says what is wrong. An existing picture
+then stays unchanged.
+
+The program&apos;s formula language can be tried out on the command line with
+lumora-formel. In detail: man lumora-fassregel
+</translation>
+    </message>
+    <message>
+        <source>die Option „--einpassen“ gilt nur zusammen mit „--export“</source>
+        <translation>the option “--einpassen” only works together with “--export”</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Zoom or pan</translation>
+    </message>
+    <message>
+        <source>Den Ausschnitt an [a; b] und die Werte von f anpassen (Taste 0)</source>
+        <translation>Fit the view to [a; b] and the values of f (key 0)</translation>
+    </message>
+    <message>
+        <source>gleiche Einheiten</source>
+        <translation>equal units</translation>
+    </message>
+    <message>
+        <source>Beide Achsen im gleichen Maßstab</source>
+        <translation>Both axes at the same scale</translation>
+    </message>
+    <message>
+        <source>Ausschnitt verschieben</source>
+        <translation>Move the view</translation>
     </message>
 </context>
 </TS>

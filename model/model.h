@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "model/ausschnitt.h"
 
 namespace lumora::model {
 
@@ -65,6 +68,14 @@ struct Modell {
   double StelleB = 0.0;
   // n, the number of equal subintervals of [a, b] the rules work on.
   std::int32_t Teilintervalle = 1;
+  // The function view's view in units; none is the standard frame, the
+  // parabola view's fixed one.
+  std::optional<Ausschnitt> Sicht;
+  // Both axes at the same scale, the view centred in the other direction.
+  bool GleicheEinheiten = false;
+  // The mapping the last picture of the function view used (derived, as
+  // Versatz is): dragging, the keys and the hit tests read it.
+  Abbildung Sichtabbildung{};
 
   bool operator==(const Modell&) const = default;
 };

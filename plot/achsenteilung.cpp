@@ -38,7 +38,9 @@ std::vector<double> Teilmarken(double lo, double hi, double schritt, std::size_t
 
 QString Markentext(double wert, double schritt) {
   const int dezimalen = schritt > 0 ? std::max(0, static_cast<int>(-std::floor(std::log10(schritt)))) : 0;
-  return QString::fromLatin1(Rechenwerttext(wert, dezimalen));
+  QString text = QString::fromLatin1(Rechenwerttext(wert, dezimalen));
+  if (Dezimalpunkt()) text.replace(u',', u'.');
+  return text;
 }
 
 }  // namespace lumora::plot

@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "plot/funktionsbild.h"
 #include "plot/keplerbild.h"
+#include "plot/sichtachsen.h"
 #include "toolkit/schrift.h"
 
 namespace lumora::plot {
@@ -196,18 +197,26 @@ Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& m
   k.Versatz = VersatzFuer(k.Flaechenbreite, L);
   k.Achsenspalte = L + k.Versatz;
 
-  if (modell.Gitter) Raster(k);
-  if (modell.Millimeter) Feinraster(k);
+  const bool funktion = modell.Modulnummer == m::Funktionsmodul;
+  k.Abbildung = funktion && modell.Sicht
+                    ? m::AbbildungFuer(*modell.Sicht, k.Boxbreite, k.Boxhoehe, modell.GleicheEinheiten)
+                    : m::Standardabbildung(k.Achsenspalte, k.Achsenzeile);
+  if (funktion && modell.Sicht) {
+    Sichtraster(k);
+  } else {
+    if (modell.Gitter) Raster(k);
+    if (modell.Millimeter) Feinraster(k);
+  }
 
   // The module's picture; a line it has no text for stays empty.
   k.Texte.Ergebnisse.assign(static_cast<std::size_t>(Ergebniszeilenzahl(modell)), QString());
   k.Texte.Ergebniszeilen = k.Texte.Ergebnisse;
-  if (modell.Modulnummer == m::Funktionsmodul) {
+  if (funktion) {
     Funktionsbild(k);
   } else {
     Keplerbild(k);
   }
-  return Bild{std::move(k.Texte), k.Versatz, k.Punkte};
+  return Bild{std::move(k.Texte), k.Versatz, k.Punkte, k.Abbildung};
 }
 
 int Ergebniszeilenzahl(const model::Modell& modell) {

@@ -17,6 +17,7 @@
 #include "numerik/stuetzwert.h"
 #include "plot/darstellungx.h"
 #include "plot/parabel.h"
+#include "plot/sichtachsen.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
@@ -31,8 +32,6 @@ using model::farben::Gelb;
 using model::farben::Gruen;
 using model::farben::Rot;
 using model::farben::Schwarz;
-
-constexpr long double Einheit = 50.0L;  // pixels per unit, not scaled
 
 // Slots of Punkte.
 constexpr int PA = 1, PB = 2;
@@ -54,8 +53,10 @@ constexpr std::array<int, 5> Ergebniszeilenhoehe{26, 42, 58, 74, 90};
 model::Punkt& P(Zeichenkontext& k, int i) { return k.Punkte[static_cast<std::size_t>(i)]; }
 
 // Screen column and row of a point in units, in extended precision.
-long double Spalte(const Zeichenkontext& k, double x) { return k.Achsenspalte + Einheit * x; }
-long double Zeile(const Zeichenkontext& k, double y) { return k.Achsenzeile - Einheit * y; }
+long double Spalte(const Zeichenkontext& k, double x) { return k.Abbildung.x.Genau(x); }
+long double Zeile(const Zeichenkontext& k, double y) { return k.Abbildung.y.Genau(y); }
+// The row of y = 0, held just outside the box where the axis lies beyond it.
+int Nullzeile(const Zeichenkontext& k) { return std::clamp(k.Abbildung.y.Pixel(0), -1, k.Boxhoehe + 1); }
 
 // A value of f that the picture shows: one the strict interpreter computed
 // without a status (a fault's value is 0, not f).
@@ -134,7 +135,7 @@ void Regelparabeln(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
     const long double letzte =
         std::min(std::ceil(Spalte(k, rechts)) - 1, static_cast<long double>(k.Boxbreite + Bildrand));
     for (long double c = erste; c <= letzte; c += 1) {
-      const auto x = static_cast<double>((c - k.Achsenspalte) / Einheit);
+      const double x = k.Abbildung.x.Einheit(static_cast<double>(c));
       if (x > links && x < rechts) zug.Punkt(c, Zeile(k, p.Wert(x)));
     }
     zug.Punkt(Spalte(k, rechts), Zeile(k, p.Wert(rechts)));
@@ -147,6 +148,7 @@ void Regelparabeln(Zeichenkontext& k, const numerik::Zerlegung& regeln) {
 void Schraffur(Zeichenkontext& k, numerik::Bildwerte& f) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzeStiftfarbe(Gelb);
+  const int achse = Nullzeile(k);
   const std::int64_t links = std::min(P(k, PA).x, P(k, PB).x);
   const std::int64_t rechts = std::max(P(k, PA).x, P(k, PB).x);
   // The first line of the run that lies on the screen (column x + Versatz >= 0).
@@ -155,13 +157,13 @@ void Schraffur(Zeichenkontext& k, numerik::Bildwerte& f) {
   for (std::int64_t x = links + Schraffurschritt * erster; x < rechts; x += Schraffurschritt) {
     const std::int64_t spalte = x + k.Versatz;
     if (spalte > k.Boxbreite) break;
-    const std::optional<numerik::Stuetzwert> s = f(static_cast<double>(x - k.L) / 50.0);
+    const std::optional<numerik::Stuetzwert> s = f(k.Abbildung.x.Einheit(static_cast<double>(spalte)));
     if (!s) break;
     if (!Zeigbar(*s)) continue;
     const int oben = model::Gerundet(Zeile(k, s->y));
-    if (oben == k.Achsenzeile) continue;
+    if (oben == achse) continue;
     const int c = static_cast<int>(spalte);
-    canvas.MoveTo(c, oben < k.Achsenzeile ? k.Achsenzeile - 1 : k.Achsenzeile + 1);
+    canvas.MoveTo(c, oben < achse ? achse - 1 : achse + 1);
     canvas.LineTo(c, oben);
   }
 }
@@ -208,8 +210,9 @@ numerik::Stuetzwert Wert(numerik::Bildwerte& f, const numerik::Zerlegung& regeln
 // A user point: its pixel on the curve, or on the x axis where f shows no
 // value there.
 model::Punkt Punktlage(const Zeichenkontext& k, const numerik::Stuetzwert& s) {
-  const std::int32_t x = model::Gerundet(k.L + Einheit * s.x);
-  const std::int32_t y = Zeigbar(s) ? model::Gerundet(Zeile(k, s.y)) : k.Achsenzeile;
+  // Held to the stored range as a stored column, not as a screen column.
+  const std::int32_t x = model::Gerundet(k.Abbildung.x.Genau(s.x) - k.Versatz);
+  const std::int32_t y = Zeigbar(s) ? model::Gerundet(Zeile(k, s.y)) : k.Abbildung.y.Pixel(0);
   return {x, y};
 }
 
@@ -375,13 +378,20 @@ void Funktionsbild(Zeichenkontext& k) {
   TabelleSchreiben(k, punkte);
 
   if (!fehlerhaft) Schraffur(k, f);
-  if (k.modell.Koordinatensystem) Achsenkreuz(k);
+  if (k.modell.Koordinatensystem) {
+    if (k.modell.Sicht) {
+      Sichtachsen(k);
+    } else {
+      Achsenkreuz(k);
+    }
+  }
 
   if (!fehlerhaft) {
-    const numerik::Abtastgitter gitter{(-Bildrand - k.Achsenspalte) / 50.0,
-                                       (k.Boxbreite + Bildrand - k.Achsenspalte) / 50.0,
+    const numerik::Abtastgitter gitter{k.Abbildung.x.Einheit(-Bildrand),
+                                       k.Abbildung.x.Einheit(k.Boxbreite + Bildrand),
                                        k.Boxbreite + 2 * Bildrand};
-    const numerik::Sichtband band{(k.Achsenzeile - k.Boxhoehe) / 50.0, k.Achsenzeile / 50.0, 1.0 / 50.0};
+    const numerik::Sichtband band{k.Abbildung.y.Einheit(k.Boxhoehe), k.Abbildung.y.Einheit(0),
+                                  static_cast<double>(-1 / k.Abbildung.y.Massstab)};
     k.canvas.SetzeStiftfarbe(Gruen);
     Regelparabeln(k, rechnung.Regeln());
     k.canvas.SetzeStiftfarbe(Blau);

@@ -52,6 +52,8 @@ struct Bild {
   Bildtexte Texte;
   std::int32_t Versatz = 0;
   std::array<model::Punkt, 61> Punkte{};
+  // The function view's mapping of units to the box's pixels.
+  model::Abbildung Abbildung{};
   bool operator==(const Bild&) const = default;
 };
 
@@ -89,6 +91,9 @@ struct Zeichenkontext {
   std::int32_t Versatz = 0;               // chosen for this picture
   std::array<model::Punkt, 61> Punkte{};  // the model's, with the derived ones
   Bildtexte Texte{};                      // filled while drawing
+  // The function view's mapping of units to screen pixels: the standard
+  // frame's (Achsenspalte, Achsenzeile, Einheit) or the model's view's.
+  model::Abbildung Abbildung{};
 };
 
 }  // namespace lumora::plot

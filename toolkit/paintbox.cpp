@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "toolkit/canvas.h"
@@ -42,7 +43,17 @@ void PaintBox::SetzeVergroesserung(qreal faktor, QSize flaeche) {
 void PaintBox::SetzeCursor(Cursorform form) {
   if (form == cursorform_) return;
   cursorform_ = form;
-  setCursor(form == Cursorform::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  switch (form) {
+    case Cursorform::Hand:
+      setCursor(Qt::PointingHandCursor);
+      break;
+    case Cursorform::Greifhand:
+      setCursor(Qt::OpenHandCursor);
+      break;
+    case Cursorform::Standard:
+      setCursor(Qt::ArrowCursor);
+      break;
+  }
 }
 
 void PaintBox::BeschreibungMelden() {
@@ -109,7 +120,7 @@ void PaintBox::Vergroessert(QPainter& maler) {
   maler.restore();
 }
 
-QPoint PaintBox::Bildposition(const QMouseEvent* ereignis) const {
+QPoint PaintBox::Bildposition(const QSinglePointEvent* ereignis) const {
   const qreal r = bild_ != nullptr ? bild_->devicePixelRatio() : Bildverhaeltnis();
   return Bildpunkt(ereignis->position(), Ursprung(), devicePixelRatioF(), r);
 }
@@ -127,6 +138,16 @@ void PaintBox::mouseMoveEvent(QMouseEvent* ereignis) {
 void PaintBox::mouseReleaseEvent(QMouseEvent* ereignis) {
   const QPoint p = Bildposition(ereignis);
   if (BeimLoslassen) BeimLoslassen(ereignis->button(), ereignis->modifiers(), p.x(), p.y());
+}
+
+void PaintBox::wheelEvent(QWheelEvent* ereignis) {
+  if (!BeimRad) {
+    QWidget::wheelEvent(ereignis);
+    return;
+  }
+  const QPoint p = Bildposition(ereignis);
+  BeimRad(ereignis->modifiers(), p.x(), p.y(), ereignis->angleDelta());
+  ereignis->accept();
 }
 
 void PaintBox::keyPressEvent(QKeyEvent* ereignis) {

@@ -24,9 +24,12 @@
 #include <QWidget>
 #include <functional>
 
+class QSinglePointEvent;
+
 namespace lumora::toolkit {
 
-enum class Cursorform { Standard, Hand };
+// Hand: a point can be grabbed; Greifhand: the picture can be dragged.
+enum class Cursorform { Standard, Hand, Greifhand };
 
 class PaintBox : public QWidget {
   Q_OBJECT
@@ -39,6 +42,9 @@ class PaintBox : public QWidget {
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> BeimLoslassen;
   // Asked to paint while no fresh picture is waiting (exposure, first show).
   std::function<void()> BeimZeichnen;
+  // The wheel or a touchpad's scroll over the box: where (logical pixels)
+  // and by how much (Qt's angle delta, 120 per notch).
+  std::function<void(Qt::KeyboardModifiers, int x, int y, QPoint winkel)> BeimRad;
   // A key pressed while the box has the focus (`wiederholt` for the keyboard's
   // auto-repeat). True when the handler took the key; otherwise it goes on to
   // the parent as usual.
@@ -77,6 +83,7 @@ class PaintBox : public QWidget {
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseMoveEvent(QMouseEvent* ereignis) override;
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  void wheelEvent(QWheelEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
   void keyReleaseEvent(QKeyEvent* ereignis) override;
   void focusInEvent(QFocusEvent* ereignis) override;
@@ -84,7 +91,7 @@ class PaintBox : public QWidget {
 
  private:
   void FokusNeuZeichnen();
-  QPoint Bildposition(const QMouseEvent* ereignis) const;
+  QPoint Bildposition(const QSinglePointEvent* ereignis) const;
   // The shown part's top left corner in device pixels of the box.
   QPoint Ursprung() const;
   void Vergroessert(QPainter& maler);

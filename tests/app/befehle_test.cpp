@@ -808,6 +808,10 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
       {nullptr, {}},
       {"Konvergenz …", {QKeySequence(Qt::CTRL | Qt::Key_K)}},
       {nullptr, {}},
+      // The function view's, hidden in this view.
+      {"Einpassen", {QKeySequence(Qt::Key_0)}},
+      {"Standardansicht", {QKeySequence(Qt::Key_Home)}},
+      {nullptr, {}},
       {"Präsentation", {QKeySequence(Qt::Key_F11)}},
       {nullptr, {}},
       {"Originalgröße", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
@@ -828,7 +832,11 @@ TEST_F(Kontextmenue, RightClickOpensTheGermanCommandsAndMovesNothing) {
     if (a->menu() != nullptr) continue;
     EXPECT_EQ(a->shortcuts(), erwartet[i].tasten) << erwartet[i].text;
     EXPECT_FALSE(a->shortcuts().isEmpty()) << erwartet[i].text;
-    EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
+    // The view's plain keys only on the plot, where no text field wants them.
+    const bool nurZeichnung =
+        a->text() == QStringLiteral("Einpassen") || a->text() == QStringLiteral("Standardansicht");
+    EXPECT_EQ(a->shortcutContext(), nurZeichnung ? Qt::WidgetShortcut : Qt::WindowShortcut)
+        << erwartet[i].text;
   }
   menue->close();
 }

@@ -25,6 +25,7 @@ struct Fall {
   std::string datei = {};
   std::string bild = {};
   double skalierung = 1;
+  bool einpassen = false;
 };
 
 TEST(Befehlszeile, Cases) {
@@ -128,6 +129,22 @@ TEST(Befehlszeile, Cases) {
        {"--skalierung", "2"},
        Aktion::Fehler,
        "die Option „--skalierung“ gilt nur zusammen mit „--export“"},
+      {"export fitted",
+       {"--einpassen", "--export", "b.png", "k.fassregel"},
+       Aktion::Export,
+       "",
+       "k.fassregel",
+       "b.png",
+       1,
+       true},
+      {"fit without export",
+       {"--einpassen", "k.fassregel"},
+       Aktion::Fehler,
+       "die Option „--einpassen“ gilt nur zusammen mit „--export“"},
+      {"fit twice",
+       {"--export", "a.png", "--einpassen", "--einpassen"},
+       Aktion::Fehler,
+       "die Option „--einpassen“ ist doppelt angegeben"},
       {"scale without its value",
        {"--export", "a.png", "--skalierung"},
        Aktion::Fehler,
@@ -148,6 +165,7 @@ TEST(Befehlszeile, Cases) {
     EXPECT_EQ(b.datei, f.datei) << f.name;
     EXPECT_EQ(b.bild, f.bild) << f.name;
     EXPECT_EQ(b.skalierung, f.skalierung) << f.name;
+    EXPECT_EQ(b.einpassen, f.einpassen) << f.name;
   }
 }
 

@@ -241,8 +241,9 @@ TEST_F(Funktionsansicht, ChooserSwitchesToTheFunctionViewAndBackToTheUnchangedSt
   Funktionen();
   // Its own section: column, captions, table header, description, help.
   EXPECT_EQ(QString::fromStdString(f->Modell().LetztesModul), QStringLiteral("27"));
-  EXPECT_EQ(f->P25->geometry(), QRect(0, 8, 175, 66));
-  EXPECT_EQ(f->P15->geometry(), QRect(0, 74, 175, 26));
+  // P25 with the view's rows ("Einpassen", "gleiche Einheiten") below the script's.
+  EXPECT_EQ(f->P25->geometry(), QRect(0, 8, 175, 110));
+  EXPECT_EQ(f->P15->geometry(), QRect(0, 118, 175, 26));
   EXPECT_EQ(f->P13->height(), 40);
   EXPECT_TRUE(f->P25->isVisible() && f->P28->isVisible() && f->P19->isVisible());
   EXPECT_EQ(f->L4->text(), QStringLiteral("f(X) ="));
@@ -325,10 +326,11 @@ TEST_F(Funktionsansicht, DraggingAMovesItsXAndItsYFollowsTheCurve) {
   EXPECT_EQ(Rechnung().Integralberechnungen(), integrale + 2);
   EXPECT_EQ(Rechnung().Kurvenberechnungen(), kurven);
 
-  // C is not dragged, and no hand shows over it.
+  // C is not dragged: over it shows the hand that grabs the picture, not
+  // the one that grabs a point, and the drag moves the view, not a point.
   const QPoint c(456, Zeile(std::exp(1.5)));
   QTest::mouseMove(f->PaintBox1, c);
-  EXPECT_EQ(f->PaintBox1->Cursor(), Cursorform::Standard);
+  EXPECT_EQ(f->PaintBox1->Cursor(), Cursorform::Greifhand);
   QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, c);
   QTest::mouseMove(f->PaintBox1, QPoint(600, 100));
   QTest::mouseRelease(f->PaintBox1, Qt::LeftButton, {}, QPoint(600, 100));

@@ -313,6 +313,8 @@ TEST_F(Handbuch, TheKeysChapterListsEveryCommandOfTheMenu) {
       {QStringLiteral("Rückgängig"), QStringLiteral("<kbd>Strg+Z</kbd>")},
       {QStringLiteral("Wiederholen"), QStringLiteral("<kbd>Strg+Umschalt+Z</kbd> oder <kbd>Strg+Y</kbd>")},
       {QStringLiteral("Konvergenz …"), QStringLiteral("<kbd>Strg+K</kbd>")},
+      {QStringLiteral("Einpassen"), QStringLiteral("<kbd>0</kbd>")},
+      {QStringLiteral("Standardansicht"), QStringLiteral("<kbd>Pos1</kbd>")},
       {QStringLiteral("Präsentation"), QStringLiteral("<kbd>F11</kbd>")},
       {QStringLiteral("Originalgröße"), QStringLiteral("<kbd>Strg+0</kbd>")},
       {QStringLiteral("Vergrößern"), QStringLiteral("<kbd>Strg++</kbd> oder <kbd>Strg+=</kbd>")},

@@ -146,4 +146,45 @@ TEST_F(Funktionsansicht, ConvergenceWindowOpensWithItsPlot) {
   EXPECT_TRUE(programm.Laeuft());
 }
 
+// The view of its own: the wheel zooms about the pointer, 0 fits the
+// function, Home brings back the fixed frame's picture pixel for pixel.
+TEST_F(Funktionsansicht, WheelZoomFitAndStandardViewOnTheScreen) {
+  ASSERT_TRUE(Klicken(fenster, kTyp.x(), kTyp.y()));
+  Pause(300);
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("Down")));
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("Return")));
+  const QPoint b = Plot(2, std::exp(2.0));
+  const QImage fest = BildWenn(fenster, [&](const QImage& bild) { return RoteMarke(bild, b); });
+  ASSERT_TRUE(RoteMarke(fest, b)) << Aufbewahren(fest, "fester-rahmen");
+  // Inside the frame that shows the plot's keyboard focus.
+  const QRect plot(4, kPlotOben + 4, 818, 653);
+
+  // A click beside the curve gives the plot the focus and moves nothing.
+  const QPoint leer(700, kPlotOben + 100);
+  ASSERT_TRUE(Klicken(fenster, leer.x(), leer.y()));
+  Pause(200);
+  // Two notches up at B: B stays under the pointer, the rest grows.
+  ASSERT_TRUE(Bewegen(fenster, b.x(), b.y()));
+  ASSERT_TRUE(Klicken(fenster, b.x(), b.y(), 4));
+  ASSERT_TRUE(Klicken(fenster, b.x(), b.y(), 4));
+  const QPoint a = Plot(-2, std::exp(-2.0));
+  const QImage gezoomt = BildWenn(fenster, [&](const QImage& bild) { return !RoteMarke(bild, a); });
+  EXPECT_FALSE(RoteMarke(gezoomt, a)) << Aufbewahren(gezoomt, "gezoomt");
+  EXPECT_TRUE(Nahe(gezoomt, kRot, b)) << Aufbewahren(gezoomt, "gezoomt");
+
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("Home")));
+  const QImage zurueck =
+      BildWenn(fenster, [&](const QImage& bild) { return bild.copy(plot) == fest.copy(plot); });
+  EXPECT_EQ(zurueck.copy(plot), fest.copy(plot)) << Aufbewahren(zurueck, "standardansicht");
+
+  // Fitted: A and B both inside, at other places than in the fixed frame.
+  ASSERT_TRUE(Taste(fenster, QStringLiteral("0")));
+  const QImage eingepasst = BildWenn(fenster, [&](const QImage& bild) { return !RoteMarke(bild, b); });
+  EXPECT_FALSE(RoteMarke(eingepasst, b)) << Aufbewahren(eingepasst, "eingepasst");
+  // B (2; e^2) at about column 788 and row 30 of the fitted view's 4,4 x 8,13 units.
+  EXPECT_GT(Rotanteil(eingepasst, QRect(770, kPlotOben + 10, 40, 40)), 30)
+      << Aufbewahren(eingepasst, "eingepasst");
+  EXPECT_TRUE(programm.Laeuft());
+}
+
 }  // namespace
