@@ -25,7 +25,7 @@ TEST(Sprache, AnEnglishDesktopGetsEnglishAndTheMenuSwitchesToGermanKeepingTheCon
   const std::optional<QString> englisch = programm.Fenster(15000, kEnglischerTitel);
   ASSERT_TRUE(englisch.has_value()) << "no window titled in English; stderr: "
                                     << programm.Fehlerausgabe().toStdString();
-  const QString fenster = *englisch;
+  const QString& fenster = *englisch;
   const QImage start =
       BildWenn(fenster, [](const QImage& b) { return FensterGezeigt(b) && Plot(b, kM) == kRot; });
   ASSERT_EQ(Plot(start, kM), kRot);
