@@ -20,10 +20,12 @@
 #include "model/funktionsansicht.h"
 #include "numerik/funktionsrechnung.h"
 #include "plot/darstellungx.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/canvas.h"
 
 namespace {
 
+using lumora::app::Fensterprobe;
 using lumora::app::Funktionseinstellung;
 using lumora::app::TFInter;
 
@@ -47,20 +49,17 @@ const QString Billig = QStringLiteral("SIN(X)+2");
 
 constexpr int Geduld = 120'000;  // ms; a sanitizer run is slow
 
-class Bildrechnung : public ::testing::Test {
+class Bildrechnung : public Fensterprobe {
  protected:
   void SetUp() override {
-    lumora::formula::FormelZuruecksetzen();
-    f = std::make_unique<TFInter>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    Fensterprobe::SetUp();
+    if (HasFatalFailure()) return;
     f->Co3->setFocus();
     QTest::keyClick(f->Co3, Qt::Key_Down);
     QCoreApplication::processEvents();
     ASSERT_EQ(f->Modell().Modulnummer, lumora::model::Funktionsmodul);
     ASSERT_TRUE(f->BildAbwarten(Geduld));
   }
-  void TearDown() override { f.reset(); }
 
   void Setzen(const QString& formel) { f->Funktionsteil().Setzen(Funktionseinstellung{formel, -2, 2, 50}); }
 
@@ -100,8 +99,6 @@ class Bildrechnung : public ::testing::Test {
       EXPECT_EQ(f->SG1->Zelle(2, zeile), p.Y);
     }
   }
-
-  std::unique_ptr<TFInter> f;
 };
 
 TEST_F(Bildrechnung, ACostlyFormulaLeavesTheWindowAnsweringAndArrivesAsThePlainPicture) {

@@ -35,6 +35,7 @@
 #include "model/ausschnitt.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 
 #ifndef LUMORA_FASSREGEL
 #error "LUMORA_FASSREGEL must name the program under test"
@@ -42,6 +43,7 @@
 
 namespace m = lumora::model;
 using lumora::app::Befehl;
+using lumora::app::Fensterprobe;
 using lumora::app::Funktionseinstellung;
 using lumora::app::TFInter;
 using lumora::toolkit::Cursorform;
@@ -93,19 +95,8 @@ TEST(Sichtschritte, FittingTakesTheDefinedValuesAndAlwaysZero) {
 
 // ---- the window ---------------------------------------------------------------------
 
-class Sicht : public ::testing::Test {
+class Sicht : public Fensterprobe {
  protected:
-  void SetUp() override {
-    lumora::formula::FormelZuruecksetzen();
-    f = std::make_unique<TFInter>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override { f.reset(); }
-
   void Funktion(const QString& formel, double a, double b, int n = 1) {
     f->Funktionsteil().Setzen(Funktionseinstellung{formel, a, b, n});
     ASSERT_EQ(f->Modell().Modulnummer, m::Funktionsmodul);
@@ -130,8 +121,6 @@ class Sicht : public ::testing::Test {
     return QRect(QPoint(0, 0), Box()).contains(x, p.y) &&
            (f->Puffer()->Bild().pixel(x, p.y) & 0xFFFFFFu) == kRot;
   }
-
-  std::unique_ptr<TFInter> f;
 };
 
 TEST_F(Sicht, WheelZoomKeepsThePointUnderTheCursorWithinOnePixel) {

@@ -31,9 +31,11 @@
 #include "app/tfinter.h"
 #include "formula/formula.h"
 #include "model/model.h"
+#include "tests/app/fensterprobe.h"
 #include "toolkit/stringgrid.h"
 
 namespace m = lumora::model;
+using lumora::app::Fensterprobe;
 using lumora::app::Sprache;
 using lumora::app::TFInter;
 
@@ -92,13 +94,11 @@ QStringList Deutsche(const QStringList& texte) {
   return gefunden;
 }
 
-class Englisch : public ::testing::Test {
+class Englisch : public Fensterprobe {
  protected:
   void SetUp() override {
-    lumora::formula::FormelZuruecksetzen();
-    f = std::make_unique<TFInter>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    Fensterprobe::SetUp();
+    if (HasFatalFailure()) return;
     f->Befehlsteil().FehlerZeigen = [this](const QString& titel, const QString& text) {
       meldungen << titel << text;
     };
@@ -125,7 +125,6 @@ class Englisch : public ::testing::Test {
 
   QString Bild() const { return f->PaintBox1->Beschreibung(); }
 
-  std::unique_ptr<TFInter> f;
   QStringList meldungen;
 };
 
