@@ -92,7 +92,6 @@ constexpr std::array kPunktknoepfe{&TFInter::r1, &TFInter::R2, &TFInter::R3, &TF
                                    &TFInter::R5, &TFInter::R6, &TFInter::r7};
 
 const char* const kZiehen = QT_TRANSLATE_NOOP("Lumora", "Punkt ziehen");
-const char* const kSimulation = QT_TRANSLATE_NOOP("Lumora", "Simulation");
 
 }  // namespace
 
@@ -300,7 +299,7 @@ void Befehle::SchritteNachfuehren() {
     if (laufschrittOffen_) {
       verlauf_.Beginnen();
     } else {
-      verlauf_.Beenden(kSimulation);
+      verlauf_.Beenden(Simulationstitel);
     }
   }
 }

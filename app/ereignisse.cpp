@@ -108,10 +108,10 @@ void TFInter::S2C() {
   modell_.Simulationslauf = !modell_.Simulationslauf;
   if (modell_.Simulationslauf) {
     Timer1->SetzeIntervall(m::Gerundet(Rx1->Wert()));
-    SetzeText(D2, QT_TRANSLATE_NOOP("Lumora", "Stopp"));
+    SetzeText(D2, Stopptitel);
   } else {
     Timer1->SetzeIntervall(0);
-    SetzeText(D2, QT_TRANSLATE_NOOP("Lumora", "Simulation"));
+    SetzeText(D2, Simulationstitel);
   }
   SchritteNachfuehren();
 }

@@ -350,7 +350,7 @@ void TFInter::Steuerspalte() {
   Rx1 = Zahlenfeld(P28, "Rx1", 24, 8, datei::VerzoegerungMin, datei::VerzoegerungMax, 1);
   rx2 = Zahlenfeld(P28, "rx2", 104, 8, datei::SchrittweiteMin, datei::SchrittweiteMax, 1);
   L6 = Text(P28, "L6", 8, 32, QT_TRANSLATE_NOOP("Lumora", "Verzögerung    Schrittweite"), 11);
-  D2 = Taste(P28, "D2", 34, 50, 105, 25, QT_TRANSLATE_NOOP("Lumora", "Simulation"), 0);
+  D2 = Taste(P28, "D2", 34, 50, 105, 25, Simulationstitel, 0);
   P13 = Feld(P17, "P13", Ausrichtung::Oben, 39, kGrau);
   r1 = Knopf(P13, "r1", 12, 8, 150);
   R2 = Knopf(P13, "R2", 12, 24, 150);

@@ -134,7 +134,7 @@ void TFInter::Neuwert() {
 void TFInter::SimulationAnhalten() {
   modell_.Simulationslauf = false;
   Timer1->SetzeIntervall(0);
-  SetzeText(D2, QT_TRANSLATE_NOOP("Lumora", "Simulation"));
+  SetzeText(D2, Simulationstitel);
   SetzeText(D1, QT_TRANSLATE_NOOP("Lumora", "Darstellung"));
 }
 

@@ -48,6 +48,11 @@ using toolkit::SpinButton;
 using toolkit::SpinEdit;
 using toolkit::StringGrid;
 
+// D2's caption while the simulation rests (also the undo step of a run) and
+// while it runs.
+inline constexpr const char* Simulationstitel = QT_TRANSLATE_NOOP("Lumora", "Simulation");
+inline constexpr const char* Stopptitel = QT_TRANSLATE_NOOP("Lumora", "Stopp");
+
 class TFInter : public QWidget {
   Q_OBJECT
 

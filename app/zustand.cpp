@@ -66,7 +66,7 @@ void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
   m::Modell& modell = f.Modell();
   modell.Simulationslauf = false;
   f.Timer1->SetzeIntervall(0);
-  SetzeText(f.D2, QT_TRANSLATE_NOOP("Lumora", "Simulation"));
+  SetzeText(f.D2, Simulationstitel);
   modell.Ziehen = false;
 
   f.CB1->setChecked(k.achsenbeschriftung);
