@@ -380,12 +380,14 @@ Ergebnis Stueckwert(std::string_view formel, double lo, double hi, bool singulae
 // Probed at distances shrinking a hundredfold each time: every valid value
 // at least twice the one before (a power of the distance below -0,15), up to
 // the cap or over four probes. A jump, a kink, a logarithm or a gap is none.
+// On an interval a few subnormals wide the distance shrinks to 0, below every
+// bound: the search ends there.
 bool Waechst(Abtaster& f, double p, double seite, double lo, double hi) {
   const double breite = hi - lo;
   int schritte = 0;
   double vorher = 0.0;
   bool erster = true;
-  for (double abstand = Polabstand * breite; abstand >= KleinsterPolabstand * breite;
+  for (double abstand = Polabstand * breite; abstand > 0.0 && abstand >= KleinsterPolabstand * breite;
        abstand *= Polverkleinerung) {
     const double x = p + seite * abstand;
     if (!(lo <= x && x <= hi)) {

@@ -179,6 +179,20 @@ TEST_F(Integralwerte, ManySingularitiesStayBounded) {
   EXPECT_FALSE(e.Bestimmt());
 }
 
+// Bounds a few subnormals apart: the search for a pole shrinks its distance
+// to nothing and must still end (the fuzzer found it spinning).
+TEST_F(Integralwerte, SubnormalIntervalsEnd) {
+  const double d = std::numeric_limits<double>::denorm_min();
+  for (const auto& [formel, a, b] :
+       {std::tuple{"0/X", 4 * d, d}, std::tuple{"1/X", -3 * d, 5 * d}, std::tuple{"LN(X)", d, 2 * d}}) {
+    SCOPED_TRACE(formel);
+    const Ergebnis e = Integral(formel, a, b);
+    if (e.Bestimmt()) {
+      EXPECT_TRUE(std::isfinite(*e.wert));
+    }
+  }
+}
+
 TEST_F(Integralwerte, BackwardsIsNegative) {
   for (const char* formel : {"SIN(X)", "EHOCH(X)*X", "1/(1+X^2)", "X^3-2*X"}) {
     SCOPED_TRACE(formel);
