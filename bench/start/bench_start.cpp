@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the module window against a bare Qt Widgets window of the same
-// size, started alternately on the X server of DISPLAY. The times come from
+// size, started in turn on the X server of DISPLAY; a third peer is the bare
+// window with one line of text, which shows what Qt's font set-up alone costs
+// (a window that draws no text never starts fontconfig). The times come from
 // the server's events, not from polling: from the spawn to the MapNotify of
 // the program's top-level window, and to the first Damage on it (its first
 // paint). Peak memory is the child's maximum resident set after it is ended.
@@ -72,7 +74,12 @@ double Millisekunden(Uhr::time_point von, Uhr::time_point bis) {
   return std::chrono::duration<double, std::milli>(bis - von).count();
 }
 
-pid_t Starten(const char* programm, const std::string& konfiguration) {
+struct Programm {
+  const char* pfad;
+  const char* argument;  // nullptr for none
+};
+
+pid_t Starten(const Programm& programm, const std::string& konfiguration) {
   posix_spawn_file_actions_t aktionen;
   posix_spawn_file_actions_init(&aktionen);
   posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
@@ -89,9 +96,9 @@ pid_t Starten(const char* programm, const std::string& konfiguration) {
   zeiger.reserve(umgebung.size() + 1);
   for (auto& e : umgebung) zeiger.push_back(e.data());
   zeiger.push_back(nullptr);
-  char* argumente[] = {const_cast<char*>(programm), nullptr};
+  char* argumente[] = {const_cast<char*>(programm.pfad), const_cast<char*>(programm.argument), nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, programm, &aktionen, nullptr, argumente, zeiger.data()) != 0) pid = 0;
+  if (posix_spawn(&pid, programm.pfad, &aktionen, nullptr, argumente, zeiger.data()) != 0) pid = 0;
   posix_spawn_file_actions_destroy(&aktionen);
   return pid;
 }
@@ -136,7 +143,7 @@ std::optional<Messung> Beobachten(Verbindung& v, Uhr::time_point beginn) {
   return std::nullopt;
 }
 
-std::optional<Messung> Einmal(Verbindung& v, const char* programm, const std::string& konfiguration) {
+std::optional<Messung> Einmal(Verbindung& v, const Programm& programm, const std::string& konfiguration) {
   const auto beginn = Uhr::now();
   const pid_t pid = Starten(programm, konfiguration);
   if (pid == 0) return std::nullopt;
@@ -167,17 +174,18 @@ void Start(benchmark::State& state) {
     return;
   }
   const std::string konfiguration = ordner;
-  const char* programme[2] = {LUMORA_PROGRAMM, LUMORA_LEERES_FENSTER};
+  constexpr int kProgramme = 3;
+  const Programm programme[kProgramme] = {
+      {LUMORA_PROGRAMM, nullptr}, {LUMORA_LEERES_FENSTER, nullptr}, {LUMORA_LEERES_FENSTER, "--text"}};
   // The first start of each reads its libraries from disk; the window's
   // users start it warm.
-  Einmal(v, programme[0], konfiguration);
-  Einmal(v, programme[1], konfiguration);
-  std::vector<Messung> ergebnisse[2];
+  for (const auto& programm : programme) Einmal(v, programm, konfiguration);
+  std::vector<Messung> ergebnisse[kProgramme];
   int runde = 0;
   for (auto _ : state) {
-    // Alternating which goes first, so neither always follows the other.
-    for (int k = 0; k < 2; ++k) {
-      const int welches = (runde + k) % 2;
+    // Rotating which goes first, so none always follows another.
+    for (int k = 0; k < kProgramme; ++k) {
+      const int welches = (runde + k) % kProgramme;
       const auto m = Einmal(v, programme[welches], konfiguration);
       if (!m) {
         state.SkipWithError("a window did not map or paint within ten seconds");
@@ -193,15 +201,23 @@ void Start(benchmark::State& state) {
     for (const auto& m : ergebnisse[welches]) werte.push_back(m.*feld);
     return Median(werte);
   };
-  const double karte[2] = {median(0, &Messung::karte_ms), median(1, &Messung::karte_ms)};
-  const double bild[2] = {median(0, &Messung::bild_ms), median(1, &Messung::bild_ms)};
-  const double speicher[2] = {median(0, &Messung::speicher_mib), median(1, &Messung::speicher_mib)};
+  double karte[kProgramme];
+  double bild[kProgramme];
+  double speicher[kProgramme];
+  for (int i = 0; i < kProgramme; ++i) {
+    karte[i] = median(i, &Messung::karte_ms);
+    bild[i] = median(i, &Messung::bild_ms);
+    speicher[i] = median(i, &Messung::speicher_mib);
+  }
   state.counters["Karte_ms"] = karte[0];
   state.counters["Karte_leer_ms"] = karte[1];
+  state.counters["Karte_text_ms"] = karte[2];
   state.counters["Bild_ms"] = bild[0];
   state.counters["Bild_leer_ms"] = bild[1];
+  state.counters["Bild_text_ms"] = bild[2];
   state.counters["MiB"] = speicher[0];
   state.counters["MiB_leer"] = speicher[1];
+  state.counters["MiB_text"] = speicher[2];
   state.counters["Karte_x"] = karte[0] / karte[1];
   state.counters["Bild_x"] = bild[0] / bild[1];
   state.counters["Speicher_x"] = speicher[0] / speicher[1];
@@ -209,6 +225,14 @@ void Start(benchmark::State& state) {
       "start-up against a bare Qt window: map %.2fx, first paint %.2fx, peak memory %.2fx "
       "(goals 1,5x, 1,5x, 1,3x)\n",
       karte[0] / karte[1], bild[0] / bild[1], speicher[0] / speicher[1]);
+  std::printf(
+      "the bare window with one line of text against the bare window: map %.2fx, first paint %.2fx, "
+      "peak memory %.2fx\n",
+      karte[2] / karte[1], bild[2] / bild[1], speicher[2] / speicher[1]);
+  std::printf(
+      "start-up against the bare window with one line of text: map %.2fx, first paint %.2fx, "
+      "peak memory %.2fx\n",
+      karte[0] / karte[2], bild[0] / bild[2], speicher[0] / speicher[2]);
   std::filesystem::remove_all(konfiguration);
 }
 
