@@ -58,6 +58,12 @@ long double Zeile(const Zeichenkontext& k, double y) { return k.Abbildung.y.Gena
 // The row of y = 0, held just outside the box where the axis lies beyond it.
 int Nullzeile(const Zeichenkontext& k) { return std::clamp(k.Abbildung.y.Pixel(0), -1, k.Boxhoehe + 1); }
 
+// Device pixels per logical pixel, at least 1 (a vector target counts as 1).
+double Geraeteverhaeltnis(const toolkit::Canvas& c) {
+  const double r = c.Pixelverhaeltnis();
+  return std::isfinite(r) && r > 1 ? r : 1.0;
+}
+
 // A value of f that the picture shows: one the strict interpreter computed
 // without a status (a fault's value is 0, not f).
 bool Zeigbar(const numerik::Stuetzwert& s) { return s.Gueltig() && std::isfinite(s.y); }
@@ -387,11 +393,15 @@ void Funktionsbild(Zeichenkontext& k) {
   }
 
   if (!fehlerhaft) {
+    // A sample at every device column and the jump check at the height of a
+    // device pixel: on a scaled screen or in a scaled export a feature
+    // between two logical columns shows too.
+    const double geraet = Geraeteverhaeltnis(k.canvas);
     const numerik::Abtastgitter gitter{k.Abbildung.x.Einheit(-Bildrand),
                                        k.Abbildung.x.Einheit(k.Boxbreite + Bildrand),
-                                       k.Boxbreite + 2 * Bildrand};
+                                       static_cast<int>(std::ceil((k.Boxbreite + 2 * Bildrand) * geraet))};
     const numerik::Sichtband band{k.Abbildung.y.Einheit(k.Boxhoehe), k.Abbildung.y.Einheit(0),
-                                  static_cast<double>(-1 / k.Abbildung.y.Massstab)};
+                                  static_cast<double>(-1 / (k.Abbildung.y.Massstab * geraet))};
     k.canvas.SetzeStiftfarbe(Gruen);
     Regelparabeln(k, rechnung.Regeln());
     k.canvas.SetzeStiftfarbe(Blau);

@@ -42,12 +42,12 @@ class Sichtbild : public ::testing::Test {
     modell.Koordinatensystem = true;
   }
 
-  void Zeichnen(const char* formel, double a, double b, int n = 1) {
+  void Zeichnen(const char* formel, double a, double b, int n = 1, double verhaeltnis = 1) {
     modell.Funktionstext = formel;
     modell.StelleA = a;
     modell.StelleB = b;
     modell.Teilintervalle = n;
-    puffer.SetzeGroesse(Breite, Hoehe);
+    puffer.SetzeGroesse(Breite, Hoehe, verhaeltnis);
     const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, false, nullptr};
     bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
@@ -94,6 +94,24 @@ TEST_F(Sichtbild, EveryPieceFollowsTheViewsMapping) {
   // border) up to f.
   const int mitte = abb.x.Pixel(0.5);
   EXPECT_GT(Anzahl(Gelb, QRect(mitte - 10, abb.y.Pixel(0.2), 20, abb.y.Pixel(0.02) - abb.y.Pixel(0.2))), 0);
+}
+
+// On a scaled screen or in a scaled export the curve is sampled at every
+// device column: a spike a hundredth of a column wide, halfway between two
+// logical columns, reaches up to its top there and is missed at ratio 1.
+TEST_F(Sichtbild, SamplingFollowsTheDevicePixels) {
+  modell.Sicht = m::Ausschnitt{0, Breite, -1, 2};  // one unit a logical column
+  const char* spitze = "EHOCH(0-((X-400,5)*100)^2)";
+  const auto blauOben = [&](int verhaeltnis) {
+    // Device pixels of the curve in columns 398 to 403, between y = 0,2 and 0,8.
+    const m::Abbildung abb = bild.Abbildung;
+    return Anzahl(Blau, QRect(398 * verhaeltnis, abb.y.Pixel(0.8) * verhaeltnis, 6 * verhaeltnis,
+                              (abb.y.Pixel(0.2) - abb.y.Pixel(0.8)) * verhaeltnis));
+  };
+  Zeichnen(spitze, 100, 101, 1, 2);
+  EXPECT_GT(blauOben(2), 0) << "the spike is missing at ratio 2";
+  Zeichnen(spitze, 100, 101, 1, 1);
+  EXPECT_EQ(blauOben(1), 0) << "at ratio 1 no sample lies on the spike";
 }
 
 TEST_F(Sichtbild, AxesOutsideTheViewRunAlongTheBorder) {
