@@ -270,20 +270,43 @@ void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung&
     const std::array<QString, 5> zeilen = Funktionsergebniszeilen(rechnung.Regeln(), rechnung.Integralwert());
     texte.Ergebnisse.assign(zeilen.begin(), zeilen.end());
   }
+  if (!fehlerhaft && k.ErgebnisseGewuenscht) texte.Ergebniszeilen = texte.Ergebnisse;
+}
 
+// The top line and the result lines the picture writes, where it writes them.
+struct Textzeile {
+  QPoint ort;
+  const QString* text;
+  QRgb farbe;
+};
+
+std::vector<Textzeile> Textzeilen(const Zeichenkontext& k, bool fehlerhaft) {
+  std::vector<Textzeile> zeilen;
+  if (fehlerhaft || k.ErgebnisseGewuenscht) zeilen.push_back({{Textrand, Textrand}, &k.Texte.Formel, Rot});
+  if (fehlerhaft || !k.ErgebnisseGewuenscht) return zeilen;
+  for (std::size_t i = 0; i < k.Texte.Ergebnisse.size(); ++i) {
+    if (!k.Texte.Ergebnisse[i].isEmpty())
+      zeilen.push_back({{Ergebnisspalte, Ergebniszeilenhoehe[i]}, &k.Texte.Ergebnisse[i], Schwarz});
+  }
+  return zeilen;
+}
+
+// Where the top line and the result lines lie: the axes' numbers keep clear.
+std::vector<QRect> Textflaechen(Zeichenkontext& k, bool fehlerhaft) {
+  std::vector<QRect> flaechen;
+  for (const Textzeile& z : Textzeilen(k, fehlerhaft))
+    flaechen.emplace_back(z.ort, QSize(k.canvas.Textbreite(*z.text), k.canvas.Texthoehe()));
+  return flaechen;
+}
+
+void TexteZeichnen(Zeichenkontext& k, bool fehlerhaft) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzePinselart(toolkit::Pinselart::Leer);
-  if (fehlerhaft || k.ErgebnisseGewuenscht) {
-    canvas.SetzeSchriftfarbe(Rot);
-    canvas.TextOut(Textrand, Textrand, texte.Formel);
-    canvas.SetzeSchriftfarbe(Schwarz);
+  for (const Textzeile& z : Textzeilen(k, fehlerhaft)) {
+    canvas.SetzeSchriftfarbe(z.farbe);
+    canvas.TextOut(z.ort.x(), z.ort.y(), *z.text);
   }
-  if (fehlerhaft || !k.ErgebnisseGewuenscht) return;
-  for (std::size_t i = 0; i < texte.Ergebnisse.size(); ++i) {
-    if (!texte.Ergebnisse[i].isEmpty())
-      canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], texte.Ergebnisse[i]);
-  }
-  texte.Ergebniszeilen = texte.Ergebnisse;
+  canvas.SetzeSchriftfarbe(Schwarz);
 }
 
 }  // namespace
@@ -382,11 +405,12 @@ void Funktionsbild(Zeichenkontext& k) {
   for (std::size_t i = 0; i < punkte.size(); ++i)
     P(k, static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
+  Texte(k, fehlerhaft, rechnung, punkte);
 
   if (!fehlerhaft) Schraffur(k, f);
   if (k.modell.Koordinatensystem) {
     if (k.modell.Sicht) {
-      Sichtachsen(k);
+      Sichtachsen(k, Textflaechen(k, fehlerhaft));
     } else {
       Achsenkreuz(k);
     }
@@ -418,7 +442,7 @@ void Funktionsbild(Zeichenkontext& k) {
   }
   k.canvas.SetzeStiftfarbe(Schwarz);
 
-  Texte(k, fehlerhaft, rechnung, punkte);
+  TexteZeichnen(k, fehlerhaft);
 }
 
 }  // namespace lumora::plot

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <cmath>
+#include <vector>
 
 #include "formula/formula.h"
 #include "model/ausschnitt.h"
@@ -48,7 +49,7 @@ class Sichtbild : public ::testing::Test {
     modell.StelleB = b;
     modell.Teilintervalle = n;
     puffer.SetzeGroesse(Breite, Hoehe, verhaeltnis);
-    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, false, nullptr};
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, zahlen, ergebnisse, nullptr};
     bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
   QRgb Pixel(int x, int y) const { return puffer.Bild().pixel(x, y); }
@@ -67,6 +68,8 @@ class Sichtbild : public ::testing::Test {
   }
 
   m::Modell modell;
+  bool zahlen = true;
+  bool ergebnisse = false;
   numerik::Funktionsrechnung rechnung;
   toolkit::Bitmap puffer;
   Bild bild;
@@ -144,6 +147,46 @@ TEST_F(Sichtbild, AxesOutsideTheViewRunAlongTheBorder) {
   // A tick at x = 11 on the x axis: the step for 413 pixels per unit is 0,1.
   EXPECT_EQ(Pixel(abb.x.Pixel(11.0), Hoehe - 20 - 3), Schwarz);
   EXPECT_EQ(Pixel(abb.x.Pixel(11.05), Hoehe - 20 - 3), qRgb(255, 255, 255));
+}
+
+// An axis held along the left or the top border puts its numbers into the
+// corner where the formula and the result lines stand: a number that would
+// run into them is left out with its tick, so the lines read as without
+// numbers; the other numbers stay.
+TEST_F(Sichtbild, AxisNumbersKeepClearOfTheTextLines) {
+  const m::Ausschnitt faelle[] = {
+      {10, 12, 5, 7},       // the y axis along the left border, a tick at row 66
+      {-12, -10, -7, -5},   // the x axis along the top border, through the formula line
+      {-0.05, 2, -1, 1.1},  // the y axis inside, in the text's columns
+  };
+  ergebnisse = true;
+  for (const m::Ausschnitt& sicht : faelle) {
+    SCOPED_TRACE(sicht.xmin);
+    modell.Sicht = sicht;
+    zahlen = false;
+    Zeichnen("X*X", 20, 21);
+    const QImage ohne = puffer.Bild().copy();
+    zahlen = true;
+    Zeichnen("X*X", 20, 21);
+    ASSERT_EQ(bild.Texte.Ergebniszeilen.size(), 5u);
+    std::vector<QRect> texte{QRect(QPoint(10, 10), QSize(puffer.Leinwand().Textbreite(bild.Texte.Formel),
+                                                         puffer.Leinwand().Texthoehe()))};
+    for (std::size_t i = 0; i < bild.Texte.Ergebniszeilen.size(); ++i) {
+      texte.emplace_back(
+          QPoint(10, 26 + 16 * static_cast<int>(i)),
+          QSize(puffer.Leinwand().Textbreite(bild.Texte.Ergebniszeilen[i]), puffer.Leinwand().Texthoehe()));
+    }
+    int verschieden = 0;
+    for (const QRect& r : texte)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) verschieden += Pixel(x, y) != ohne.pixel(x, y);
+    EXPECT_EQ(verschieden, 0);
+    // Numbers elsewhere are drawn.
+    int anderswo = 0;
+    for (int y = 0; y < Hoehe; ++y)
+      for (int x = 0; x < Breite; ++x) anderswo += Pixel(x, y) != ohne.pixel(x, y);
+    EXPECT_GT(anderswo, 100);
+  }
 }
 
 TEST_F(Sichtbild, AViewDroppedGivesTheFixedFramesPictureBack) {
