@@ -150,7 +150,10 @@ void Sichtachsen(Zeichenkontext& k, const std::vector<QRect>& frei) {
   Pfeil(c, PfeilanfangX, lage.zeile, k.Boxbreite - PfeilendeX, lage.zeile);
   c.TextOut(k.Boxbreite - 30, lage.zeile + 10, QStringLiteral("x"));
   Pfeil(c, lage.spalte, k.Boxhoehe - PfeilendeY, lage.spalte, PfeilendeY);
-  c.TextOut(lage.spalte - 15, 10, QStringLiteral("y"));
+  // The letter gives way to the formula line where the axis runs through it.
+  const QString y = QStringLiteral("y");
+  if (!Verdeckt(c, {lage.spalte - 15, 10}, y, {lage.spalte - 15, 10}, {lage.spalte - 15, 10}, frei))
+    c.TextOut(lage.spalte - 15, 10, y);
   if (k.ZahlenGewuenscht) Zahlen(k, lage, frei);
 }
 

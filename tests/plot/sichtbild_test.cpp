@@ -161,6 +161,23 @@ TEST_F(Sichtbild, AxisNumbersKeepClearOfTheTextLines) {
   };
   ergebnisse = true;
   for (const m::Ausschnitt& sicht : faelle) {
+    // The axis letter y, with or without numbers, stays out of the lines too.
+    modell.Sicht = sicht;
+    zahlen = false;
+    Zeichnen("X*X", 20, 21);
+    const QImage mitBuchstabe = puffer.Bild().copy();
+    modell.Koordinatensystem = false;
+    Zeichnen("X*X", 20, 21);
+    modell.Koordinatensystem = true;
+    const QRect formel(QPoint(10, 10),
+                       QSize(puffer.Leinwand().Textbreite(bild.Texte.Formel), puffer.Leinwand().Texthoehe()));
+    const int achse = Sichtachsenlage(bild.Abbildung, Breite, Hoehe).spalte;
+    int buchstabe = 0;
+    for (int yy = formel.top(); yy <= formel.bottom(); ++yy)
+      for (int x = formel.left(); x <= formel.right(); ++x)
+        buchstabe += std::abs(x - achse) > 5 && mitBuchstabe.pixel(x, yy) != Pixel(x, yy);
+    EXPECT_EQ(buchstabe, 0) << "the letter y in the formula line";
+
     SCOPED_TRACE(sicht.xmin);
     modell.Sicht = sicht;
     zahlen = false;
