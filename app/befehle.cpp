@@ -206,6 +206,8 @@ void Befehle::EinstellungenVerfolgen() {
     formellauf_.Beenden();
     fenster_.Einstellungsschritt(text);
   };
+  connect(fenster_.Funktionsteil().Sichtteil().GleicheEinheitenfeld(), &QCheckBox::toggled, this,
+          [this] { fenster_.Einstellungsschritt(QT_TRANSLATE_NOOP("Lumora", "gleiche Einheiten")); });
   connect(fenster_.Co3, &QComboBox::activated, this,
           [this] { fenster_.Einstellungsschritt(QT_TRANSLATE_NOOP("Lumora", "Ansicht")); });
   connect(fenster_.Funktionsteil().Konvergenzknopf(), &QPushButton::clicked, this,

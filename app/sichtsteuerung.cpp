@@ -89,6 +89,12 @@ void Sichtsteuerung::Zeigen(bool sichtbar) {
   gleiche_->setChecked(fenster_.Modell().GleicheEinheiten);
 }
 
+void Sichtsteuerung::GleicheEinheitenSetzen(bool an) {
+  fenster_.Modell().GleicheEinheiten = an;
+  const QSignalBlocker sperre(gleiche_);
+  gleiche_->setChecked(an);
+}
+
 m::Ausschnitt Sichtsteuerung::Sichtbar() const {
   const QSize box = fenster_.Masse().box;
   return m::SichtbarerAusschnitt(Funktionsabbildung(fenster_.Modell()), box.width(), box.height());

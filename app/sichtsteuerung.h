@@ -56,6 +56,9 @@ class Sichtsteuerung : public QObject {
 
   QPushButton* Einpassknopf() const { return einpassen_; }
   QCheckBox* GleicheEinheitenfeld() const { return gleiche_; }
+  // Model and box together, as a file or an undo step sets them: no step
+  // of its own and no drawing.
+  void GleicheEinheitenSetzen(bool an);
   void Zeigen(bool sichtbar);
 
   // --- The commands -------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "app/befehle.h"
 #include "app/funktionsansicht.h"
 #include "app/interaktion.h"
+#include "app/sichtsteuerung.h"
 #include "app/tabelle.h"
 #include "app/tfinter.h"
 #include "app/uebersetzung.h"
@@ -45,6 +46,7 @@ void FunktionsansichtLesen(const TFInter& fenster, Konstruktion& k) {
   k.A.x = e->a;
   k.B.x = e->b;
   k.ausschnitt = fenster.Modell().Sicht;
+  k.gleicheEinheiten = fenster.Modell().GleicheEinheiten;
 }
 
 // The view a construction asks for, before its controls are set: choosing a
@@ -54,6 +56,7 @@ void AnsichtAnwenden(TFInter& fenster, const Konstruktion& k) {
     fenster.Funktionsteil().Setzen({k.funktion, k.A.x, k.B.x, k.teilintervalle});
     // After the view is chosen, whose reset shows the fixed frame; drawn next.
     fenster.Modell().Sicht = k.ausschnitt;
+    fenster.Funktionsteil().Sichtteil().GleicheEinheitenSetzen(k.gleicheEinheiten);
   } else {
     fenster.Funktionsteil().AnsichtWaehlen(Ansichten[0].modul);
   }

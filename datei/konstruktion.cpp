@@ -95,8 +95,10 @@ std::optional<QString> FunktionPruefen(const char* name, const QString& text) {
 }  // namespace
 
 bool Geschrieben(const Schluessel& s, const Konstruktion& k) {
-  const auto* optional = std::get_if<std::optional<model::Ausschnitt> Konstruktion::*>(&s.feld);
-  return optional == nullptr || (k.**optional).has_value();
+  if (const auto* optional = std::get_if<std::optional<model::Ausschnitt> Konstruktion::*>(&s.feld))
+    return (k.**optional).has_value();
+  if (const auto* schalter = std::get_if<bool Konstruktion::*>(&s.feld)) return !s.nurWennAn || k.**schalter;
+  return true;
 }
 
 std::optional<QString> WertPruefen(const Schluessel& s, const Konstruktion& k) {

@@ -64,6 +64,8 @@ struct Konstruktion {
   int teilintervalle = 1;
   // The function view's view in units; none is the standard frame.
   std::optional<model::Ausschnitt> ausschnitt;
+  // Both axes of that view at one scale; written only when on.
+  bool gleicheEinheiten = false;
   bool achsenbeschriftung = true;
   bool ergebnisse = true;
   bool koordinatensystem = true;

@@ -26,15 +26,17 @@ struct Schluessel {
   bool neueZeile;  // the writer starts a new line with this key
   int min = 0;     // range of an integer key
   int max = 0;
+  bool nurWennAn = false;  // a switch written only when on (older files lack it)
 };
 
-inline constexpr std::array<Schluessel, 13> Schluesselliste{{
+inline constexpr std::array<Schluessel, 14> Schluesselliste{{
     {"A", &Konstruktion::A, true},
     {"B", &Konstruktion::B, false},
     {"C", &Konstruktion::C, false},
     {"funktion", &Konstruktion::funktion, true},
     {"teilintervalle", &Konstruktion::teilintervalle, true, TeilintervalleMin, TeilintervalleMax},
     {"ausschnitt", &Konstruktion::ausschnitt, true},
+    {"gleicheEinheiten", &Konstruktion::gleicheEinheiten, false, 0, 0, true},
     {"achsenbeschriftung", &Konstruktion::achsenbeschriftung, true},
     {"ergebnisse", &Konstruktion::ergebnisse, false},
     {"koordinatensystem", &Konstruktion::koordinatensystem, false},
@@ -76,7 +78,8 @@ bool GanzeZahlIn(double v, int min, int max);
 // "die Zahl 51") is not an integer in the key's range.
 QString GanzzahlFehler(const Schluessel& s, const QString& gefunden);
 
-// Whether the writer writes the key: an optional value only when it is set.
+// Whether the writer writes the key: an optional value only when it is set,
+// a switch marked nurWennAn only when it is on.
 bool Geschrieben(const Schluessel& s, const Konstruktion& k);
 
 // The message for one key's value in k, if it is out of its range.

@@ -58,6 +58,12 @@ long double Zeile(const Zeichenkontext& k, double y) { return k.Abbildung.y.Gena
 // The row of y = 0, held just outside the box where the axis lies beyond it.
 int Nullzeile(const Zeichenkontext& k) { return std::clamp(k.Abbildung.y.Pixel(0), -1, k.Boxhoehe + 1); }
 
+// Device pixels per logical pixel, at least 1 (a vector target counts as 1).
+double Geraeteverhaeltnis(const toolkit::Canvas& c) {
+  const double r = c.Pixelverhaeltnis();
+  return std::isfinite(r) && r > 1 ? r : 1.0;
+}
+
 // A value of f that the picture shows: one the strict interpreter computed
 // without a status (a fault's value is 0, not f).
 bool Zeigbar(const numerik::Stuetzwert& s) { return s.Gueltig() && std::isfinite(s.y); }
@@ -264,20 +270,43 @@ void Texte(Zeichenkontext& k, bool fehlerhaft, const numerik::Funktionsrechnung&
     const std::array<QString, 5> zeilen = Funktionsergebniszeilen(rechnung.Regeln(), rechnung.Integralwert());
     texte.Ergebnisse.assign(zeilen.begin(), zeilen.end());
   }
+  if (!fehlerhaft && k.ErgebnisseGewuenscht) texte.Ergebniszeilen = texte.Ergebnisse;
+}
 
+// The top line and the result lines the picture writes, where it writes them.
+struct Textzeile {
+  QPoint ort;
+  const QString* text;
+  QRgb farbe;
+};
+
+std::vector<Textzeile> Textzeilen(const Zeichenkontext& k, bool fehlerhaft) {
+  std::vector<Textzeile> zeilen;
+  if (fehlerhaft || k.ErgebnisseGewuenscht) zeilen.push_back({{Textrand, Textrand}, &k.Texte.Formel, Rot});
+  if (fehlerhaft || !k.ErgebnisseGewuenscht) return zeilen;
+  for (std::size_t i = 0; i < k.Texte.Ergebnisse.size(); ++i) {
+    if (!k.Texte.Ergebnisse[i].isEmpty())
+      zeilen.push_back({{Ergebnisspalte, Ergebniszeilenhoehe[i]}, &k.Texte.Ergebnisse[i], Schwarz});
+  }
+  return zeilen;
+}
+
+// Where the top line and the result lines lie: the axes' numbers keep clear.
+std::vector<QRect> Textflaechen(Zeichenkontext& k, bool fehlerhaft) {
+  std::vector<QRect> flaechen;
+  for (const Textzeile& z : Textzeilen(k, fehlerhaft))
+    flaechen.emplace_back(z.ort, QSize(k.canvas.Textbreite(*z.text), k.canvas.Texthoehe()));
+  return flaechen;
+}
+
+void TexteZeichnen(Zeichenkontext& k, bool fehlerhaft) {
   toolkit::Canvas& canvas = k.canvas;
   canvas.SetzePinselart(toolkit::Pinselart::Leer);
-  if (fehlerhaft || k.ErgebnisseGewuenscht) {
-    canvas.SetzeSchriftfarbe(Rot);
-    canvas.TextOut(Textrand, Textrand, texte.Formel);
-    canvas.SetzeSchriftfarbe(Schwarz);
+  for (const Textzeile& z : Textzeilen(k, fehlerhaft)) {
+    canvas.SetzeSchriftfarbe(z.farbe);
+    canvas.TextOut(z.ort.x(), z.ort.y(), *z.text);
   }
-  if (fehlerhaft || !k.ErgebnisseGewuenscht) return;
-  for (std::size_t i = 0; i < texte.Ergebnisse.size(); ++i) {
-    if (!texte.Ergebnisse[i].isEmpty())
-      canvas.TextOut(Ergebnisspalte, Ergebniszeilenhoehe[i], texte.Ergebnisse[i]);
-  }
-  texte.Ergebniszeilen = texte.Ergebnisse;
+  canvas.SetzeSchriftfarbe(Schwarz);
 }
 
 }  // namespace
@@ -376,22 +405,27 @@ void Funktionsbild(Zeichenkontext& k) {
   for (std::size_t i = 0; i < punkte.size(); ++i)
     P(k, static_cast<int>(i) + PA) = Punktlage(k, punkte[i].wert);
   TabelleSchreiben(k, punkte);
+  Texte(k, fehlerhaft, rechnung, punkte);
 
   if (!fehlerhaft) Schraffur(k, f);
   if (k.modell.Koordinatensystem) {
     if (k.modell.Sicht) {
-      Sichtachsen(k);
+      Sichtachsen(k, Textflaechen(k, fehlerhaft));
     } else {
       Achsenkreuz(k);
     }
   }
 
   if (!fehlerhaft) {
+    // A sample at every device column and the jump check at the height of a
+    // device pixel: on a scaled screen or in a scaled export a feature
+    // between two logical columns shows too.
+    const double geraet = Geraeteverhaeltnis(k.canvas);
     const numerik::Abtastgitter gitter{k.Abbildung.x.Einheit(-Bildrand),
                                        k.Abbildung.x.Einheit(k.Boxbreite + Bildrand),
-                                       k.Boxbreite + 2 * Bildrand};
+                                       static_cast<int>(std::ceil((k.Boxbreite + 2 * Bildrand) * geraet))};
     const numerik::Sichtband band{k.Abbildung.y.Einheit(k.Boxhoehe), k.Abbildung.y.Einheit(0),
-                                  static_cast<double>(-1 / k.Abbildung.y.Massstab)};
+                                  static_cast<double>(-1 / (k.Abbildung.y.Massstab * geraet))};
     k.canvas.SetzeStiftfarbe(Gruen);
     Regelparabeln(k, rechnung.Regeln());
     k.canvas.SetzeStiftfarbe(Blau);
@@ -408,7 +442,7 @@ void Funktionsbild(Zeichenkontext& k) {
   }
   k.canvas.SetzeStiftfarbe(Schwarz);
 
-  Texte(k, fehlerhaft, rechnung, punkte);
+  TexteZeichnen(k, fehlerhaft);
 }
 
 }  // namespace lumora::plot

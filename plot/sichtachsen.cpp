@@ -72,7 +72,27 @@ void Gitterlinien(Zeichenkontext& k, bool fein) {
   }
 }
 
-void Zahlen(Zeichenkontext& k, const Achsenlage& lage) {
+// Does a number at `ort`, with its tick from `von` to `bis`, run into one of
+// the areas to keep clear (with a pixel's room around them)?
+bool Verdeckt(const Canvas& c, QPoint ort, const QString& text, QPoint von, QPoint bis,
+              const std::vector<QRect>& frei) {
+  const QRect zahl(ort, QSize(c.Textbreite(text), c.Texthoehe()));
+  const QRect marke = QRect(von, bis).normalized();
+  return std::any_of(frei.begin(), frei.end(), [&](const QRect& f) {
+    const QRect rand = f.adjusted(-1, -1, 1, 1);
+    return rand.intersects(zahl) || rand.intersects(marke);
+  });
+}
+
+void Zahl(Canvas& c, QPoint ort, const QString& text, QPoint von, QPoint bis,
+          const std::vector<QRect>& frei) {
+  if (Verdeckt(c, ort, text, von, bis, frei)) return;
+  c.MoveTo(von.x(), von.y());
+  c.LineTo(bis.x(), bis.y());
+  c.TextOut(ort.x(), ort.y(), text);
+}
+
+void Zahlen(Zeichenkontext& k, const Achsenlage& lage, const std::vector<QRect>& frei) {
   Canvas& c = k.canvas;
   const model::Abbildung& abb = k.Abbildung;
   const Teilung tx = Teilungfuer(abb.x, k.Boxbreite, Markenabstand);
@@ -80,18 +100,16 @@ void Zahlen(Zeichenkontext& k, const Achsenlage& lage) {
     const int p = abb.x.Pixel(u);
     if (p < 2 || p > k.Boxbreite - PfeilendeX - Freiraum || std::abs(p - lage.spalte) < Freiraum / 2)
       continue;
-    c.MoveTo(p, lage.zeile - Markenlaenge);
-    c.LineTo(p, lage.zeile + Markenlaenge + 1);
-    c.TextOut(p + 2, lage.zeile + 2, Markentext(u, tx.schritt));
+    Zahl(c, {p + 2, lage.zeile + 2}, Markentext(u, tx.schritt), {p, lage.zeile - Markenlaenge},
+         {p, lage.zeile + Markenlaenge + 1}, frei);
   }
   const Teilung ty = Teilungfuer(abb.y, k.Boxhoehe, Markenabstand);
   for (const double u : ty.marken) {
     const int p = abb.y.Pixel(u);
     if (p < PfeilendeY + Freiraum || p > k.Boxhoehe - 8 || std::abs(p - lage.zeile) < Freiraum / 2) continue;
     const QString text = Markentext(u, ty.schritt);
-    c.MoveTo(lage.spalte - Markenlaenge, p);
-    c.LineTo(lage.spalte + Markenlaenge + 1, p);
-    c.TextOut(lage.spalte - c.Textbreite(text) - 4, p - c.Texthoehe() / 2, text);
+    Zahl(c, {lage.spalte - c.Textbreite(text) - 4, p - c.Texthoehe() / 2}, text,
+         {lage.spalte - Markenlaenge, p}, {lage.spalte + Markenlaenge + 1, p}, frei);
   }
 }
 
@@ -125,15 +143,18 @@ void Sichtraster(Zeichenkontext& k) {
   c.SetzeStiftfarbe(farben::Schwarz);
 }
 
-void Sichtachsen(Zeichenkontext& k) {
+void Sichtachsen(Zeichenkontext& k, const std::vector<QRect>& frei) {
   Canvas& c = k.canvas;
   const Achsenlage lage = Sichtachsenlage(k.Abbildung, k.Boxbreite, k.Boxhoehe);
   c.SetzeStiftfarbe(farben::Schwarz);
   Pfeil(c, PfeilanfangX, lage.zeile, k.Boxbreite - PfeilendeX, lage.zeile);
   c.TextOut(k.Boxbreite - 30, lage.zeile + 10, QStringLiteral("x"));
   Pfeil(c, lage.spalte, k.Boxhoehe - PfeilendeY, lage.spalte, PfeilendeY);
-  c.TextOut(lage.spalte - 15, 10, QStringLiteral("y"));
-  if (k.ZahlenGewuenscht) Zahlen(k, lage);
+  // The letter gives way to the formula line where the axis runs through it.
+  const QString y = QStringLiteral("y");
+  if (!Verdeckt(c, {lage.spalte - 15, 10}, y, {lage.spalte - 15, 10}, {lage.spalte - 15, 10}, frei))
+    c.TextOut(lage.spalte - 15, 10, y);
+  if (k.ZahlenGewuenscht) Zahlen(k, lage, frei);
 }
 
 }  // namespace lumora::plot

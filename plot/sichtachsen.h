@@ -5,6 +5,10 @@
 // readable. The standard frame keeps the parabola view's axes and grids.
 #pragma once
 
+#include <QRect>
+
+#include <vector>
+
 #include "plot/kontext.h"
 
 namespace lumora::plot {
@@ -21,7 +25,8 @@ Achsenlage Sichtachsenlage(const model::Abbildung& abbildung, int boxbreite, int
 // The grid and the fine grid the model asks for, at the tick steps.
 void Sichtraster(Zeichenkontext& k);
 // The axes with arrows, letters and, where numbers are wanted, ticks and
-// numbers.
-void Sichtachsen(Zeichenkontext& k);
+// numbers; a number that would run into one of `frei` (the picture's own
+// text lines) is left out with its tick.
+void Sichtachsen(Zeichenkontext& k, const std::vector<QRect>& frei);
 
 }  // namespace lumora::plot

@@ -58,6 +58,7 @@ class Raster final : public Zeichenziel {
   void Pixel(int x, int y, QRgb farbe);
   void Stiftpixel(int x, int y, int& musterschritt);
   bool Achsenparallel(int x0, int y0, int x1, int y1);
+  void Senkrecht(int x, int ya, int yb, QRgb farbe);
   void Linie1(int x0, int y0, int x1, int y1);
   void Rechteck1(int x1, int y1, int x2, int y2);
 
@@ -180,10 +181,35 @@ bool Raster::Achsenparallel(int x0, int y0, int x1, int y1) {
   return true;
 }
 
+// Column x from row ya to row yb, both included, in either order.
+void Raster::Senkrecht(int x, int ya, int yb, QRgb farbe) {
+  if (bildpunkte_ == nullptr || x < 0 || x >= breite_) return;
+  const int von = std::max(std::min(ya, yb), 0);
+  const int bis = std::min(std::max(ya, yb), hoehe_ - 1);
+  for (int y = von; y <= bis; ++y) bildpunkte_[y * zeilenlaenge_ + x] = farbe;
+}
+
 void Raster::Linie1(int x0, int y0, int x1, int y1) {
   if (Achsenparallel(x0, y0, x1, y1)) return;
-  int musterschritt = 0;
   Rasterzugriff();
+  if (stand_.stiftart == Stiftart::Durchgezogen && stand_.stiftbreite == 1) {
+    // A solid hairline, the curve's steep segments above all: no pattern to
+    // count and no pen to widen, every pixel of the path set directly.
+    const QRgb farbe = stand_.stiftfarbe;
+    if (std::abs(x1 - x0) == 1 && std::abs(y1 - y0) > 1) {
+      // One column across: the path's first (n - 1) / 2 + 1 rows in the first
+      // column, the others but the end in the second.
+      const int n = std::abs(y1 - y0);
+      const int s = y0 < y1 ? 1 : -1;
+      const int erste = (n - 1) / 2;
+      Senkrecht(x0, y0, y0 + s * erste, farbe);
+      Senkrecht(x1, y0 + s * (erste + 1), y1 - s, farbe);
+      return;
+    }
+    Bresenham(x0, y0, x1, y1, [&](int x, int y) { Pixel(x, y, farbe); });
+    return;
+  }
+  int musterschritt = 0;
   Bresenham(x0, y0, x1, y1, [&](int x, int y) { Stiftpixel(x, y, musterschritt); });
 }
 

@@ -331,6 +331,49 @@ TEST_F(Sicht, TheViewGoesIntoTheFileAndComesBackExactly) {
   EXPECT_EQ(Bild(), bild);
 }
 
+// "gleiche Einheiten" belongs to the view: a step of its own, saved beside
+// it and read back; a file without the key opens with it off.
+TEST_F(Sicht, EqualUnitsGoIntoTheFileAndComeBack) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  Funktion(QStringLiteral("EXP(X)"), 0, 4);
+  Aktion(Befehl::Einpassen)->trigger();
+  const QString ohnePfad = ordner.filePath(QStringLiteral("ohne.fassregel"));
+  ASSERT_TRUE(f->Befehlsteil().KonstruktionSpeichern(ohnePfad));
+  const int schritte = Stapel().count();
+  QCheckBox* gleich = f->Funktionsteil().Sichtteil().GleicheEinheitenfeld();
+  QTest::mouseClick(gleich, Qt::LeftButton, {}, QPoint(5, 8));
+  ASSERT_TRUE(f->Modell().GleicheEinheiten);
+  EXPECT_EQ(Stapel().count(), schritte + 1);
+  const QImage bild = Bild();
+  const QString pfad = ordner.filePath(QStringLiteral("gleich.fassregel"));
+  ASSERT_TRUE(f->Befehlsteil().KonstruktionSpeichern(pfad));
+
+  QFile datei(pfad);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(
+      QJsonDocument::fromJson(datei.readAll()).object().value(QStringLiteral("gleicheEinheiten")).toBool());
+  QFile ohne(ohnePfad);
+  ASSERT_TRUE(ohne.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(QJsonDocument::fromJson(ohne.readAll()).object().contains(QStringLiteral("gleicheEinheiten")));
+
+  TFInter zweites;
+  ASSERT_TRUE(zweites.Befehlsteil().KonstruktionOeffnen(pfad));
+  EXPECT_TRUE(zweites.Modell().GleicheEinheiten);
+  EXPECT_TRUE(zweites.Funktionsteil().Sichtteil().GleicheEinheitenfeld()->isChecked());
+  ASSERT_TRUE(zweites.Befehlsteil().KonstruktionOeffnen(ohnePfad));
+  EXPECT_FALSE(zweites.Modell().GleicheEinheiten);
+  EXPECT_FALSE(zweites.Funktionsteil().Sichtteil().GleicheEinheitenfeld()->isChecked());
+
+  // Undo takes the box back with the picture, redo brings both again.
+  f->Befehlsteil().Rueckgaengig();
+  EXPECT_FALSE(f->Modell().GleicheEinheiten);
+  EXPECT_FALSE(gleich->isChecked());
+  f->Befehlsteil().Wiederholen();
+  EXPECT_TRUE(gleich->isChecked());
+  EXPECT_EQ(Bild(), bild);
+}
+
 TEST_F(Sicht, TheCommandLineExportsTheFilesViewOrFitted) {
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());

@@ -69,6 +69,7 @@ TEST(Lesen, MissingOptionalKeysKeepTheStartPicture) {
   EXPECT_EQ(r.konstruktion->C, (d::Koordinaten{0, 3.68}));
   EXPECT_TRUE(r.konstruktion->funktion.isEmpty());
   EXPECT_FALSE(r.konstruktion->ausschnitt.has_value());  // the standard frame
+  EXPECT_FALSE(r.konstruktion->gleicheEinheiten);
 
   // One key given, the others still at their start values.
   const d::Leseergebnis eins = d::KonstruktionLesen(MitKopf(R"("tabelle": true)"));
@@ -205,6 +206,10 @@ const Fall Faelle[] = {
      "Schlüssel „ausschnitt“: [0, 1, 3, 2] ist kein Ausschnitt"},
     {"view too narrow", MitKopf(R"("ausschnitt": [0, 1e-10, 0, 1])"), "jede Spanne mindestens 1e-09."},
     {"view beyond the bound", MitKopf(R"("ausschnitt": [-2e6, 0, 0, 1])"), "[-2000000, 0, 0, 1] ist kein"},
+    {"equal units a number", MitKopf(R"("gleicheEinheiten": 1)"),
+     "Schlüssel „gleicheEinheiten“: erwartet wird true oder false, gefunden die Zahl 1."},
+    {"equal units null", MitKopf(R"("gleicheEinheiten": null)"),
+     "Schlüssel „gleicheEinheiten“: erwartet wird true oder false, gefunden null."},
 
     // Switches and the moving point.
     {"switch a number", MitKopf(R"("tabelle": 1)"),

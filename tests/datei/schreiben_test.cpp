@@ -53,6 +53,17 @@ TEST(AlsJson, AViewIsWrittenOnItsOwnLineOnlyWhenSet) {
               testing::HasSubstr("\"teilintervalle\": 1,\n  \"ausschnitt\": [-0.5, 4.25, -3, 60],\n"));
 }
 
+// Equal units are written beside the view only when on, so files of the
+// many views without them stay as they were.
+TEST(AlsJson, EqualUnitsAreWrittenBesideTheViewOnlyWhenOn) {
+  d::Konstruktion k;
+  k.ausschnitt = lumora::model::Ausschnitt{-0.5, 4.25, -3, 60};
+  EXPECT_THAT(d::KonstruktionAlsJson(k).toStdString(), testing::Not(HasSubstr("gleicheEinheiten")));
+  k.gleicheEinheiten = true;
+  EXPECT_THAT(d::KonstruktionAlsJson(k).toStdString(),
+              HasSubstr("\"ausschnitt\": [-0.5, 4.25, -3, 60], \"gleicheEinheiten\": true,\n"));
+}
+
 TEST(AlsJson, TextsAreEscapedAndStayUtf8) {
   d::Konstruktion k;
   k.funktion = QStringLiteral("\"X\"\\·É\n");
@@ -75,6 +86,7 @@ d::Konstruktion Funktionsansicht() {
   k.verzoegerung = 50;
   k.schrittweite = 0;
   k.ausschnitt = lumora::model::Ausschnitt{-0.1, 3.3, -1e-9, 1.1 + 1e-12};
+  k.gleicheEinheiten = true;
   return k;
 }
 

@@ -106,6 +106,110 @@ TEST_F(Kurven, JumpsSeparate) {
   }
 }
 
+// At any zoom: no line of a piece that the band shows runs across a pole or
+// a jump, and an oscillation too fast for the columns fills the band instead
+// of breaking apart. Each case names where f is not continuous (first place
+// and period; period 0 for a single place) and the band's share that the
+// lines must cover (0 for none asked).
+struct Zoomfall {
+  const char* formel;
+  Abtastgitter gitter;
+  Sichtband band;
+  double unstetigAb;
+  double periode;
+  double gefuellt;
+  const char* warum;
+};
+
+// A continuous f: no place lies anywhere.
+constexpr double Nirgends = std::numeric_limits<double>::quiet_NaN();
+
+// Does (a; b] hold a place where f is not continuous?
+bool Unstetig(const Zoomfall& f, double a, double b) {
+  const double links = std::min(a, b);
+  const double rechts = std::max(a, b);
+  if (f.periode == 0) return links < f.unstetigAb && f.unstetigAb <= rechts;
+  const double k = std::ceil((links - f.unstetigAb) / f.periode);
+  return f.unstetigAb + k * f.periode <= rechts;
+}
+
+// The share of the band that the lines of all pieces cover, by rows of one
+// pixel.
+double Gefuellt(const Kurve& k, const Sichtband& band) {
+  const int zeilen = static_cast<int>(std::lround((band.yOben - band.yUnten) / band.pixel));
+  std::vector<bool> getroffen(static_cast<std::size_t>(zeilen), false);
+  const auto zeile = [&](double y) {
+    return std::clamp(static_cast<int>(std::floor((y - band.yUnten) / band.pixel)), 0, zeilen - 1);
+  };
+  for (const Kurvenstueck& s : k.stuecke) {
+    for (std::size_t i = 1; i < s.size(); ++i) {
+      const double unten = std::min(s[i - 1].y, s[i].y);
+      const double oben = std::max(s[i - 1].y, s[i].y);
+      if (oben < band.yUnten || unten > band.yOben) continue;
+      for (int z = zeile(unten); z <= zeile(oben); ++z) getroffen[static_cast<std::size_t>(z)] = true;
+    }
+  }
+  return static_cast<double>(std::count(getroffen.begin(), getroffen.end(), true)) / zeilen;
+}
+
+TEST_F(Kurven, NoFalseVerticalsAtAnyZoom) {
+  // 826 x 661 pixels as the plot samples them: two columns beyond each edge.
+  const auto gitter = [](double x0, double x1) {
+    const double spalte = (x1 - x0) / 826;
+    return Abtastgitter{x0 - 2 * spalte, x1 + 2 * spalte, 830};
+  };
+  const auto band = [](double unten, double oben) { return Sichtband{unten, oben, (oben - unten) / 661}; };
+  const double p = Pi / 2.0;
+  const Zoomfall faelle[] = {
+      {"1/X", gitter(-4, 4), band(-6, 4), 0.0, 0, 0, "pole in the standard frame"},
+      {"1/X", gitter(-0.001, 0.001), band(-1e4, 1e4), 0.0, 0, 0, "pole zoomed in"},
+      {"1/X", gitter(-1000, 1000), band(-1, 1), 0.0, 0, 0, "pole zoomed out"},
+      {"TAN(X)", gitter(-4, 4), band(-6, 4), p, Pi, 0, "poles in the standard frame"},
+      {"TAN(X)", gitter(-1000, 1000), band(-1, 1), p, Pi, 0, "a pole in most columns"},
+      {"TAN(X)", gitter(p - 1e-6, p + 1e-6), band(-1e7, 1e7), p, 0, 0, "one pole zoomed far in"},
+      {"SGN(X-0,1234)", gitter(-4, 4), band(-6, 4), 0.1234, 0, 0, "a jump"},
+      {"SGN(X-0,1234)", gitter(0.1234 - 1e-7, 0.1234 + 1e-7), band(-2, 2), 0.1234, 0, 0, "a jump zoomed in"},
+      {"SGN(X-0,1234)", gitter(-1000, 1000), band(-2, 2), 0.1234, 0, 0, "a jump zoomed out"},
+      {"[X]", gitter(-100, 100), band(-10, 10), 0.0, 1, 0, "steps of 33 pixels"},
+      {"[X]", gitter(-1000, 1000), band(-3, 3), 0.0, 1, 0, "several steps of 110 pixels a column"},
+      {"[X]", gitter(-1652, 1668), band(-100, 100), 0.0, 1, 0, "four steps a column, each 3 pixels"},
+      {"[4*X]/4", gitter(-100, 100), band(-3, 3), 0.0, 0.25, 0, "a fine staircase"},
+      {"SIN(1/X)", gitter(-0.01, 0.01), band(-1, 1), 0.0, 0, 0.95, "oscillations faster than the columns"},
+      {"SIN(X)", gitter(-1000, 1000), band(-1, 1), Nirgends, 0, 0.99, "0,4 periods a column"},
+      {"SIN(X)", gitter(-1e5, 1e5), band(-1, 1), Nirgends, 0, 0.99, "40 periods a column"},
+  };
+  for (const Zoomfall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.formel << " on [" << f.gitter.x0 << "; " << f.gitter.x1
+                                    << "]: " << f.warum);
+    const Kurve k = Kurvenstuecke(f.formel, f.gitter, f.band);
+    EXPECT_TRUE(k.vollstaendig);
+    ASSERT_FALSE(k.stuecke.empty());
+    for (const Kurvenstueck& s : k.stuecke) {
+      for (std::size_t i = 1; i < s.size(); ++i) {
+        const Punkt& a = s[i - 1];
+        const Punkt& b = s[i];
+        const bool sichtbar = std::min(a.y, b.y) <= f.band.yOben && std::max(a.y, b.y) >= f.band.yUnten;
+        const bool hoch = std::abs(b.y - a.y) > 2 * f.band.pixel;
+        if (sichtbar && hoch) {
+          EXPECT_FALSE(Unstetig(f, a.x, b.x)) << "a vertical from x = " << a.x << " to " << b.x;
+        }
+      }
+    }
+    if (f.gefuellt > 0) {
+      EXPECT_GE(Gefuellt(k, f.band), f.gefuellt);
+    }
+  }
+}
+
+// An oscillation too fast for the columns is drawn whole, through every
+// sample: a continuous f shows no gap however it turns.
+TEST_F(Kurven, FastOscillationsStayWhole) {
+  const Kurve k = Kurvenstuecke("SIN(X)", Abtastgitter{-1000, 1000, 830}, Sichtband{-1, 1, 2.0 / 661});
+  EXPECT_TRUE(k.vollstaendig);
+  ASSERT_EQ(k.stuecke.size(), 1u);
+  EXPECT_EQ(k.stuecke[0].size(), 831u);
+}
+
 // Where the domain ends between samples the piece reaches its border.
 TEST_F(Kurven, TheEdgeOfTheDomain) {
   const Kurve wurzel = Kurvenstuecke("WURZEL(X)", Gitter, Band);

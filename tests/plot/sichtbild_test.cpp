@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <cmath>
+#include <vector>
 
 #include "formula/formula.h"
 #include "model/ausschnitt.h"
@@ -42,13 +43,13 @@ class Sichtbild : public ::testing::Test {
     modell.Koordinatensystem = true;
   }
 
-  void Zeichnen(const char* formel, double a, double b, int n = 1) {
+  void Zeichnen(const char* formel, double a, double b, int n = 1, double verhaeltnis = 1) {
     modell.Funktionstext = formel;
     modell.StelleA = a;
     modell.StelleB = b;
     modell.Teilintervalle = n;
-    puffer.SetzeGroesse(Breite, Hoehe);
-    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, false, nullptr};
+    puffer.SetzeGroesse(Breite, Hoehe, verhaeltnis);
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, zahlen, ergebnisse, nullptr};
     bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
   QRgb Pixel(int x, int y) const { return puffer.Bild().pixel(x, y); }
@@ -67,6 +68,8 @@ class Sichtbild : public ::testing::Test {
   }
 
   m::Modell modell;
+  bool zahlen = true;
+  bool ergebnisse = false;
   numerik::Funktionsrechnung rechnung;
   toolkit::Bitmap puffer;
   Bild bild;
@@ -94,6 +97,24 @@ TEST_F(Sichtbild, EveryPieceFollowsTheViewsMapping) {
   // border) up to f.
   const int mitte = abb.x.Pixel(0.5);
   EXPECT_GT(Anzahl(Gelb, QRect(mitte - 10, abb.y.Pixel(0.2), 20, abb.y.Pixel(0.02) - abb.y.Pixel(0.2))), 0);
+}
+
+// On a scaled screen or in a scaled export the curve is sampled at every
+// device column: a spike a hundredth of a column wide, halfway between two
+// logical columns, reaches up to its top there and is missed at ratio 1.
+TEST_F(Sichtbild, SamplingFollowsTheDevicePixels) {
+  modell.Sicht = m::Ausschnitt{0, Breite, -1, 2};  // one unit a logical column
+  const char* spitze = "EHOCH(0-((X-400,5)*100)^2)";
+  const auto blauOben = [&](int verhaeltnis) {
+    // Device pixels of the curve in columns 398 to 403, between y = 0,2 and 0,8.
+    const m::Abbildung abb = bild.Abbildung;
+    return Anzahl(Blau, QRect(398 * verhaeltnis, abb.y.Pixel(0.8) * verhaeltnis, 6 * verhaeltnis,
+                              (abb.y.Pixel(0.2) - abb.y.Pixel(0.8)) * verhaeltnis));
+  };
+  Zeichnen(spitze, 100, 101, 1, 2);
+  EXPECT_GT(blauOben(2), 0) << "the spike is missing at ratio 2";
+  Zeichnen(spitze, 100, 101, 1, 1);
+  EXPECT_EQ(blauOben(1), 0) << "at ratio 1 no sample lies on the spike";
 }
 
 TEST_F(Sichtbild, AxesOutsideTheViewRunAlongTheBorder) {
@@ -126,6 +147,63 @@ TEST_F(Sichtbild, AxesOutsideTheViewRunAlongTheBorder) {
   // A tick at x = 11 on the x axis: the step for 413 pixels per unit is 0,1.
   EXPECT_EQ(Pixel(abb.x.Pixel(11.0), Hoehe - 20 - 3), Schwarz);
   EXPECT_EQ(Pixel(abb.x.Pixel(11.05), Hoehe - 20 - 3), qRgb(255, 255, 255));
+}
+
+// An axis held along the left or the top border puts its numbers into the
+// corner where the formula and the result lines stand: a number that would
+// run into them is left out with its tick, so the lines read as without
+// numbers; the other numbers stay.
+TEST_F(Sichtbild, AxisNumbersKeepClearOfTheTextLines) {
+  const m::Ausschnitt faelle[] = {
+      {10, 12, 5, 7},       // the y axis along the left border, a tick at row 66
+      {-12, -10, -7, -5},   // the x axis along the top border, through the formula line
+      {-0.05, 2, -1, 1.1},  // the y axis inside, in the text's columns
+  };
+  ergebnisse = true;
+  for (const m::Ausschnitt& sicht : faelle) {
+    // The axis letter y, with or without numbers, stays out of the lines too.
+    modell.Sicht = sicht;
+    zahlen = false;
+    Zeichnen("X*X", 20, 21);
+    const QImage mitBuchstabe = puffer.Bild().copy();
+    modell.Koordinatensystem = false;
+    Zeichnen("X*X", 20, 21);
+    modell.Koordinatensystem = true;
+    const QRect formel(QPoint(10, 10),
+                       QSize(puffer.Leinwand().Textbreite(bild.Texte.Formel), puffer.Leinwand().Texthoehe()));
+    const int achse = Sichtachsenlage(bild.Abbildung, Breite, Hoehe).spalte;
+    int buchstabe = 0;
+    for (int yy = formel.top(); yy <= formel.bottom(); ++yy)
+      for (int x = formel.left(); x <= formel.right(); ++x)
+        buchstabe += std::abs(x - achse) > 5 && mitBuchstabe.pixel(x, yy) != Pixel(x, yy);
+    EXPECT_EQ(buchstabe, 0) << "the letter y in the formula line";
+
+    SCOPED_TRACE(sicht.xmin);
+    modell.Sicht = sicht;
+    zahlen = false;
+    Zeichnen("X*X", 20, 21);
+    const QImage ohne = puffer.Bild().copy();
+    zahlen = true;
+    Zeichnen("X*X", 20, 21);
+    ASSERT_EQ(bild.Texte.Ergebniszeilen.size(), 5u);
+    std::vector<QRect> texte{QRect(QPoint(10, 10), QSize(puffer.Leinwand().Textbreite(bild.Texte.Formel),
+                                                         puffer.Leinwand().Texthoehe()))};
+    for (std::size_t i = 0; i < bild.Texte.Ergebniszeilen.size(); ++i) {
+      texte.emplace_back(
+          QPoint(10, 26 + 16 * static_cast<int>(i)),
+          QSize(puffer.Leinwand().Textbreite(bild.Texte.Ergebniszeilen[i]), puffer.Leinwand().Texthoehe()));
+    }
+    int verschieden = 0;
+    for (const QRect& r : texte)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) verschieden += Pixel(x, y) != ohne.pixel(x, y);
+    EXPECT_EQ(verschieden, 0);
+    // Numbers elsewhere are drawn.
+    int anderswo = 0;
+    for (int y = 0; y < Hoehe; ++y)
+      for (int x = 0; x < Breite; ++x) anderswo += Pixel(x, y) != ohne.pixel(x, y);
+    EXPECT_GT(anderswo, 100);
+  }
 }
 
 TEST_F(Sichtbild, AViewDroppedGivesTheFixedFramesPictureBack) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "toolkit/canvas.h"
+#include "toolkit/zeichenziel.h"
 
 using lumora::toolkit::Bitmap;
 using lumora::toolkit::Canvas;
@@ -71,6 +72,25 @@ TEST_F(Leinwand, LineSetsTheBresenhamPathWithoutItsEndPoint) {
     EXPECT_TRUE(p.count({f.x1, f.y1})) << "start point missing";
     EXPECT_FALSE(p.count({f.x2, f.y2})) << "end point set";
     EXPECT_EQ(c().Stiftposition(), QPoint(f.x2, f.y2));
+  }
+}
+
+// Steep lines one column across (the curve of a fast oscillation is made of
+// them) take a path of their own: the same pixels as the Bresenham walk, also
+// where they leave the bitmap.
+TEST_F(Leinwand, SteepLinesOneColumnAcrossFollowTheBresenhamPath) {
+  const LinienFall faelle[] = {{10, 5, 11, 7},    {10, 5, 11, 8},    {10, 30, 11, 2}, {11, 2, 10, 30},
+                               {20, -15, 21, 60}, {21, 60, 20, -15}, {59, 3, 60, 20}, {0, 20, -1, 39}};
+  for (const auto& f : faelle) {
+    bitmap.SetzeGroesse(1, 1);
+    bitmap.SetzeGroesse(60, 40);
+    c().MoveTo(f.x1, f.y1);
+    c().LineTo(f.x2, f.y2);
+    Pixelmenge erwartet;
+    lumora::toolkit::Bresenham(f.x1, f.y1, f.x2, f.y2, [&](int x, int y) {
+      if (x >= 0 && y >= 0 && x < 60 && y < 40) erwartet.insert({x, y});
+    });
+    EXPECT_EQ(Gesetzt(), erwartet) << f.x1 << "," << f.y1 << " -> " << f.x2 << "," << f.y2;
   }
 }
 
