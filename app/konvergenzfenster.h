@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/funktionsansicht.h"
+#include "formula/fehlergrund.h"
 #include "numerik/ergebnis.h"
 #include "numerik/konvergenz.h"
 
@@ -59,6 +60,7 @@ struct Integralvorrat {
 struct Konvergenzstand {
   Konvergenzauftrag auftrag;
   QString grund;  // the strict reading's reason; empty when the table is there
+  formula::Grundwerte ursache;  // the same as a code, shown in the language of the moment
   std::optional<numerik::Konvergenztabelle> tabelle;
   std::optional<Integralvorrat> vorrat;
 };
