@@ -30,7 +30,9 @@
 #include "app/sprache.h"
 #include "app/tfinter.h"
 #include "formula/formula.h"
+#include "formula/schulschreibweise.h"
 #include "model/model.h"
+#include "plot/formelgrund.h"
 #include "tests/app/fensterprobe.h"
 #include "tests/gemeinsam/formelgruende.h"
 #include "toolkit/stringgrid.h"
@@ -279,6 +281,25 @@ TEST_F(Englisch, AWindowMadeInEnglishShowsEnglishFromTheStart) {
   EXPECT_TRUE(f->findChild<QAction*>(QStringLiteral("Sprache_en"))->isChecked());
   const QStringList deutsch = Deutsche(Texte(f.get()));
   EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+}
+
+// Every reason has its words in both languages, the catalogue's German being
+// the reader's own, and reads as the command-line tool says it.
+TEST_F(Englisch, EveryFormulaReasonHasAGermanAndAnEnglishText) {
+  for (std::size_t i = 1; i < lumora::formula::kFehlergruende; ++i)
+    EXPECT_EQ(std::string_view(lumora::plot::Grundvorlagen()[i]),
+              lumora::formula::DeutscheGruende().vorlagen[i])
+        << i;
+  EXPECT_EQ(std::string_view(lumora::plot::Stellenvorlage()), lumora::formula::DeutscheGruende().stelle);
+  for (const auto& fall : lumora::test::Formelgrundfaelle()) {
+    SCOPED_TRACE(fall.eingabe);
+    const lumora::formula::Grundwerte grund = lumora::formula::FormelPruefen(fall.eingabe).ursache;
+    EXPECT_EQ(lumora::plot::Formelgrund(grund).toStdString(), fall.deutsch);
+    Waehlen("en");
+    EXPECT_EQ(lumora::plot::Formelgrund(grund).toStdString(), fall.englisch);
+    Waehlen("de");
+  }
+  EXPECT_TRUE(lumora::plot::Formelgrund({}).isEmpty());
 }
 
 // Why f was refused, in the picture, the window's texts and the convergence
