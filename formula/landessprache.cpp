@@ -9,19 +9,13 @@ namespace lumora::formula {
 namespace {
 
 // LANGUAGE is a list of preferences, "fr:de": its first entry counts.
-std::string ErsterEintrag(const std::string& liste) {
-  std::size_t anfang = 0;
-  while (anfang < liste.size()) {
-    const std::size_t ende = liste.find(':', anfang);
-    const std::string eintrag =
-        liste.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
-    if (!eintrag.empty()) {
-      return eintrag;
+std::string ErsterEintrag(std::string_view liste) {
+  while (!liste.empty()) {
+    const std::size_t ende = liste.find(':');
+    if (ende != 0) {
+      return std::string(liste.substr(0, ende));
     }
-    if (ende == std::string::npos) {
-      break;
-    }
-    anfang = ende + 1;
+    liste.remove_prefix(1);
   }
   return {};
 }
