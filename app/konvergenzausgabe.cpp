@@ -10,6 +10,7 @@
 #include "model/funktionsansicht.h"
 #include "numerik/integral.h"
 #include "numerik/konvergenz.h"
+#include "plot/formelgrund.h"
 #include "plot/konvergenzbild.h"
 
 namespace lumora::app {
@@ -30,7 +31,7 @@ int KonvergenzAusgeben(const std::string& datei, std::ostream& aus, std::ostream
   if (!pruefung.Angenommen()) {
     return Fehlschlag(
         Befehlszeilenmeldung(QT_TRANSLATE_NOOP("Lumora", "die Funktion in „%1“ ist fehlerhaft: %2"),
-                             {datei, pruefung.grund}),
+                             {datei, plot::Formelgrund(pruefung.ursache).toStdString()}),
         fehler);
   }
   // a and b as the function view takes them from the file.

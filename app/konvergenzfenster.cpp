@@ -29,6 +29,7 @@
 #include "numerik/integral.h"
 #include "plot/bildexport.h"
 #include "plot/darstellungx.h"
+#include "plot/formelgrund.h"
 #include "plot/konvergenzbild.h"
 #include "plot/parabel.h"
 #include "toolkit/canvas.h"
@@ -101,6 +102,7 @@ Konvergenzstand Konvergenzberechnen(const Konvergenzauftrag& auftrag,
   const formula::Formelpruefung pruefung = formula::FormelPruefen(auftrag.formel);
   if (!pruefung.Angenommen()) {
     stand.grund = QString::fromStdString(pruefung.grund);
+    stand.ursache = pruefung.ursache;
     return stand;
   }
   const double a = model::BegrenzteStelle(auftrag.a);
@@ -214,6 +216,11 @@ bool Konvergenzfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QWidget::eventFilter(objekt, ereignis);
 }
 
+void Konvergenzfenster::changeEvent(QEvent* ereignis) {
+  QWidget::changeEvent(ereignis);
+  if (ereignis->type() == QEvent::LanguageChange && kopf_ != nullptr) Anzeigen();
+}
+
 std::optional<Konvergenzauftrag> Konvergenzfenster::Auftrag() const {
   const std::optional<Funktionseinstellung> e = hauptfenster_.Funktionsteil().Lesen();
   if (!e) return std::nullopt;
@@ -278,7 +285,8 @@ void Konvergenzfenster::Anzeigen() {
     kopf_->setText(QCoreApplication::translate(
         "Lumora", "Die Konvergenz gibt es in der Ansicht „Fassregel an Funktionen“."));
   } else if (stand_ && !stand_->grund.isEmpty()) {
-    kopf_->setText(QCoreApplication::translate("Lumora", "Formel fehlerhaft: ") + stand_->grund);
+    kopf_->setText(QCoreApplication::translate("Lumora", "Formel fehlerhaft: ") +
+                   plot::Formelgrund(stand_->ursache));
   } else {
     kopf_->setText(
         QCoreApplication::translate("Lumora", "f(X) = %1 auf [%2; %3], n = %4%5")

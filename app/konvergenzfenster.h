@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/funktionsansicht.h"
+#include "formula/fehlergrund.h"
 #include "numerik/ergebnis.h"
 #include "numerik/konvergenz.h"
 
@@ -58,7 +59,8 @@ struct Integralvorrat {
 // A finished computation: the table, or the reason the formula was refused.
 struct Konvergenzstand {
   Konvergenzauftrag auftrag;
-  QString grund;  // the strict reading's reason; empty when the table is there
+  QString grund;                // the strict reading's reason; empty when the table is there
+  formula::Grundwerte ursache;  // the same as a code, shown in the language of the moment
   std::optional<numerik::Konvergenztabelle> tabelle;
   std::optional<Integralvorrat> vorrat;
 };
@@ -104,6 +106,8 @@ class Konvergenzfenster : public QWidget {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  // A switch of the language shows the head line and the table anew.
+  void changeEvent(QEvent* ereignis) override;
 
  private:
   // The function view's state, gathered in this one place.
@@ -116,7 +120,7 @@ class Konvergenzfenster : public QWidget {
   TFInter& hauptfenster_;
   Befehle& befehle_;
   toolkit::StringGrid* tabelle_;
-  QLabel* kopf_;
+  QLabel* kopf_ = nullptr;
   QLabel* integral_;
   QLabel* richardson_;
   QWidget* bild_;

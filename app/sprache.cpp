@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include "app/uebersetzung.h"
+#include "formula/landessprache.h"
 #include "plot/darstellungx.h"
 #include "toolkit/schrift.h"
 
@@ -70,26 +71,9 @@ bool Einrichten(QApplication& anwendung) {
   return geladen;
 }
 
-namespace {
-
-// LANGUAGE is a list of preferences, "fr:de": its first entry counts.
-QByteArray ErsterEintrag(const QByteArray& liste) {
-  for (const QByteArray& eintrag : liste.split(':'))
-    if (!eintrag.isEmpty()) return eintrag;
-  return {};
-}
-
-}  // namespace
-
 Sprache Desktopsprache(const std::function<QByteArray(const char* name)>& lesen) {
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QByteArray wert = qstrcmp(name, "LANGUAGE") == 0 ? ErsterEintrag(lesen(name)) : lesen(name);
-    if (wert.isEmpty()) continue;
-    if (wert == "C" || wert == "POSIX" || wert.startsWith("C.")) return Sprache::Deutsch;
-    const bool deutsch = wert.startsWith("de") && (wert.size() == 2 || !QChar::isLetter(wert[2]));
-    return deutsch ? Sprache::Deutsch : Sprache::Englisch;
-  }
-  return Sprache::Deutsch;
+  const auto sprache = formula::Desktopsprache([&](const char* name) { return lesen(name).toStdString(); });
+  return sprache == formula::Landessprache::Deutsch ? Sprache::Deutsch : Sprache::Englisch;
 }
 
 Sprache Desktopsprache() {

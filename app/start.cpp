@@ -57,7 +57,13 @@ int Programm(int argc, char* argv[]) {
   std::optional<datei::Konstruktion> konstruktion;
   if (!aufruf.datei.empty()) {
     const datei::Leseergebnis gelesen = datei::KonstruktionLaden(QFile::decodeName(aufruf.datei.c_str()));
-    if (!gelesen.konstruktion) return Fehlschlag(gelesen.fehler.toStdString(), std::cerr);
+    if (!gelesen.konstruktion) {
+      // The reader's words need our catalogue, and that an application object.
+      QCoreApplication kern(argc, argv);
+      SpracheAnwenden(Desktopsprache());
+      const datei::Leseergebnis erneut = datei::KonstruktionLaden(QFile::decodeName(aufruf.datei.c_str()));
+      return Fehlschlag((erneut.konstruktion ? gelesen : erneut).fehler.toStdString(), std::cerr);
+    }
     konstruktion = gelesen.konstruktion;
   }
 

@@ -66,16 +66,12 @@ struct Token {
   int zeichen = 0;      // 1-based position of its first character as typed
 };
 
-// A refusal: the reason and its place.
-struct Ablehnung {
-  std::string grund;
-  int zeichen = 0;
-};
+// A refusal: the reason, its values and its place.
+using Ablehnung = Grundwerte;
 
-std::string Zitat(std::string_view text) { return "„" + std::string(text) + "“"; }
-
-Ablehnung Abgelehnt(std::string text, int zeichen) {
-  return {std::move(text) + " (Zeichen " + std::to_string(zeichen) + ")", zeichen};
+Ablehnung Abgelehnt(Fehlergrund code, int zeichen, std::string text = {}, std::string anderer = {},
+                    int andereStelle = 0) {
+  return {code, std::move(text), std::move(anderer), andereStelle, zeichen};
 }
 
 bool IstBuchstabe(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -203,7 +199,7 @@ class Zerleger {
       ++i_;
     }
     if (ziffern == 0 || trenner > 1) {
-      return Abgelehnt("fehlerhafte Zahl " + Zitat(Getippt(anfang, i_)), Position(anfang));
+      return Abgelehnt(Fehlergrund::FehlerhafteZahl, Position(anfang), Getippt(anfang, i_));
     }
     tokens.push_back({Art::Zahl, text, Getippt(anfang, i_), Position(anfang)});
     return std::nullopt;
@@ -250,10 +246,9 @@ class Zerleger {
     const std::string_view schluessel = SchluesselwortAmAnfang(std::string_view(name).substr(vorsatz));
     if (!schluessel.empty()) {
       const std::size_t ende = anfang + vorsatz + schluessel.size();
-      return Abgelehnt("nach " + Zitat(Getippt(anfang + vorsatz, ende)) + " fehlt " + Zitat("("),
-                       Position(ende));
+      return Abgelehnt(Fehlergrund::KlammerFehlt, Position(ende), Getippt(anfang + vorsatz, ende));
     }
-    return Abgelehnt("unbekannter Name " + Zitat(getippt), Position(anfang));
+    return Abgelehnt(Fehlergrund::UnbekannterName, Position(anfang), getippt);
   }
 
   std::optional<Ablehnung> Einzelzeichen(std::vector<Token>& tokens) {
@@ -278,7 +273,7 @@ class Zerleger {
       t = {Art::Konstante, "\xC9", getippt, position};
     } else if (c == U'\u221A') {
       if (!FolgtKlammer(i_)) {
-        return Abgelehnt("nach " + Zitat(getippt) + " fehlt " + Zitat("("), position + 1);
+        return Abgelehnt(Fehlergrund::KlammerFehlt, position + 1, getippt);
       }
       while (z_[i_].code != '(') {
         ++i_;
@@ -286,7 +281,7 @@ class Zerleger {
       ++i_;
       t = {Art::Funktion, "WURZEL(", getippt + "(", position};
     } else {
-      return Abgelehnt("unerlaubtes Zeichen " + Zitat(getippt), position);
+      return Abgelehnt(Fehlergrund::UnerlaubtesZeichen, position, getippt);
     }
     tokens.push_back(t);
     return std::nullopt;
@@ -333,7 +328,7 @@ class Leser {
     const Teil ganz = Ausdruck();
     if (!fehler_ && t_[i_].art != Art::Ende) {
       // Only a closer can be left over here.
-      Fehler(Abgelehnt(Zitat(t_[i_].getippt) + " ohne öffnende Klammer", t_[i_].zeichen));
+      Fehler(Abgelehnt(Fehlergrund::OhneOeffnendeKlammer, t_[i_].zeichen, t_[i_].getippt));
     }
     if (fehler_) {
       return fehler_;
@@ -367,7 +362,7 @@ class Leser {
   // One level deeper, for the bracket, sign or power typed at this place.
   bool Tiefer(int zeichen) {
     if (++tiefe_ > MaxTiefe) {
-      Fehler(Abgelehnt("zu tief geschachtelt", zeichen));
+      Fehler(Abgelehnt(Fehlergrund::ZuTiefGeschachtelt, zeichen));
       return false;
     }
     return true;
@@ -421,7 +416,7 @@ class Leser {
         links.text += (rang == 1 ? Stufe(2) : Vorzeichen()).text;
       } else if (rang == 2 && BeginntFaktor(t)) {
         if (!Unsichtbar(*vorige_, t)) {
-          Fehler(Abgelehnt("nach " + Zitat(vorige_->getippt) + " fehlt ein Rechenzeichen", t.zeichen));
+          Fehler(Abgelehnt(Fehlergrund::RechenzeichenFehlt, t.zeichen, vorige_->getippt));
           break;
         }
         links.text += '*';
@@ -495,11 +490,9 @@ class Leser {
     const bool passt = (t.art == Art::Zu || t.art == Art::Strich) && t.sprache[0] == zu;
     if (!passt) {
       if (t.art == Art::Ende) {
-        Fehler(Abgelehnt(Zitat(auf.getippt) + " wird nicht geschlossen", auf.zeichen));
+        Fehler(Abgelehnt(Fehlergrund::NichtGeschlossen, auf.zeichen, auf.getippt));
       } else {
-        Fehler(Abgelehnt(Zitat(t.getippt) + " schließt nicht " + Zitat(auf.getippt) + " von Zeichen " +
-                             std::to_string(auf.zeichen),
-                         t.zeichen));
+        Fehler(Abgelehnt(Fehlergrund::SchliesstNicht, t.zeichen, t.getippt, auf.getippt, auf.zeichen));
       }
       return {};
     }
@@ -531,9 +524,9 @@ class Leser {
         break;
     }
     if (vorige_ == nullptr) {
-      Fehler(Abgelehnt("vor " + Zitat(t.getippt) + " fehlt ein Wert", t.zeichen));
+      Fehler(Abgelehnt(Fehlergrund::WertFehltVor, t.zeichen, t.getippt));
     } else {
-      Fehler(Abgelehnt("nach " + Zitat(vorige_->getippt) + " fehlt ein Wert", t.zeichen));
+      Fehler(Abgelehnt(Fehlergrund::WertFehltNach, t.zeichen, vorige_->getippt));
     }
     return {};
   }
@@ -552,21 +545,22 @@ class Leser {
 Formelpruefung FormelPruefen(std::string_view eingabeUtf8) {
   Formelpruefung ergebnis;
   const auto ablehnen = [&](const Ablehnung& a) {
-    ergebnis.grund = a.grund;
+    ergebnis.grund = Grundtext(a, DeutscheGruende());
     ergebnis.zeichen = a.zeichen;
+    ergebnis.ursache = a;
     return ergebnis;
   };
   std::optional<int> fehlerhaft;
   const std::vector<Zeichen> zeichen = Entschluesseln(eingabeUtf8, fehlerhaft);
   if (fehlerhaft) {
-    return ablehnen(Abgelehnt("ungültige Zeichenfolge", *fehlerhaft + 1));
+    return ablehnen(Abgelehnt(Fehlergrund::UngueltigeZeichenfolge, *fehlerhaft + 1));
   }
   std::vector<Token> tokens;
   if (auto fehler = Zerleger(zeichen).Zerlegen(tokens)) {
     return ablehnen(*fehler);
   }
   if (tokens.size() == 1) {
-    return ablehnen({"die Formel ist leer", 0});
+    return ablehnen(Abgelehnt(Fehlergrund::LeereFormel, 0));
   }
   if (auto fehler = Leser(tokens).Lesen(ergebnis.sprache, ergebnis.enthaeltX)) {
     ergebnis.sprache.clear();

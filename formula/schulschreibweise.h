@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strict reading of a formula as a learner types it. The typed text (UTF-8)
 // is turned into the formula language and read once as a whole; what cannot be
-// read so is refused with a short German reason that names the character, as
-// typed, where reading failed. The accepted text is then evaluated in a
+// read so is refused with a short reason that names the character, as typed,
+// where reading failed: a code with its values, and its German text. The accepted text is then evaluated in a
 // context with Modus::Streng.
 //
 // School notation accepted on top of the language:
@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "formula/fehlergrund.h"
+
 namespace lumora::formula {
 
 struct Formelpruefung {
@@ -33,6 +35,9 @@ struct Formelpruefung {
   // Refused: the 1-based position of the character in the typed text
   // (counted in characters, not bytes), 0 where no place is named.
   int zeichen = 0;
+  // Refused: the reason as a code with its values (zeichen as above), for
+  // saying it in another language.
+  Grundwerte ursache;
   // Accepted: whether the formula reads the variable X.
   bool enthaeltX = false;
 

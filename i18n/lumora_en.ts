@@ -914,5 +914,61 @@ lumora-formel. In detail: man lumora-fassregel
         <source>Ausschnitt verschieben</source>
         <translation>Move the view</translation>
     </message>
+    <message>
+        <source>ungültige Zeichenfolge</source>
+        <translation>invalid character sequence</translation>
+    </message>
+    <message>
+        <source>die Formel ist leer</source>
+        <translation>the formula is empty</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zahl „%1“</source>
+        <translation>malformed number “%1”</translation>
+    </message>
+    <message>
+        <source>unbekannter Name „%1“</source>
+        <translation>unknown name “%1”</translation>
+    </message>
+    <message>
+        <source>nach „%1“ fehlt „(“</source>
+        <translation>“(” missing after “%1”</translation>
+    </message>
+    <message>
+        <source>unerlaubtes Zeichen „%1“</source>
+        <translation>character “%1” not allowed</translation>
+    </message>
+    <message>
+        <source>„%1“ ohne öffnende Klammer</source>
+        <translation>“%1” without an opening bracket</translation>
+    </message>
+    <message>
+        <source>zu tief geschachtelt</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>nach „%1“ fehlt ein Rechenzeichen</source>
+        <translation>operator missing after “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ wird nicht geschlossen</source>
+        <translation>“%1” is not closed</translation>
+    </message>
+    <message>
+        <source>„%1“ schließt nicht „%2“ von Zeichen %3</source>
+        <translation>“%1” does not close “%2” from character %3</translation>
+    </message>
+    <message>
+        <source>vor „%1“ fehlt ein Wert</source>
+        <translation>value missing before “%1”</translation>
+    </message>
+    <message>
+        <source>nach „%1“ fehlt ein Wert</source>
+        <translation>value missing after “%1”</translation>
+    </message>
+    <message>
+        <source>(Zeichen %1)</source>
+        <translation>(character %1)</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "numerik/kurve.h"
 #include "numerik/stuetzwert.h"
 #include "plot/darstellungx.h"
+#include "plot/formelgrund.h"
 #include "plot/parabel.h"
 #include "plot/sichtachsen.h"
 #include "toolkit/canvas.h"
@@ -384,8 +385,7 @@ std::array<QString, 5> Funktionsergebniszeilen(const numerik::Zerlegung& regeln,
 
 QString Funktionskopfzeile(const std::string& eingabe, const formula::Formelpruefung& pruefung) {
   if (!pruefung.Angenommen())
-    return QCoreApplication::translate("Lumora", "Formel fehlerhaft: ") +
-           QString::fromStdString(pruefung.grund);
+    return QCoreApplication::translate("Lumora", "Formel fehlerhaft: ") + Formelgrund(pruefung.ursache);
   return QStringLiteral("f(X) = ") + QString::fromStdString(eingabe);
 }
 

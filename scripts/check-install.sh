@@ -84,8 +84,13 @@ while IFS= read -r f; do
 done < <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 
 if [ -x "$prefix/bin/lumora-formel" ]; then
-  out=$("$prefix/bin/lumora-formel" '0,5*X^2-1,25*X+3' 2) || fail "the installed lumora-formel failed"
-  [ "$out" = "2.5 0" ] || fail "the installed lumora-formel printed '$out' for 0,5*X^2-1,25*X+3 at 2"
+  # Numbers follow the desktop's language: a decimal comma in German (and C), a point in English.
+  for sprache in C:2,5 en_US.UTF-8:2.5; do
+    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${sprache%%:*}" "$prefix/bin/lumora-formel" '0,5*X^2-1,25*X+3' 2) ||
+      fail "the installed lumora-formel failed"
+    [ "$out" = "${sprache#*:} 0" ] ||
+      fail "the installed lumora-formel printed '$out' for 0,5*X^2-1,25*X+3 at 2 under LANG=${sprache%%:*}"
+  done
 fi
 if [ -f "$prefix/share/applications/$id.desktop" ]; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "installed desktop entry"

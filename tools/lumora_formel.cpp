@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,106 +17,29 @@
 #include "formula/schulschreibweise.h"
 #include "formula/zeichensatz.h"
 #include "lumora/version.h"
+#include "tools/formeltexte.h"
 
 namespace {
 
 namespace formula = lumora::formula;
+namespace tools = lumora::tools;
+using tools::Meldung;
 
 constexpr int StatusFehlerhaft = 2;
 
-constexpr const char* Hilfetext = R"(Usage: lumora-formel [options] FORMULA [X ...]
-       lumora-formel [options] -
-
-Evaluates FORMULA, a text of the Lumora formula language, at each X (default:
-0) and prints one line per X: the value with 17 significant digits and the
-status code (0 no error, 1 syntax, 2 domain or overflow, 3 X above the range
-or INT/HEAVISIDE used, 4 result capped or special function failed).
-
-FORMULA uses X, the operators + - * / ^ and more, a decimal comma or point,
-the brackets ( [ | and 72 functions such as SIN, WURZEL, GAMMA, BESSJ0.
-Text is read as UTF-8 and converted to Windows-1252, so the middle dot and
-É (Euler's number) can be typed as they are.
-
-Each X is a decimal number as C's strtod reads it (-3 and 1e-5 are X values,
-not options); NaN and infinities are refused. Use -- before a FORMULA that
-starts with "-".
-
-Options (all applied before the first evaluation):
-  --streng        read and evaluate strictly, as the function view does:
-                  school notation (2x, x², π, e, √(x), 1.5), the whole text
-                  read, no caps below the double range, INT and HEAVISIDE
-                  without status; a formula that cannot be read is refused
-                  with its reason (exit status 2), and a value with a status
-                  other than 0 is printed as "nicht bestimmbar STATUS"
-  -P V            set the parameter P (also set by ";" inside a formula)
-  -Q V            set the parameter Q (the modulus of SN, CN, DN)
-  -R V            set the parameter R
-  --xmin A        refuse X below A (status 1) and switch the range check on
-  --xmax B        refuse X above B (status 3) and switch the range check on
-  --slot N TEXT   set the formula of the slot FN (N = 1 ... 5)
-  --help          show this text
-  --version       show the version and the licence
-  --              end of the options
-
-With "-" in place of FORMULA, lines are read from standard input and worked
-through in order in one interpreter state (P set by ";", the random numbers
-of MCARLO and every setting carry over from line to line):
-  X<TAB>FORMULA   evaluate FORMULA at X and print one line as above
-  P=V  Q=V  R=V   set a parameter
-  XMin=V  XMax=V  set a bound of the range check
-  XPruefen=0|1    switch the range check off or on
-  F1=TEXT ... F5=TEXT
-                  set a slot's formula (TEXT may be empty)
-  reset           restore every setting, P, Q, R, the slots and the
-                  random generator to their initial values
-Empty lines are skipped. A malformed line is reported on standard error with
-its line number and skipped; the exit status is then 2.
-
-Exit status: 0 on success, 2 for malformed input.
-
-Examples:
-  $ lumora-formel '0,5*X^2-1,25*X+3' 0 2 -1
-  3 0
-  2.5 0
-  4.75 0
-
-  $ lumora-formel -P 2 'P*SIN(X)' 1.5707963267948966
-  2 0
-
-  $ lumora-formel 'LOG(8;2)'
-  3 0
-
-  $ lumora-formel --slot 1 'X^2' 'F1(X)+1' 3
-  10 0
-
-  $ lumora-formel 'SQRT(X)' -- -4
-  0 2
-
-  $ printf 'P=3\n2\tP*X\nF1=X^2\n4\tF1(X)+1\n' | lumora-formel -
-  6 0
-  17 0
-
-  $ lumora-formel --streng '2x²' 3
-  18 0
-
-  $ lumora-formel --streng '1/x' 0
-  nicht bestimmbar 2
-
-  $ lumora-formel --streng '2 3'
-  lumora-formel: Formel fehlerhaft: nach „2“ fehlt ein Rechenzeichen (Zeichen 3)
-)";
-
-void VersionZeigen() {
-  std::printf(
-      "lumora-formel %s\n"
-      "Copyright (C) 2026 The Lumora developers\n"
-      "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-      "This is free software: you are free to change and redistribute it.\n"
-      "There is NO WARRANTY, to the extent permitted by law.\n",
-      lumora::Version);
+// The desktop's language, read once at start.
+const tools::Formeltexte& Sprache() {
+  static const tools::Formeltexte& texte = tools::Texte(formula::Desktopsprache());
+  return texte;
 }
 
-void Meldung(const std::string& text) { std::fprintf(stderr, "lumora-formel: %s\n", text.c_str()); }
+std::string Text(tools::Meldung meldung, std::initializer_list<std::string_view> werte = {}) {
+  return tools::Text(Sprache(), meldung, werte);
+}
+
+void VersionZeigen() { std::fputs(formula::Einsetzen(Sprache().version, {lumora::Version}).c_str(), stdout); }
+
+void Melden(const std::string& text) { std::fprintf(stderr, "lumora-formel: %s\n", text.c_str()); }
 
 // A finite number as strtod reads it in the C locale, the whole text used.
 std::optional<double> Zahlwert(const std::string& text) {
@@ -133,6 +57,29 @@ std::optional<double> Zahlwert(const std::string& text) {
 
 bool Streng() { return formula::Standardkontext.Streng(); }
 
+// UTF-8 in the language's bytes; the problem, in the desktop's language, where
+// a text is no UTF-8 or holds a character Windows-1252 lacks.
+bool Cp1252(std::string_view text, std::string& ergebnis, std::string& fehler) {
+  ergebnis.clear();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t zeichen = 0;
+    if (!formula::Utf8Zeichen(text, i, zeichen)) {
+      fehler = Text(Meldung::UngueltigesUtf8);
+      return false;
+    }
+    const std::optional<unsigned char> byte = formula::Cp1252Byte(zeichen);
+    if (!byte) {
+      char name[16];
+      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(zeichen));
+      fehler = Text(Meldung::NichtInCp1252, {name});
+      return false;
+    }
+    ergebnis.push_back(static_cast<char>(*byte));
+  }
+  return true;
+}
+
 // A formula text as typed (UTF-8) in the language's bytes: converted as it
 // stands, or in the strict mode read as school notation and refused with its
 // reason.
@@ -140,13 +87,14 @@ std::optional<std::string> Umgewandelt(const std::string& text, std::string& feh
   if (Streng()) {
     const formula::Formelpruefung pruefung = formula::FormelPruefen(text);
     if (!pruefung.Angenommen()) {
-      fehler = "Formel fehlerhaft: " + pruefung.grund;
+      fehler =
+          std::string(Sprache().formelFehlerhaft) + formula::Grundtext(pruefung.ursache, Sprache().gruende);
       return std::nullopt;
     }
     return pruefung.sprache;
   }
   std::string ergebnis;
-  if (!formula::Utf8ZuCp1252(text, ergebnis, fehler)) {
+  if (!Cp1252(text, ergebnis, fehler)) {
     return std::nullopt;
   }
   return ergebnis;
@@ -181,10 +129,16 @@ std::string* Formelplatz(int nummer) {
 void Ausgeben(double wert) {
   const int status = formula::FormelFehler;
   if (Streng() && status != 0) {
-    std::printf("nicht bestimmbar %d\n", status);
-  } else {
-    std::printf("%.17g %d\n", wert, status);
+    std::printf("%s\n", formula::Einsetzen(Sprache().nichtBestimmbar, {std::to_string(status)}).c_str());
+    return;
   }
+  char zahl[64];
+  std::snprintf(zahl, sizeof zahl, "%.17g", wert);
+  std::string text = zahl;
+  if (const auto punkt = text.find('.'); punkt != std::string::npos) {
+    text[punkt] = Sprache().dezimalzeichen;
+  }
+  std::printf("%s %d\n", text.c_str(), status);
 }
 
 // ------------------------------------------------------------ standard input
@@ -200,13 +154,13 @@ std::optional<std::string> ZeileAnwenden(const std::string& roh) {
     }
     const auto x = Zahlwert(roh.substr(0, rohTab));
     if (!x) {
-      return "malformed X value '" + roh.substr(0, rohTab) + "'";
+      return Text(Meldung::FehlerhafterXWert, {roh.substr(0, rohTab)});
     }
     Ausgeben(formula::Funktionswert(*formel, *x));
     return std::nullopt;
   }
   std::string zeile;
-  if (!formula::Utf8ZuCp1252(roh, zeile, fehler)) {
+  if (!Cp1252(roh, zeile, fehler)) {
     return fehler;
   }
   if (zeile == "reset") {
@@ -215,7 +169,7 @@ std::optional<std::string> ZeileAnwenden(const std::string& roh) {
   }
   const auto gleich = zeile.find('=');
   if (gleich == std::string::npos) {
-    return "expected X<TAB>FORMULA, NAME=VALUE or reset";
+    return Text(Meldung::ZeileUnverstaendlich);
   }
   const std::string name = zeile.substr(0, gleich);
   const std::string wert = zeile.substr(gleich + 1);
@@ -229,7 +183,7 @@ std::optional<std::string> ZeileAnwenden(const std::string& roh) {
   }
   if (name == "XPruefen") {
     if (wert != "0" && wert != "1") {
-      return "XPruefen takes 0 or 1";
+      return Text(Meldung::XPruefenWert);
     }
     formula::XPruefen = wert == "1";
     return std::nullopt;
@@ -246,11 +200,11 @@ std::optional<std::string> ZeileAnwenden(const std::string& roh) {
   } else if (name == "XMax") {
     ziel = &formula::XMax;
   } else {
-    return "unknown setting '" + roh.substr(0, roh.find('=')) + "'";
+    return Text(Meldung::UnbekannteEinstellung, {roh.substr(0, roh.find('='))});
   }
   const auto zahl = Zahlwert(wert);
   if (!zahl) {
-    return "malformed value '" + roh.substr(roh.find('=') + 1) + "' for " + name;
+    return Text(Meldung::FehlerhafterWert, {roh.substr(roh.find('=') + 1), name});
   }
   *ziel = *zahl;
   return std::nullopt;
@@ -270,7 +224,7 @@ int EingabeAbarbeiten() {
     }
     if (const auto fehler = ZeileAnwenden(zeile)) {
       std::fflush(stdout);
-      Meldung("line " + std::to_string(nummer) + ": " + *fehler);
+      Melden(Text(Meldung::Zeile, {std::to_string(nummer), *fehler}));
       status = StatusFehlerhaft;
     }
   }
@@ -325,11 +279,11 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
       }
       if (a == "-P" || a == "-Q" || a == "-R" || a == "--xmin" || a == "--xmax") {
         if (!wertDanach(1)) {
-          return "option " + a + " needs a value";
+          return Text(Meldung::OptionOhneWert, {a});
         }
         const auto zahl = Zahlwert(args[++i]);
         if (!zahl) {
-          return "malformed value '" + args[i] + "' for option " + a;
+          return Text(Meldung::FehlerhafterOptionswert, {args[i], a});
         }
         if (a == "-P") {
           formula::ParameterP = *zahl;
@@ -348,19 +302,16 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
       }
       if (a == "--slot") {
         if (!wertDanach(2)) {
-          return "option --slot needs a number 1 ... 5 and a formula";
+          return Text(Meldung::SlotOhneAngaben);
         }
         const std::string& nummer = args[++i];
         if (nummer.size() != 1 || nummer[0] < '1' || nummer[0] > '5') {
-          return "malformed slot number '" + nummer + "' (1 ... 5)";
+          return Text(Meldung::FehlerhafteSlotnummer, {nummer});
         }
         std::string fehler;
         const auto text = Slottext(args[++i], fehler);
         if (!text) {
-          std::string meldung = "slot " + nummer;
-          meldung += ": ";
-          meldung += fehler;
-          return meldung;
+          return Text(Meldung::Slot, {nummer, fehler});
         }
         *Formelplatz(nummer[0] - '0') = *text;
         continue;
@@ -371,14 +322,14 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
         continue;
       }
       if (a.size() > 1 && a[0] == '-' && !Zahlwert(a)) {
-        return "unknown option '" + a + "'";
+        return Text(Meldung::UnbekannteOption, {a});
       }
     }
     if (!formelGelesen) {
       std::string fehler;
       const auto text = Umgewandelt(a, fehler);
       if (!text) {
-        return Streng() ? fehler : "formula: " + fehler;
+        return Streng() ? fehler : Text(Meldung::Formel, {fehler});
       }
       aufruf.formel = *text;
       formelGelesen = true;
@@ -387,15 +338,15 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
     }
   }
   if (!formelGelesen) {
-    return "no formula given (see lumora-formel --help)";
+    return Text(Meldung::KeineFormel);
   }
   if (aufruf.ausEingabe && !xTexte.empty()) {
-    return "no X values with \"-\": the lines on standard input carry them";
+    return Text(Meldung::XWerteMitEingabe);
   }
   for (const auto& text : xTexte) {
     const auto x = Zahlwert(text);
     if (!x) {
-      return "malformed X value '" + text + "'";
+      return Text(Meldung::FehlerhafterXWert, {text});
     }
     aufruf.xWerte.push_back(*x);
   }
@@ -410,11 +361,11 @@ std::optional<std::string> ArgumenteLesen(int argc, char** argv, Aufruf& aufruf)
 int main(int argc, char** argv) {
   Aufruf aufruf;
   if (const auto fehler = ArgumenteLesen(argc, argv, aufruf)) {
-    Meldung(*fehler);
+    Melden(*fehler);
     return StatusFehlerhaft;
   }
   if (aufruf.hilfe) {
-    std::fputs(Hilfetext, stdout);
+    std::fputs(std::string(Sprache().hilfe).c_str(), stdout);
     return 0;
   }
   if (aufruf.version) {

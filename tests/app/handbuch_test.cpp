@@ -227,7 +227,7 @@ TEST_F(Handbuch, SearchNarrowsTheContentsAndEnterFindsThePlace) {
   ASSERT_NE(inhalt, nullptr);
   ASSERT_NE(suche, nullptr);
   const int kapitel = inhalt->count();
-  EXPECT_EQ(kapitel, 10);  // the contents and nine chapters
+  EXPECT_EQ(kapitel, 11);  // the contents and ten chapters
 
   QTest::keyClicks(suche, QStringLiteral("Zyzzyva"));
   int sichtbar = 0;

@@ -30,8 +30,11 @@
 #include "app/sprache.h"
 #include "app/tfinter.h"
 #include "formula/formula.h"
+#include "formula/schulschreibweise.h"
 #include "model/model.h"
+#include "plot/formelgrund.h"
 #include "tests/app/fensterprobe.h"
+#include "tests/gemeinsam/formelgruende.h"
 #include "toolkit/stringgrid.h"
 
 namespace m = lumora::model;
@@ -52,6 +55,9 @@ const QRegularExpression kDeutsch(
         "Stopp|galileisch|Parabel|Trapezregel|Mittelpunktregel|verschieben|Werte|farbige|"
         "Quadraturverfahren|Schätzung|gegen|doppelt|berechnet|Ansicht|Änderung|Datei|"
         "Ordner|Zahl|Fehlerbild|Konvergenztabelle|Tabelleneingabe|Bewegter|Erhöhen|Verringern|"
+        "Zeichen|Zeichenfolge|Rechenzeichen|Klammer|öffnende|geschlossen|schließt|geschachtelt|"
+        "unbekannter|unerlaubtes|fehlerhafte|fehlt|leer|gültiges|enthält|Objekt|erwartet|gefunden|"
+        "Berechtigung|gespeichert|gibt|vor|nach|"
         "und|oder|nicht|der|die|das|ist|mit|auf)\\b"),
     QRegularExpression::UseUnicodePropertiesOption);
 
@@ -277,6 +283,99 @@ TEST_F(Englisch, AWindowMadeInEnglishShowsEnglishFromTheStart) {
   EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
 }
 
+// Every reason has its words in both languages, the catalogue's German being
+// the reader's own, and reads as the command-line tool says it.
+TEST_F(Englisch, EveryFormulaReasonHasAGermanAndAnEnglishText) {
+  for (std::size_t i = 1; i < lumora::formula::kFehlergruende; ++i)
+    EXPECT_EQ(std::string_view(lumora::plot::Grundvorlagen()[i]),
+              lumora::formula::DeutscheGruende().vorlagen[i])
+        << i;
+  EXPECT_EQ(std::string_view(lumora::plot::Stellenvorlage()), lumora::formula::DeutscheGruende().stelle);
+  for (const auto& fall : lumora::test::Formelgrundfaelle()) {
+    SCOPED_TRACE(fall.eingabe);
+    const lumora::formula::Grundwerte grund = lumora::formula::FormelPruefen(fall.eingabe).ursache;
+    EXPECT_EQ(lumora::plot::Formelgrund(grund).toStdString(), fall.deutsch);
+    Waehlen("en");
+    EXPECT_EQ(lumora::plot::Formelgrund(grund).toStdString(), fall.englisch);
+    Waehlen("de");
+  }
+  EXPECT_TRUE(lumora::plot::Formelgrund({}).isEmpty());
+}
+
+// Why f was refused, in the picture, the window's texts and the convergence
+// window, in English for every reason, and in German again after switching.
+TEST_F(Englisch, EveryFormulaReasonIsEnglishInThePictureAndTheConvergenceWindow) {
+  Waehlen("en");
+  f->Funktionsteil().AnsichtWaehlen(m::Funktionsmodul);
+  for (const auto& fall : lumora::test::Formelgrundfaelle()) {
+    // A typed text is Unicode: the window never holds bytes that are no UTF-8.
+    if (fall.code == lumora::formula::Fehlergrund::UngueltigeZeichenfolge) continue;
+    SCOPED_TRACE(fall.eingabe);
+    Funktionen(QString::fromStdString(fall.eingabe), 0, 3, 4);
+    const QString zeile = QStringLiteral("Formula error: ") + QString::fromStdString(fall.englisch);
+    EXPECT_TRUE(Bild().contains(zeile)) << Bild().toStdString();
+    const QStringList deutsch = Deutsche(Texte(f.get()) << Bild());
+    EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+  }
+
+  Funktionen(QStringLiteral("SIN(X"), 0, 3, 4);
+  QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier);
+  lumora::app::Konvergenzfenster* k = f->Befehlsteil().Konvergenz();
+  ASSERT_NE(k, nullptr);
+  QElapsedTimer uhr;
+  uhr.start();
+  while (uhr.elapsed() < 10000 && (k->Rechnet() || !k->Stand() || k->Stand()->grund.isEmpty()))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(k->Stand());
+  const QString englisch = QStringLiteral("Formula error: “SIN(” is not closed (character 1)");
+  EXPECT_TRUE(Texte(k).contains(englisch)) << Texte(k).join(u'|').toStdString();
+  const QStringList deutsch = Deutsche(Texte(k));
+  EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+
+  // The reason follows a switch of the language without a new computation.
+  Waehlen("de");
+  EXPECT_TRUE(
+      Texte(k).contains(QStringLiteral("Formel fehlerhaft: „SIN(“ wird nicht geschlossen (Zeichen 1)")))
+      << Texte(k).join(u'|').toStdString();
+  EXPECT_TRUE(Bild().contains(QStringLiteral("Formel fehlerhaft: „SIN(“ wird nicht geschlossen (Zeichen 1)")))
+      << Bild().toStdString();
+}
+
+// A file that cannot be opened, in the message box: English words only.
+TEST_F(Englisch, FileErrorsInTheMessageBoxAreEnglish) {
+  Waehlen("en");
+  QTemporaryDir ordner;
+  const auto datei = [&](const char* name, const QByteArray& inhalt) {
+    QFile d(ordner.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(inhalt);
+    return d.fileName();
+  };
+  const struct {
+    QString pfad;
+    const char* englisch;
+  } faelle[] = {
+      {ordner.filePath(QStringLiteral("missing.fassregel")), "The file does not exist."},
+      {ordner.path(), "That is a folder, not a file."},
+      {datei("empty.fassregel", ""), "The file is empty."},
+      {datei("broken.fassregel", "{ kaputt"), "No valid JSON in line 1"},
+      {datei("list.fassregel", "[1, 2]"), ""},
+      {datei("alien.fassregel", R"({"format": "etwas", "version": 1})"), ""},
+      {datei("kind.fassregel", R"({"format": "lumora-fassregel", "version": 1, "A": "links"})"), ""},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.pfad.toStdString());
+    meldungen.clear();
+    f->Befehlsteil().KonstruktionOeffnen(fall.pfad);
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(meldungen.first(), QStringLiteral("Open construction"));
+    EXPECT_TRUE(meldungen.last().contains(QString::fromUtf8(fall.englisch)))
+        << meldungen.last().toStdString();
+    const QStringList deutsch = Deutsche(meldungen);
+    EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+  }
+}
+
 // The program's help and its error line, run as a user runs them.
 struct Aufruf {
   const char* name;
@@ -332,5 +431,77 @@ INSTANTIATE_TEST_SUITE_P(
                              "(see lumora-fassregel --help)",
                              true}),
     [](const ::testing::TestParamInfo<Aufruf>& info) { return std::string(info.param.name); });
+
+// What the program writes without a window — a file it cannot read before
+// the window exists, the export's and the convergence table's faults, the
+// table itself — in the desktop's language.
+TEST(Befehlszeilenmeldungen, FollowTheDesktop) {
+  QTemporaryDir ordner;
+  const auto datei = [&](const char* name, const QByteArray& inhalt) {
+    QFile d(ordner.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(inhalt);
+    return d.fileName();
+  };
+  const QString fehlt = ordner.filePath(QStringLiteral("missing.fassregel"));
+  const QString kaputt = datei("broken.fassregel", "{ kaputt");
+  const QString falsch =
+      datei("faulty.fassregel",
+            R"j({"format": "lumora-fassregel", "version": 1, "A": [0, 0], "funktion": "SIN(X"})j");
+  const QString sinus = datei(
+      "half.fassregel",
+      R"j({"format": "lumora-fassregel", "version": 1, "A": [0, 0], "B": [1, 0], "funktion": "0,5*X"})j");
+  const QString bild = ordner.filePath(QStringLiteral("bild.png"));
+  struct Fall {
+    const char* name;
+    const char* sprache;
+    QStringList argumente;
+    const char* erwartet;
+    bool fehlerausgabe = true;
+  };
+  const Fall faelle[] = {
+      {"file before the window", "en_US.UTF-8", {fehlt}, "The file does not exist.\n"},
+      {"file before the window", "de_DE.UTF-8", {fehlt}, "Die Datei gibt es nicht.\n"},
+      {"broken file before the window", "en_GB.UTF-8", {kaputt}, "No valid JSON in line 1"},
+      {"file of the export",
+       "en_US.UTF-8",
+       {QStringLiteral("--export"), bild, fehlt},
+       "The file does not exist.\n"},
+      {"picture type of the export",
+       "en_US.UTF-8",
+       {QStringLiteral("--export"), ordner.filePath("x.gif")},
+       ".gif"},
+      {"faulty f of the table",
+       "en_US.UTF-8",
+       {QStringLiteral("--konvergenz"), falsch},
+       "is faulty: “SIN(” is not closed (character 1)\n"},
+      {"faulty f of the table",
+       "de_DE.UTF-8",
+       {QStringLiteral("--konvergenz"), falsch},
+       "ist fehlerhaft: „SIN(“ wird nicht geschlossen (Zeichen 1)\n"},
+      {"the table", "en_US.UTF-8", {QStringLiteral("--konvergenz"), sinus}, "Integral\t0.25\n", false},
+      {"the table", "de_DE.UTF-8", {QStringLiteral("--konvergenz"), sinus}, "Integral\t0,25\n", false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.name) + " " + fall.sprache);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"})
+      umgebung.remove(QString::fromLatin1(name));
+    umgebung.insert(QStringLiteral("LANG"), QString::fromLatin1(fall.sprache));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(LUMORA_FASSREGEL), fall.argumente);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    const QString aus = fall.fehlerausgabe ? fehler : QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), fall.fehlerausgabe ? 2 : 0) << fehler.toStdString();
+    EXPECT_TRUE(aus.contains(QString::fromUtf8(fall.erwartet))) << aus.toStdString();
+    if (QString::fromLatin1(fall.sprache).startsWith(QStringLiteral("en"))) {
+      const QStringList deutsch = Deutsche({aus});
+      EXPECT_TRUE(deutsch.isEmpty()) << deutsch.join(u'\n').toStdString();
+      EXPECT_FALSE(kDezimalkomma.match(aus).hasMatch()) << aus.toStdString();
+    }
+  }
+}
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "formula/formula.h"
 #include "formula/schulschreibweise.h"
+#include "tests/gemeinsam/formelgruende.h"
 
 namespace lumora::formula::test {
 namespace {
@@ -195,6 +197,33 @@ TEST(Schulschreibweise, NotesWhetherXOccurs) {
   EXPECT_FALSE(FormelPruefen("2/3").enthaeltX);
   EXPECT_FALSE(FormelPruefen("WURZEL(2)+π").enthaeltX);
   EXPECT_FALSE(FormelPruefen("EXP(1)").enthaeltX);
+}
+
+// Each reason is a code with its values, and the German text is made from
+// them: the same words for every code, and a code for every word.
+TEST(Schulschreibweise, EveryReasonIsACodeWithItsValues) {
+  std::set<Fehlergrund> gesehen;
+  for (const auto& f : lumora::test::Formelgrundfaelle()) {
+    SCOPED_TRACE(f.eingabe);
+    const Formelpruefung p = FormelPruefen(f.eingabe);
+    EXPECT_EQ(p.ursache.code, f.code);
+    EXPECT_EQ(p.grund, f.deutsch);
+    EXPECT_EQ(Grundtext(p.ursache, DeutscheGruende()), p.grund);
+    EXPECT_EQ(p.ursache.zeichen, p.zeichen);
+    gesehen.insert(f.code);
+  }
+  EXPECT_EQ(gesehen.size(), kFehlergruende - 1) << "a reason without a faulty formula";
+  EXPECT_EQ(FormelPruefen("2x+1").ursache.code, Fehlergrund::Keiner);
+  for (std::size_t i = 1; i < kFehlergruende; ++i) {
+    EXPECT_FALSE(DeutscheGruende().vorlagen[i].empty()) << i;
+  }
+}
+
+TEST(Schulschreibweise, ValuesAreInsertedInOnePass) {
+  EXPECT_EQ(Einsetzen("„%1“ schließt nicht „%2“", {"%2", ")"}), "„%2“ schließt nicht „)“");
+  EXPECT_EQ(Einsetzen("100 %, %3", {"a"}), "100 %, %3");
+  Grundwerte werte{Fehlergrund::SchliesstNicht, "]", "(", 4, 9};
+  EXPECT_EQ(Grundtext(werte, DeutscheGruende()), "„]“ schließt nicht „(“ von Zeichen 4 (Zeichen 9)");
 }
 
 }  // namespace

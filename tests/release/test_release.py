@@ -20,8 +20,11 @@ def source_file(*parts):
 
 
 def run_without_display(program, *args):
+    # No display, and the programs' own language (German), whatever the
+    # caller's desktop speaks.
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                        "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
     return subprocess.run([program, *args], env=env, capture_output=True,
                           text=True, timeout=30, check=False)
 
@@ -69,7 +72,7 @@ class Versions(unittest.TestCase):
 class WithoutDisplay(unittest.TestCase):
     CASES = [
         # arguments, exit status, text at the start of standard output, of standard error
-        (["--help"], 0, {"lumora-fassregel": "Aufruf: lumora-fassregel", "lumora-formel": "Usage: lumora-formel"}, ""),
+        (["--help"], 0, {"lumora-fassregel": "Aufruf: lumora-fassregel", "lumora-formel": "Aufruf: lumora-formel"}, ""),
         (["--bogus"], 2, {}, None),
     ]
 

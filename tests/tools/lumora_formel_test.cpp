@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/gemeinsam/formelgruende.h"
+
 #ifndef LUMORA_FORMEL
 #error "LUMORA_FORMEL must name the program under test"
 #endif
@@ -51,9 +53,14 @@ std::string Lesen(const std::string& datei) {
   return s.str();
 }
 
-// Starts the program with these arguments and this standard input; the
-// outputs go through files, so neither side can block on a full pipe.
-Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "") {
+constexpr const char* kEnglisch = "en_US.UTF-8";
+constexpr const char* kDeutsch = "de_DE.UTF-8";
+
+// Starts the program with these arguments and this standard input, the
+// desktop's language set by LANG alone; the outputs go through files, so
+// neither side can block on a full pipe.
+Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "",
+            const char* sprache = kEnglisch) {
   const std::string ein = TempDatei(eingabe);
   const std::string aus = TempDatei("");
   const std::string err = TempDatei("");
@@ -65,6 +72,10 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingab
     dup2(fdEin, 0);
     dup2(fdAus, 1);
     dup2(fdErr, 2);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+      unsetenv(name);
+    }
+    setenv("LANG", sprache, 1);
     std::vector<char*> argv;
     std::string programm = LUMORA_FORMEL;
     argv.push_back(programm.data());
@@ -95,11 +106,12 @@ struct Fall {
   std::string erwartet;  // standard output
   int status;
   std::vector<std::string> meldungen = {};  // pieces of standard error
+  const char* sprache = kEnglisch;
 };
 
 void Pruefe(const Fall& f) {
   SCOPED_TRACE(f.name);
-  const Lauf lauf = Starte(f.argumente, f.eingabe);
+  const Lauf lauf = Starte(f.argumente, f.eingabe, f.sprache);
   EXPECT_EQ(lauf.aus, f.erwartet);
   EXPECT_EQ(lauf.status, f.status) << lauf.fehler;
   for (const auto& teil : f.meldungen) {
@@ -206,9 +218,9 @@ TEST(LumoraFormel, Strict) {
       {"pi, e and root", {"--streng", "\xE2\x88\x9A(x)+\xCF\x80-e", "4"}, "", "2.423310825130748 0\n", 0},
       {"option after the formula", {"2X", "3", "--streng"}, "", "6 0\n", 0},
       {"no cap below the double range", {"--streng", "EXP(X)", "25", "710"}, "",
-       "72004899337.38588 0\nnicht bestimmbar 4\n", 0},
-      {"undefined is undefined", {"--streng", "1/X", "--", "0", "-2"}, "", "nicht bestimmbar 2\n-0.5 0\n", 0},
-      {"0 to a negative power", {"--streng", "0^(-1)"}, "", "nicht bestimmbar 2\n", 0},
+       "72004899337,38588 0\nnicht bestimmbar 4\n", 0, {}, kDeutsch},
+      {"undefined is undefined", {"--streng", "1/X", "--", "0", "-2"}, "", "nicht bestimmbar 2\n-0,5 0\n", 0, {}, kDeutsch},
+      {"0 to a negative power", {"--streng", "0^(-1)"}, "", "nicht bestimmbar 2\n", 0, {}, kDeutsch},
       {"jump functions", {"--streng", "INT(X)^2", "2.5"}, "", "4 0\n", 0},
       {"slot in school notation", {"--streng", "--slot", "1", "x\xC2\xB2", "F1(X)+1", "3"}, "", "10 0\n", 0},
       {"standard input", {"--streng", "-"}, "3\t2x\nF1=x\xC2\xB3\n2\tF1(x)+1\nP=2\n1\tP\n", "6 0\n9 0\n2 0\n", 0},
@@ -223,26 +235,36 @@ TEST(LumoraFormel, Strict) {
        "",
        "",
        2,
-       {"lumora-formel: Formel fehlerhaft: nach „2“ fehlt ein Rechenzeichen (Zeichen 3)\n"}},
+       {"lumora-formel: Formel fehlerhaft: nach „2“ fehlt ein Rechenzeichen (Zeichen 3)\n"},
+       kDeutsch},
       {"unclosed bracket",
        {"--streng", "SIN(X", "1"},
        "",
        "",
        2,
-       {"Formel fehlerhaft: „SIN(“ wird nicht geschlossen (Zeichen 1)"}},
+       {"Formel fehlerhaft: „SIN(“ wird nicht geschlossen (Zeichen 1)"},
+       kDeutsch},
       {"keyword without bracket",
        {"--streng", "SINX"},
        "",
        "",
        2,
-       {"Formel fehlerhaft: nach „SIN“ fehlt „(“ (Zeichen 4)"}},
-      {"slot", {"--streng", "--slot", "2", "X)", "F2(X)"}, "", "", 2, {"slot 2: Formel fehlerhaft:"}},
+       {"Formel fehlerhaft: nach „SIN“ fehlt „(“ (Zeichen 4)"},
+       kDeutsch},
+      {"slot",
+       {"--streng", "--slot", "2", "X)", "F2(X)"},
+       "",
+       "",
+       2,
+       {"Platz 2: Formel fehlerhaft:"},
+       kDeutsch},
       {"line on standard input",
        {"--streng", "-"},
        "1\tX+\n2\tX\n",
        "2 0\n",
        2,
-       {"line 1: Formel fehlerhaft: nach „+“ fehlt ein Wert (Zeichen 3)"}},
+       {"Zeile 1: Formel fehlerhaft: nach „+“ fehlt ein Wert (Zeichen 3)"},
+       kDeutsch},
   };
   for (const auto& f : fehler) {
     Pruefe(f);
@@ -268,6 +290,63 @@ TEST(LumoraFormel, Version) {
   EXPECT_EQ(lauf.fehler, "");
   // Like --help, it wins over the rest of the line, even a malformed one.
   EXPECT_EQ(Starte({"--bogus", "--version"}).status, 0);
+}
+
+// The tool speaks the desktop's language, chosen as the window chooses it:
+// German for German and for C, English for every other language.
+TEST(LumoraFormel, LanguageOfTheDesktop) {
+  struct Sprachfall {
+    const char* sprache;
+    const char* hilfe;       // the help's first line
+    const char* zahl;        // 0,5*X^2 at 3
+    const char* unbestimmt;  // 1/X at 0, strictly
+    const char* meldung;     // a malformed option value
+    const char* formelfehler;
+  };
+  const std::vector<Sprachfall> faelle = {
+      {kEnglisch, "Usage: lumora-formel [options] FORMULA [X ...]\n", "4.5 0\n", "undetermined 2\n",
+       "lumora-formel: malformed value 'abc' for option -Q\n",
+       "lumora-formel: line 1: Formula error: operator missing after “2” (character 3)\n"},
+      {"fr_FR.UTF-8", "Usage: lumora-formel [options] FORMULA [X ...]\n", "4.5 0\n", "undetermined 2\n",
+       "lumora-formel: malformed value 'abc' for option -Q\n",
+       "lumora-formel: line 1: Formula error: operator missing after “2” (character 3)\n"},
+      {kDeutsch, "Aufruf: lumora-formel [OPTION …] FORMEL [X …]\n", "4,5 0\n", "nicht bestimmbar 2\n",
+       "lumora-formel: fehlerhafter Wert „abc“ für Option -Q\n",
+       "lumora-formel: Zeile 1: Formel fehlerhaft: nach „2“ fehlt ein Rechenzeichen (Zeichen 3)\n"},
+      {"C", "Aufruf: lumora-formel [OPTION …] FORMEL [X …]\n", "4,5 0\n", "nicht bestimmbar 2\n",
+       "lumora-formel: fehlerhafter Wert „abc“ für Option -Q\n",
+       "lumora-formel: Zeile 1: Formel fehlerhaft: nach „2“ fehlt ein Rechenzeichen (Zeichen 3)\n"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.sprache);
+    const Lauf hilfe = Starte({"--help"}, "", f.sprache);
+    EXPECT_EQ(hilfe.aus.substr(0, hilfe.aus.find('\n') + 1), f.hilfe);
+    EXPECT_EQ(Starte({"0,5*X^2", "3"}, "", f.sprache).aus, f.zahl);
+    EXPECT_EQ(Starte({"--streng", "1/X", "0"}, "", f.sprache).aus, f.unbestimmt);
+    EXPECT_EQ(Starte({"-Q", "abc", "X"}, "", f.sprache).fehler, f.meldung);
+    const Lauf zeile = Starte({"--streng", "-"}, "1\t2 3\n", f.sprache);
+    EXPECT_EQ(zeile.fehler, f.formelfehler);
+    EXPECT_EQ(zeile.status, 2);
+  }
+  // The help in German says everything the English one says.
+  const Lauf deutsch = Starte({"--help"}, "", kDeutsch);
+  for (const char* teil :
+       {"-P V", "--xmin", "--slot N TEXT", "--streng", "X<TAB>FORMEL", "reset", "Beispiele:"}) {
+    EXPECT_NE(deutsch.aus.find(teil), std::string::npos) << teil;
+  }
+  EXPECT_NE(Starte({"--version"}, "", kDeutsch).aus.find("Lizenz GPLv3+"), std::string::npos);
+}
+
+// Every reason of the strict reading, in both languages, word for word as
+// the window says it.
+TEST(LumoraFormel, EveryReasonInBothLanguages) {
+  for (const auto& f : lumora::test::Formelgrundfaelle()) {
+    SCOPED_TRACE(f.eingabe);
+    EXPECT_EQ(Starte({"--streng", "--", f.eingabe}, "", kDeutsch).fehler,
+              "lumora-formel: Formel fehlerhaft: " + f.deutsch + "\n");
+    EXPECT_EQ(Starte({"--streng", "--", f.eingabe}, "", kEnglisch).fehler,
+              "lumora-formel: Formula error: " + f.englisch + "\n");
+  }
 }
 
 }  // namespace
