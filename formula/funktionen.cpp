@@ -539,7 +539,10 @@ std::int64_t Winkelaufwand(int grund, const Auswertungskontext& /*k*/, double v)
 // The remainder by 24 or 2^32 takes longer the more digits lie before it.
 std::int64_t TimeAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
   const double betrag = std::abs(v);
-  return betrag <= 24.0 ? grund : betrag < 1e3 ? grund + 1 : betrag < 1e9 ? grund + 5 : grund + 15;
+  if (!(betrag > 24.0)) {
+    return grund;
+  }
+  return betrag < 1e3 ? grund + 1 : betrag < 1e9 ? grund + 5 : grund + 15;
 }
 std::int64_t MCarloAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
   return std::abs(v) >= 4294967296.0 ? grund + 5 : grund;
@@ -596,7 +599,7 @@ std::int64_t DigammaAufwand(int grund, const Auswertungskontext& /*k*/, double v
 // J0 and J1: a rational function below 8, beyond it the asymptotic form with
 // a sine and a cosine of the same angle.
 std::int64_t BesselAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
-  return std::abs(v) < 8.0 ? grund : grund + 7 + Winkelzuschlag(v);
+  return !(std::abs(v) >= 8.0) ? grund : grund + 7 + Winkelzuschlag(v);
 }
 
 // The Airy pair: its Maclaurin series takes more terms the larger |v|;
@@ -635,17 +638,17 @@ using enum Familie;
 
 constexpr std::array<Funktion, Funktionsanzahl> Tabelle = {{
     // Elementary
-    {"SQR", 1, Elementar, Sqr, 2},
-    {"SQRT", 5, Elementar, Sqrt, 2},
-    {"WURZEL", 171, Elementar, Sqrt, 2},
+    {"SQR", 1, Elementar, Sqr},
+    {"SQRT", 5, Elementar, Sqrt},
+    {"WURZEL", 171, Elementar, Sqrt},
     {"WURZEL3", 178, Elementar, Wurzel3, 7},
     {"W3", 200, Elementar, Wurzel3, 7},
     {"WURZEL4", 192, Elementar, Wurzel4, 4},
     {"W4", 203, Elementar, Wurzel4, 4},
     {"W5", 368, Elementar, Wurzel5, 6},
     {"WP", 214, Elementar, Wp, 5},
-    {"EXP", 10, Elementar, Exp, 4},
-    {"EHOCH", 186, Elementar, Exp, 4},
+    {"EXP", 10, Elementar, Exp, 3},
+    {"EHOCH", 186, Elementar, Exp, 3},
     {"EXPP", 236, Elementar, Expp, 6},
     {"LN", 14, Elementar, Ln, 2},
     {"LG", 43, Elementar, Lg, 3},
@@ -668,7 +671,7 @@ constexpr std::array<Funktion, Funktionsanzahl> Tabelle = {{
     {"COSW", 264, Trigonometrisch, CosW, 5, Winkelaufwand<1, true>},
     {"TANW", 269, Trigonometrisch, TanW, 11, Winkelaufwand<2, true>},
     {"COTW", 274, Trigonometrisch, CotW, 7, Winkelaufwand<1, true>},
-    {"SZ", 365, Trigonometrisch, Sz, 13, Winkelaufwand<1, false>},
+    {"SZ", 365, Trigonometrisch, Sz, 10, Winkelaufwand<1, false>},
     // Inverse trigonometric
     {"ARCSIN", 95, Arkus, ArcSin, 2},
     {"ARCCOS", 36, Arkus, ArcCos, 2},
@@ -709,11 +712,11 @@ constexpr std::array<Funktion, Funktionsanzahl> Tabelle = {{
     {"DN", 308, Speziell, Dn, 33, Winkelaufwand<1, false>},
     {"EULERPHI", 311, Speziell, EulerPhi, 1, EulerPhiAufwand},
     // Formula slots
-    {"F1", 76, Formelplatz, F1, 5},
-    {"F2", 79, Formelplatz, F2, 5},
-    {"F3", 82, Formelplatz, F3, 5},
-    {"F4", 85, Formelplatz, F4, 5},
-    {"F5", 217, Formelplatz, F5, 5},
+    {"F1", 76, Formelplatz, F1, 4},
+    {"F2", 79, Formelplatz, F2, 4},
+    {"F3", 82, Formelplatz, F3, 4},
+    {"F4", 85, Formelplatz, F4, 4},
+    {"F5", 217, Formelplatz, F5, 4},
     // Time of day
     {"TIME", 348, Zeit, Time, 3, TimeAufwand},
 }};

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "numerik/funktionsrechnung.h"
 #include "formula/schulschreibweise.h"
+#include "numerik/funktionsrechnung.h"
 #include "numerik/integral.h"
 #include "numerik/stuetzwert.h"
 #include "numerik_test.h"
@@ -185,7 +185,6 @@ TEST_F(Zwischenspeicher, PictureValuesBelongToTheFormulaAndTheBound) {
   EXPECT_EQ(rechnung.Bildwertliste().Auswertungen(), 3);
 }
 
-
 // A sum of equal terms, as typed into the function view.
 std::string Summe(const std::string& glied, int anzahl) {
   std::string text = glied;
@@ -199,8 +198,7 @@ std::string Summe(const std::string& glied, int anzahl) {
 // bound (the window's thread then leaves the picture to a worker).
 TEST_F(Zwischenspeicher, TheSyntaxCheckAndTheNumbersStayWithinTheBound) {
   // The last two as long as the edit takes (4096 bytes).
-  const std::string teuer[] = {Summe("EULERPHI(9973+0*X)", 39), Summe("EI(X+30)", 455),
-                               Summe("SIN(X)", 585)};
+  const std::string teuer[] = {Summe("EULERPHI(9973+0*X)", 39), Summe("EI(X+30)", 455), Summe("SIN(X)", 585)};
   for (const std::string& formel : teuer) {
     {
       const Rechenschranke nichts(0);
