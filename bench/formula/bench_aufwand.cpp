@@ -109,6 +109,7 @@ const formula::Funktion& FunktionNamens(std::string_view name) {
 
 std::vector<Messung> Messungen() {
   std::vector<Messung> messungen;
+  messungen.reserve(formula::Funktionstabelle.size() + Strecken.size());
   for (const formula::Funktion& f : formula::Funktionstabelle) {
     messungen.push_back({std::string(f.name), &f, f.name == "EULERPHI" ? Phiargumente : Argumente});
   }
