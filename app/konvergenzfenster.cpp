@@ -12,13 +12,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
-#include <QPromise>
 #include <QPushButton>
 #include <QShortcut>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
-#include <memory>
+#include <cstdint>
+#include <limits>
 
 #include "app/befehle.h"
 #include "app/tfinter.h"
@@ -27,12 +26,14 @@
 #include "model/farben.h"
 #include "model/funktionsansicht.h"
 #include "numerik/integral.h"
+#include "numerik/stuetzwert.h"
 #include "plot/bildexport.h"
 #include "plot/darstellungx.h"
 #include "plot/formelgrund.h"
 #include "plot/konvergenzbild.h"
 #include "plot/parabel.h"
 #include "toolkit/canvas.h"
+#include "toolkit/hintergrund.h"
 #include "toolkit/schrift.h"
 #include "toolkit/stringgrid.h"
 
@@ -96,7 +97,10 @@ QString Zahltext(double x) { return plot::Zahlbildschirmtext(plot::Rechenwerttex
 }  // namespace
 
 Konvergenzstand Konvergenzberechnen(const Konvergenzauftrag& auftrag,
-                                    const std::optional<Integralvorrat>& vorrat) {
+                                    const std::optional<Integralvorrat>& vorrat,
+                                    const std::atomic<bool>* abbruch) {
+  // No bound on the work besides the evaluations' own, only the call-off.
+  const numerik::Rechenschranke schranke(std::numeric_limits<std::int64_t>::max(), abbruch);
   Konvergenzstand stand;
   stand.auftrag = auftrag;
   const formula::Formelpruefung pruefung = formula::FormelPruefen(auftrag.formel);
@@ -116,7 +120,10 @@ Konvergenzstand Konvergenzberechnen(const Konvergenzauftrag& auftrag,
 }
 
 Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
-    : QWidget(&hauptfenster, Qt::Window), hauptfenster_(hauptfenster), befehle_(befehle) {
+    : QWidget(&hauptfenster, Qt::Window),
+      hauptfenster_(hauptfenster),
+      befehle_(befehle),
+      rechner_(new toolkit::Hintergrund(this)) {
   setObjectName(QStringLiteral("Konvergenzfenster"));
   SetzeText(this, kTitel, Textrolle::Titel);
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -201,15 +208,15 @@ Konvergenzfenster::Konvergenzfenster(TFInter& hauptfenster, Befehle& befehle)
   setTabOrder(exportieren_, drucken_);
   setTabOrder(drucken_, schliessen_);
 
-  connect(&waechter_, &QFutureWatcher<Konvergenzstand>::finished, this, [this] { Fertig(); });
   // Every change of f, a, b or n repaints the plot; the repaint is the cue.
   hauptfenster_.PaintBox1->installEventFilter(this);
   Anzeigen();
 }
 
-// The worker holds copies only; a result after the window is gone is dropped
-// with its promise. (Qt removes a destroyed event filter by itself.)
-Konvergenzfenster::~Konvergenzfenster() { waechter_.disconnect(this); }
+// The job holds copies only; the worker, a child, calls it off and ends with
+// the window, so no result arrives after it. (Qt removes a destroyed event
+// filter by itself.)
+Konvergenzfenster::~Konvergenzfenster() = default;
 
 bool Konvergenzfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::Paint && isVisible()) Nachfuehren();
@@ -227,53 +234,40 @@ std::optional<Konvergenzauftrag> Konvergenzfenster::Auftrag() const {
   return Konvergenzauftrag{e->formel.toUtf8().toStdString(), e->a, e->b, e->n};
 }
 
-bool Konvergenzfenster::Rechnet() const { return laufend_.has_value() || wartend_.has_value(); }
+bool Konvergenzfenster::Rechnet() const { return rechner_->Beschaeftigt(); }
 
 void Konvergenzfenster::Nachfuehren() {
   const std::optional<Konvergenzauftrag> auftrag = Auftrag();
   if (auftrag == gefordert_) return;
   gefordert_ = auftrag;
   if (!auftrag) {
-    wartend_.reset();
+    rechner_->Abbrechen();
     stand_.reset();
-    Anzeigen();
-    return;
-  }
-  if (laufend_) {
-    // The one running ends first; only the newest waits for it.
-    wartend_ = *auftrag;
     Anzeigen();
     return;
   }
   Starten(*auftrag);
 }
 
+// A newer job calls off the one in hand, whose result is never shown.
 void Konvergenzfenster::Starten(const Konvergenzauftrag& auftrag) {
-  laufend_ = auftrag;
-  auto versprechen = std::make_shared<QPromise<Konvergenzstand>>();
-  waechter_.setFuture(versprechen->future());
-  versprechen->start();
-  QThreadPool::globalInstance()->start([versprechen, auftrag, vorrat = vorrat_] {
-    versprechen->addResult(Konvergenzberechnen(auftrag, vorrat));
-    versprechen->finish();
+  rechner_->Starten([this, auftrag, vorrat = vorrat_](
+                        const std::atomic<bool>& abgebrochen) -> toolkit::Hintergrund::Uebergabe {
+    try {
+      return [this, stand = Konvergenzberechnen(auftrag, vorrat, &abgebrochen)]() mutable {
+        Fertig(std::move(stand));
+      };
+    } catch (const numerik::Abgebrochen&) {
+      return {};
+    }
   });
   Anzeigen();
 }
 
-void Konvergenzfenster::Fertig() {
-  if (waechter_.future().resultCount() > 0) {
-    Konvergenzstand stand = waechter_.result();
-    if (stand.vorrat) vorrat_ = stand.vorrat;
-    // Shown only when it is still what the view shows.
-    if (stand.auftrag == gefordert_) stand_ = std::move(stand);
-  }
-  laufend_.reset();
-  if (wartend_) {
-    const Konvergenzauftrag naechster = *wartend_;
-    wartend_.reset();
-    Starten(naechster);
-    return;
-  }
+// Runs on the window's thread, for the newest job only.
+void Konvergenzfenster::Fertig(Konvergenzstand stand) {
+  if (stand.vorrat) vorrat_ = stand.vorrat;
+  stand_ = std::move(stand);
   Anzeigen();
   emit Berechnet();
 }

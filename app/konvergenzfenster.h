@@ -5,18 +5,19 @@
 // the table, export the plot and print.
 //
 // It follows f, a, b and n of the function view whenever the plot repaints.
-// The table is computed on a worker thread (the numeric layer evaluates in a
-// context of its thread's own), so typing never waits for it; a newer change
-// supersedes one still being computed, and the window shows the last table
-// that belongs to what the view shows now. The integral is computed once per
-// f, a and b: a new n only recomputes the rules.
+// The table is computed on a worker of its own (toolkit::Hintergrund, as the
+// function view's picture; the numeric layer evaluates in a context of its
+// thread's own), so typing never waits for it; a newer change calls off the
+// one still being computed, and the window shows the last table that belongs
+// to what the view shows now. The integral is computed once per f, a and b:
+// a new n only recomputes the rules.
 #pragma once
 
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ class QPrinter;
 class QPushButton;
 
 namespace lumora::toolkit {
+class Hintergrund;
 class StringGrid;
-}
+}  // namespace lumora::toolkit
 
 namespace lumora::app {
 
@@ -66,9 +68,11 @@ struct Konvergenzstand {
 };
 
 // Computes on any thread; reuses the integral of `vorrat` where f, a and b
-// are the same.
+// are the same. Once `abbruch` is set, the next evaluation throws
+// numerik::Abgebrochen: a computation nobody waits for any more stops.
 Konvergenzstand Konvergenzberechnen(const Konvergenzauftrag& auftrag,
-                                    const std::optional<Integralvorrat>& vorrat);
+                                    const std::optional<Integralvorrat>& vorrat,
+                                    const std::atomic<bool>* abbruch = nullptr);
 
 class Konvergenzfenster : public QWidget {
   Q_OBJECT
@@ -113,7 +117,7 @@ class Konvergenzfenster : public QWidget {
   // The function view's state, gathered in this one place.
   std::optional<Konvergenzauftrag> Auftrag() const;
   void Starten(const Konvergenzauftrag& auftrag);
-  void Fertig();
+  void Fertig(Konvergenzstand stand);
   void Anzeigen();
   void Melden(const QString& meldung);
 
@@ -129,9 +133,7 @@ class Konvergenzfenster : public QWidget {
   QPushButton* drucken_;
   QPushButton* schliessen_;
 
-  QFutureWatcher<Konvergenzstand> waechter_;
-  std::optional<Konvergenzauftrag> laufend_;    // being computed
-  std::optional<Konvergenzauftrag> wartend_;    // to compute once that ends
+  toolkit::Hintergrund* rechner_;               // a child of the window
   std::optional<Konvergenzauftrag> gefordert_;  // what the view showed last
   std::optional<Konvergenzstand> stand_;
   std::optional<Integralvorrat> vorrat_;

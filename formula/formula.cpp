@@ -791,7 +791,7 @@ Wert<W> Lesen(W& w, bool streng, const VorbereiteterText& vorbereitet) {
 
 // A call: its steps booked, then the rule.
 double Aufrufen(Auswertungskontext& k, const Funktion& funktion, double v) {
-  if (!Verbuchen(k, funktion.Aufwand(v))) {
+  if (!Verbuchen(k, funktion.Aufwand(k, v))) {
     return 0.0;
   }
   return Geprueft(k, funktion.regel(k, v));

@@ -5,6 +5,7 @@
 // argument into the status the formula must show.
 #include "formula/funktionen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -480,13 +481,6 @@ double EulerPhi(Auswertungskontext& k, double v) {
   return MitStatus(k, specfun::EulerPhi(v), Status::Syntax);
 }
 
-// EULERPHI(n) takes n - 1 gcds of a few divisions each, 14 steps together as
-// measured; outside its range it computes nothing.
-std::int64_t EulerPhiAufwand(double v) {
-  const double n = std::nearbyint(v);
-  return n >= 1.0 && n <= 10000.0 ? 14 * static_cast<std::int64_t>(n) : 1;
-}
-
 // ------------------------------------------------------------- formula slots
 
 // A slot's evaluation replaces the caller's status; in the strict mode a slot
@@ -526,6 +520,118 @@ double Time(Auswertungskontext& k, double v) {
   return v;
 }
 
+// ------------------------------------------- costs that follow the argument
+
+// The steps of the functions whose work depends on the argument (or on P), as
+// measured call by call across their ranges; `grund` is the table's number,
+// the usual part. An argument a kernel rejects costs next to nothing. NaN
+// fails every range test, so it lands there too.
+
+// From 1e8 radians on the sine and cosine of the C library reduce the angle
+// the slow way, at some 20 steps each time.
+std::int64_t Winkelzuschlag(double bogen) { return std::abs(bogen) >= 1e8 ? 22 : 0; }
+
+template <int Reduktionen, bool InGrad>
+std::int64_t Winkelaufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  return grund + Reduktionen * Winkelzuschlag(InGrad ? Grad(v) : v);
+}
+
+// The remainder by 24 or 2^32 takes longer the more digits lie before it.
+std::int64_t TimeAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  const double betrag = std::abs(v);
+  if (!(betrag > 24.0)) {
+    return grund;
+  }
+  return betrag < 1e3 ? grund + 1 : betrag < 1e9 ? grund + 5 : grund + 15;
+}
+std::int64_t MCarloAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  return std::abs(v) >= 4294967296.0 ? grund + 5 : grund;
+}
+
+// SI and CI sum about 1,4·x terms, EI about 2,6·x.
+std::int64_t SiCiAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  return v > 0.0 && v < specfun::kGrenzeSiCi ? grund + static_cast<std::int64_t>(14.0 * v) : 4;
+}
+std::int64_t EiAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  return v > 0.0 && v < specfun::kGrenzeEi ? grund + static_cast<std::int64_t>(23.0 * v) : 4;
+}
+
+// Γ's reduction into [1, 2]: a division per unit below 1 (1,7 steps, the
+// first few overlapping with the work around them), a multiplication (0,45)
+// per unit above 2.
+bool GammaRechnet(double x) { return x >= specfun::kGammaNullGrenze && x <= specfun::kGammaGrenze; }
+
+double Gammareduktion(double x) {
+  if (!GammaRechnet(x)) {
+    return 0.0;
+  }
+  if (x < 1.0) {
+    const double einheiten = 1.0 - x;
+    return 0.5 * std::min(einheiten, 4.0) + 1.7 * std::max(einheiten - 4.0, 0.0);
+  }
+  return x > 2.0 ? 0.45 * (x - 2.0) : 0.0;
+}
+
+std::int64_t GammaAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  return grund + static_cast<std::int64_t>(Gammareduktion(v));
+}
+
+// BETA takes three Γ values, but none after Γ(v + P) if that one is refused
+// or has underflowed to 0 (below about -178).
+std::int64_t BetaAufwand(int grund, const Auswertungskontext& k, double v) {
+  const double summe = v + k.ParameterP;
+  if (!GammaRechnet(summe)) {
+    return 4;
+  }
+  const double zaehler = summe < -178.0 ? 0.0 : Gammareduktion(v) + Gammareduktion(k.ParameterP);
+  return grund + static_cast<std::int64_t>(Gammareduktion(summe) + zaehler);
+}
+
+// ψ recurs upwards to 20, 0,4 steps a time; a negative argument is reflected
+// to 1 - v first, through a tangent.
+std::int64_t DigammaAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  const bool negativ = v < 0.0;
+  const double y = negativ ? 1.0 - v : v;
+  const double rekursion = y > 0.0 && y < 20.0 ? 0.4 * (20.0 - y) : 0.0;
+  return grund + (negativ ? 14 : 0) + static_cast<std::int64_t>(rekursion);
+}
+
+// J0 and J1: a rational function below 8, beyond it the asymptotic form with
+// a sine and a cosine of the same angle.
+std::int64_t BesselAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  return !(std::abs(v) >= 8.0) ? grund : grund + 7 + Winkelzuschlag(v);
+}
+
+// The Airy pair: its Maclaurin series takes more terms the larger |v|;
+// between the series' end and Bi's threshold both forms are computed; below
+// the series the oscillating form takes a sine and a cosine of (2/3)·|v|^1,5.
+std::int64_t AiryAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  if (!(v <= specfun::kAiryObergrenze)) {
+    return 2;
+  }
+  if (v > specfun::kBiSchwelle) {
+    return 18;
+  }
+  if (v > specfun::kAiryObereSchwelle) {
+    return 21 + static_cast<std::int64_t>(10.0 * v);
+  }
+  if (v < specfun::kAiryUntereSchwelle) {
+    return 26 + Winkelzuschlag(2.0 / 3.0 * v * std::sqrt(-v));
+  }
+  return grund + static_cast<std::int64_t>(12.0 * std::abs(v));
+}
+
+// EULERPHI(n) takes n - 1 gcds, each the dearer the larger n (its divisions
+// take longer on larger numbers): (4,8 + n/1000) steps per gcd.
+std::int64_t EulerPhiAufwand(int grund, const Auswertungskontext& /*k*/, double v) {
+  const double n = std::nearbyint(v);
+  if (!(n >= 1.0 && n <= 10000.0)) {
+    return grund;
+  }
+  const auto ganz = static_cast<std::int64_t>(n);
+  return ganz * (48 + ganz / 100) / 10;
+}
+
 // --------------------------------------------------------------------- table
 
 using enum Familie;
@@ -535,16 +641,16 @@ constexpr std::array<Funktion, Funktionsanzahl> Tabelle = {{
     {"SQR", 1, Elementar, Sqr},
     {"SQRT", 5, Elementar, Sqrt},
     {"WURZEL", 171, Elementar, Sqrt},
-    {"WURZEL3", 178, Elementar, Wurzel3, 9},
-    {"W3", 200, Elementar, Wurzel3, 9},
+    {"WURZEL3", 178, Elementar, Wurzel3, 7},
+    {"W3", 200, Elementar, Wurzel3, 7},
     {"WURZEL4", 192, Elementar, Wurzel4, 4},
     {"W4", 203, Elementar, Wurzel4, 4},
     {"W5", 368, Elementar, Wurzel5, 6},
-    {"WP", 214, Elementar, Wp, 6},
-    {"EXP", 10, Elementar, Exp, 4},
-    {"EHOCH", 186, Elementar, Exp, 4},
+    {"WP", 214, Elementar, Wp, 5},
+    {"EXP", 10, Elementar, Exp, 3},
+    {"EHOCH", 186, Elementar, Exp, 3},
     {"EXPP", 236, Elementar, Expp, 6},
-    {"LN", 14, Elementar, Ln, 3},
+    {"LN", 14, Elementar, Ln, 2},
     {"LG", 43, Elementar, Lg, 3},
     {"LD", 92, Elementar, Ld, 3},
     {"LOG", 206, Elementar, Log, 4},
@@ -555,17 +661,17 @@ constexpr std::array<Funktion, Funktionsanzahl> Tabelle = {{
     {"FRAC", 231, Elementar, Frac},
     {"HEAVISIDE", 249, Elementar, Heaviside},
     // Trigonometric (SINW ... COTW take degrees)
-    {"SIN", 24, Trigonometrisch, Sin, 4},
-    {"COS", 28, Trigonometrisch, Cos, 5},
-    {"TAN", 32, Trigonometrisch, Tan, 11},
-    {"COT", 88, Trigonometrisch, Cot, 10},
-    {"SEC", 123, Trigonometrisch, Sec, 7},
-    {"CSC", 210, Trigonometrisch, Csc, 7},
-    {"SINW", 259, Trigonometrisch, SinW, 3},
-    {"COSW", 264, Trigonometrisch, CosW, 5},
-    {"TANW", 269, Trigonometrisch, TanW, 11},
-    {"COTW", 274, Trigonometrisch, CotW, 8},
-    {"SZ", 365, Trigonometrisch, Sz, 13},
+    {"SIN", 24, Trigonometrisch, Sin, 4, Winkelaufwand<1, false>},
+    {"COS", 28, Trigonometrisch, Cos, 5, Winkelaufwand<1, false>},
+    {"TAN", 32, Trigonometrisch, Tan, 11, Winkelaufwand<2, false>},
+    {"COT", 88, Trigonometrisch, Cot, 8, Winkelaufwand<1, false>},
+    {"SEC", 123, Trigonometrisch, Sec, 6, Winkelaufwand<1, false>},
+    {"CSC", 210, Trigonometrisch, Csc, 6, Winkelaufwand<1, false>},
+    {"SINW", 259, Trigonometrisch, SinW, 4, Winkelaufwand<1, true>},
+    {"COSW", 264, Trigonometrisch, CosW, 5, Winkelaufwand<1, true>},
+    {"TANW", 269, Trigonometrisch, TanW, 11, Winkelaufwand<2, true>},
+    {"COTW", 274, Trigonometrisch, CotW, 7, Winkelaufwand<1, true>},
+    {"SZ", 365, Trigonometrisch, Sz, 10, Winkelaufwand<1, false>},
     // Inverse trigonometric
     {"ARCSIN", 95, Arkus, ArcSin, 2},
     {"ARCCOS", 36, Arkus, ArcCos, 2},
@@ -573,45 +679,46 @@ constexpr std::array<Funktion, Funktionsanzahl> Tabelle = {{
     {"ARCCOT", 326, Arkus, ArcCot, 5},
     {"ARCSEC", 333, Arkus, ArcSec, 4},
     {"ARCCSC", 353, Arkus, ArcCsc, 2},
-    {"ARCTANW", 279, Arkus, ArcTanW, 6},
-    {"ARCSINW", 287, Arkus, ArcSinW},
+    {"ARCTANW", 279, Arkus, ArcTanW, 5},
+    {"ARCSINW", 287, Arkus, ArcSinW, 2},
     // Hyperbolic
-    {"SINH", 53, Hyperbolisch, Sinh, 9},
-    {"COSH", 58, Hyperbolisch, Cosh, 5},
+    {"SINH", 53, Hyperbolisch, Sinh, 7},
+    {"COSH", 58, Hyperbolisch, Cosh, 4},
     {"TANH", 63, Hyperbolisch, Tanh, 7},
     {"COTH", 360, Hyperbolisch, Coth, 8},
-    {"ARSINH", 102, Hyperbolisch, ArSinh, 5},
+    {"ARSINH", 102, Hyperbolisch, ArSinh, 4},
     {"ARCOSH", 109, Hyperbolisch, ArCosh, 2},
     {"ARTANH", 116, Hyperbolisch, ArTanh, 2},
     // Probability and random numbers
-    {"GAUSS", 133, Wahrscheinlichkeit, Gauss, 5},
-    {"GSUMME", 295, Wahrscheinlichkeit, GSumme, 13},
-    {"MCARLO", 139, Wahrscheinlichkeit, MCarlo, 5},
+    {"GAUSS", 133, Wahrscheinlichkeit, Gauss, 4},
+    {"GSUMME", 295, Wahrscheinlichkeit, GSumme, 11},
+    {"MCARLO", 139, Wahrscheinlichkeit, MCarlo, 4, MCarloAufwand},
     // Special functions (kernels in specfun/); the last number is the steps
-    // a call takes on average (EULERPHI's grow with its argument)
-    {"SI", 21, Speziell, Si, 124},
-    {"CI", 146, Speziell, Ci, 86},
-    {"EI", 149, Speziell, Ei, 119},
-    {"GAMMA", 127, Speziell, Gamma, 9},
-    {"BETA", 152, Speziell, Beta, 19},
-    {"GAMMALN", 241, Speziell, GammaLn, 12},
-    {"DIGAMMA", 340, Speziell, DiGamma, 23},
-    {"BESSJ0", 157, Speziell, BessJ0, 5},
-    {"BESSJ1", 164, Speziell, BessJ1, 8},
-    {"AI", 320, Speziell, Ai, 18},
-    {"BI", 323, Speziell, Bi, 22},
-    {"SN", 302, Speziell, Sn, 40},
-    {"CN", 305, Speziell, Cn, 41},
-    {"DN", 308, Speziell, Dn, 41},
+    // a call takes on average, or where they follow the argument, the rule
+    // that books them
+    {"SI", 21, Speziell, Si, 21, SiCiAufwand},
+    {"CI", 146, Speziell, Ci, 21, SiCiAufwand},
+    {"EI", 149, Speziell, Ei, 24, EiAufwand},
+    {"GAMMA", 127, Speziell, Gamma, 5, GammaAufwand},
+    {"BETA", 152, Speziell, Beta, 15, BetaAufwand},
+    {"GAMMALN", 241, Speziell, GammaLn, 9},
+    {"DIGAMMA", 340, Speziell, DiGamma, 9, DigammaAufwand},
+    {"BESSJ0", 157, Speziell, BessJ0, 3, BesselAufwand},
+    {"BESSJ1", 164, Speziell, BessJ1, 3, BesselAufwand},
+    {"AI", 320, Speziell, Ai, 5, AiryAufwand},
+    {"BI", 323, Speziell, Bi, 5, AiryAufwand},
+    {"SN", 302, Speziell, Sn, 33, Winkelaufwand<1, false>},
+    {"CN", 305, Speziell, Cn, 33, Winkelaufwand<1, false>},
+    {"DN", 308, Speziell, Dn, 33, Winkelaufwand<1, false>},
     {"EULERPHI", 311, Speziell, EulerPhi, 1, EulerPhiAufwand},
     // Formula slots
-    {"F1", 76, Formelplatz, F1, 7},
-    {"F2", 79, Formelplatz, F2, 7},
-    {"F3", 82, Formelplatz, F3, 7},
-    {"F4", 85, Formelplatz, F4, 7},
-    {"F5", 217, Formelplatz, F5, 7},
+    {"F1", 76, Formelplatz, F1, 4},
+    {"F2", 79, Formelplatz, F2, 4},
+    {"F3", 82, Formelplatz, F3, 4},
+    {"F4", 85, Formelplatz, F4, 4},
+    {"F5", 217, Formelplatz, F5, 4},
     // Time of day
-    {"TIME", 348, Zeit, Time, 3},
+    {"TIME", 348, Zeit, Time, 3, TimeAufwand},
 }};
 
 // Every code is the keyword's first position, every keyword of the text is in

@@ -75,14 +75,17 @@ struct Funktion {
   Familie familie;
   Regel regel;
   // Steps a call takes on average, booked against the work bound of an
-  // evaluation. A step is about 3 ns, the time of the quickest call; each
-  // function is booked the whole steps its measured time fills (a slot's
-  // text is booked besides, as it is read).
+  // evaluation. A step is some 2 to 3 ns; each function is booked the whole
+  // steps its measured time fills, so that a step means the same time in
+  // every function (a slot's text is booked besides, as it is read).
   int aufwand = 1;
-  // For a function whose cost grows with its argument: the steps at v.
-  std::int64_t (*aufwandBei)(double v) = nullptr;
+  // For a function whose cost depends on its argument (or on a parameter of
+  // the context): the steps at v, from `aufwand` as the usual part.
+  std::int64_t (*aufwandBei)(int aufwand, const Auswertungskontext& k, double v) = nullptr;
 
-  std::int64_t Aufwand(double v) const { return aufwandBei != nullptr ? aufwandBei(v) : aufwand; }
+  std::int64_t Aufwand(const Auswertungskontext& k, double v) const {
+    return aufwandBei != nullptr ? aufwandBei(aufwand, k, v) : aufwand;
+  }
 };
 
 inline constexpr int Funktionsanzahl = 72;

@@ -14,10 +14,6 @@ constexpr double kC2 = 0.25881940379280682;  // -Ai'(0)
 constexpr double kWurzelDrei = 1.7320508075688772;
 constexpr double kEinsDurchWurzelPi = 0.56418958354775628;
 constexpr double kViertelPi = 0.78539816339744830963;
-constexpr double kObergrenze = 25.77;
-constexpr double kUntereSchwelle = -2.09;
-constexpr double kObereSchwelle = 2.09;
-constexpr double kBiSchwelle = 8.3203353;
 constexpr double kReihenToleranz = 5E-8;
 constexpr double kGrosserWert = 1E10;
 
@@ -94,13 +90,13 @@ constexpr std::array<double, 6> kDb = {1.0,
 AiryWerte Airy(double x) {
   AiryWerte w;
   // x > 25.77: no computation.
-  if (x > kObergrenze) {
+  if (x > kAiryObergrenze) {
     w.ai = 0.0;
     w.bi = kGrosserWert;
     return w;
   }
   // x < -2.09: oscillatory form with phase ζ + π/4.
-  if (x < kUntereSchwelle) {
+  if (x < kAiryUntereSchwelle) {
     double t = std::sqrt(-x);
     const double zeta = -2.0 * x * t / 3.0;
     t = std::sqrt(t);
@@ -118,7 +114,7 @@ AiryWerte Airy(double x) {
   }
   bool aiGesetzt = false;
   // x > 2.09: exponentially decaying form for Ai.
-  if (x > kObereSchwelle) {
+  if (x > kAiryObereSchwelle) {
     double t = std::sqrt(x);
     const double zeta = 2.0 * x * t / 3.0;
     const double e = std::exp(zeta);

@@ -17,9 +17,9 @@ constexpr std::array<double, 9> kGammaPolynom = {
     -0.897056937, 0.988205891,  -0.577191652, 1.0};
 // clang-format on
 
-// Below this the upward reduction's product has underflowed to a signed zero
-// long before the loop ends (from about -185 on), so its |x| steps are skipped.
-constexpr double kGammaNullGrenze = -250.0;
+// Below kGammaNullGrenze the upward reduction's product has underflowed to a
+// signed zero long before the loop ends (from about -185 on), so its |x| steps
+// are skipped.
 
 // Lanczos-type series terms of LnGamma, in the order they are added.
 // clang-format off
@@ -64,7 +64,7 @@ double DigammaPositiv(double x) {
 // Abramowitz-Stegun 6.1.36 (error < 3e-7 on [1, 2], about 3e-7 relative after
 // the reduction). Rejects the poles and x > 43 (Γ(43) ~ 1.4e51).
 std::optional<double> Gammafunktion(double x) {
-  if ((x <= 0.0 && std::trunc(x) == x) || x > 43.0) {
+  if ((x <= 0.0 && std::trunc(x) == x) || x > kGammaGrenze) {
     return std::nullopt;
   }
   // x < -250, not an integer: |Γ(x)| < 1e-400 underflows; the sign is that of

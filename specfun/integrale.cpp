@@ -9,8 +9,6 @@ namespace lumora::specfun {
 namespace {
 
 constexpr double kAbbruch = 0.0001;
-constexpr double kGrenzeSiCi = 50.0;
-constexpr double kGrenzeEi = 40.0;
 constexpr double kGammaCi = 0.57722;
 constexpr double kGammaEi = 0.5772156649;
 

@@ -11,6 +11,21 @@
 
 namespace lumora::specfun {
 
+// Where the kernels' work changes, read by the booking of their cost as well.
+// Si and Ci are summed below kGrenzeSiCi, Ei below kGrenzeEi, each with more
+// terms the larger x. Γ reduces x into [1, 2] one unit at a time between
+// kGammaNullGrenze and kGammaGrenze. The Airy pair sums its series between
+// the two thresholds (Bi on up to kBiSchwelle) and computes nothing above
+// kAiryObergrenze.
+inline constexpr double kGrenzeSiCi = 50.0;
+inline constexpr double kGrenzeEi = 40.0;
+inline constexpr double kGammaGrenze = 43.0;
+inline constexpr double kGammaNullGrenze = -250.0;
+inline constexpr double kAiryUntereSchwelle = -2.09;
+inline constexpr double kAiryObereSchwelle = 2.09;
+inline constexpr double kBiSchwelle = 8.3203353;
+inline constexpr double kAiryObergrenze = 25.77;
+
 // Γ(x) by reduction to [1, 2] and an 8th-degree polynomial (error < 3e-7).
 // Rejects x <= 0 without fractional part and x > 43 (status 4).
 std::optional<double> Gammafunktion(double x);

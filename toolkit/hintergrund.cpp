@@ -53,7 +53,11 @@ void Hintergrund::Arbeiten() {
     laufend_.reset();
     // The destructor may have ended the worker while the job ran unlocked.
     // cppcheck-suppress knownConditionTrueFalse
-    if (auftrag.nummer != neuester_ || ende_) continue;  // overtaken: dropped
+    if (auftrag.nummer != neuester_ || ende_) {
+      // Overtaken: dropped. One waiting in Abwarten learns that nothing runs now.
+      signal_.notify_all();
+      continue;
+    }
     fertig_.emplace(auftrag.nummer, std::move(uebergabe));
     signal_.notify_all();
     QMetaObject::invokeMethod(this, &Hintergrund::Ausliefern, Qt::QueuedConnection);

@@ -44,6 +44,9 @@ const Formelklasse& Klasse(int i) {
       {"EI-Summe", Summe(QStringLiteral("EI(X+30)"), 400)},
       {"EULERPHI-Summe", Summe(QStringLiteral("EULERPHI(9973+0*X)"), 39)},
       {"4096 Zeichen", Summe(QStringLiteral("SIN(X)"), 586).left(4096)},
+      // As long, and read without a fault whether its last digit is there
+      // or not (the one above ends in a bare "S", refused either way).
+      {"4096 Zeichen gueltig", Summe(QStringLiteral("SIN(X)"), 584) + QStringLiteral("+X/123456")},
   };
   return klassen[i];
 }
@@ -105,7 +108,7 @@ void Tippen(benchmark::State& state) {
   state.counters["laengster_Stau_ms"] = laengster;
 }
 
-BENCHMARK(Tippen)->DenseRange(0, 3)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Tippen)->DenseRange(0, 4)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

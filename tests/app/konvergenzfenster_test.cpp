@@ -23,6 +23,9 @@
 #include <memory>
 #include <numbers>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/befehle.h"
 #include "app/funktionsansicht.h"
@@ -32,6 +35,7 @@
 #include "model/farben.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "numerik/stuetzwert.h"
 #include "tests/app/fensterprobe.h"
 #include "toolkit/stringgrid.h"
 
@@ -43,6 +47,14 @@ using lumora::app::TFInter;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+// A formula whose table takes a good tenth of a second: each evaluation just
+// within the work bound of one evaluation.
+QString TeureFormel() {
+  QStringList glieder;
+  for (int i = 0; i < 26; ++i) glieder << QStringLiteral("EULERPHI(9973+0*X)");
+  return glieder.join(QLatin1Char('+'));
+}
 
 class Konvergenzlabor : public Fensterprobe {
  protected:
@@ -188,6 +200,30 @@ TEST_F(Konvergenzlabor, FollowsATypedFormulaAndANewN) {
   EXPECT_FALSE(k->findChild<QPushButton*>(QStringLiteral("TabelleKopieren"))->isEnabled());
 }
 
+// A newer edit calls off the table still being computed: the window shows
+// the newest table, never the older one, and says so once.
+TEST_F(Konvergenzlabor, ANewerEditSupersedesTheTableInHand) {
+  Funktionen(QStringLiteral("SIN(X)"), 0, 1, 4);
+  Konvergenzfenster* k = Oeffnen();
+  ASSERT_TRUE(Abwarten(k));
+  std::vector<std::string> gezeigt;
+  QObject::connect(k, &Konvergenzfenster::Berechnet, k,
+                   [&] { gezeigt.push_back(k->Stand()->auftrag.formel); });
+
+  Funktionen(TeureFormel(), 0, 1, 4);
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!k->Rechnet() && uhr.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  ASSERT_TRUE(k->Rechnet());
+  Funktionen(QStringLiteral("X^2"), 0, 1, 4);
+  ASSERT_TRUE(Abwarten(k, [k] { return k->Stand()->auftrag.formel == "X^2"; }));
+  EXPECT_EQ(gezeigt, std::vector<std::string>{"X^2"});
+  ASSERT_TRUE(k->Stand()->tabelle.has_value());
+  EXPECT_TRUE(Kopf(k).startsWith(QStringLiteral("f(X) = X^2"))) << Kopf(k).toStdString();
+  // The barrel rule is exact for a parabola.
+  EXPECT_EQ(*k->Stand()->tabelle->integral.wert, 1.0 / 3.0);
+}
+
 TEST_F(Konvergenzlabor, CopyGivesTheTableAsTsvWithDecimalCommas) {
   Funktionen(QStringLiteral("SIN(X)"), 0, kPi, 4);
   Konvergenzfenster* k = Oeffnen();
@@ -298,6 +334,25 @@ TEST(Konvergenzberechnung, IntegralOncePerFunctionAndInterval) {
   const lumora::app::Konvergenzstand falsch = lumora::app::Konvergenzberechnen({"sin(", 0, 2, 4}, vorrat);
   EXPECT_FALSE(falsch.tabelle.has_value());
   EXPECT_FALSE(falsch.grund.isEmpty());
+}
+
+// A computation called off stops at its next evaluation, before it starts
+// as well as in the middle of a costly table; one not called off ends.
+TEST(Konvergenzberechnung, ACalledOffComputationStops) {
+  std::atomic<bool> abbruch{true};
+  const lumora::app::Konvergenzauftrag sinus{"SIN(X)", 0, 1, 4};
+  EXPECT_THROW(lumora::app::Konvergenzberechnen(sinus, std::nullopt, &abbruch), lumora::numerik::Abgebrochen);
+  abbruch = false;
+  EXPECT_TRUE(lumora::app::Konvergenzberechnen(sinus, std::nullopt, &abbruch).tabelle.has_value());
+
+  std::thread abbrechen([&abbruch] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    abbruch = true;
+  });
+  EXPECT_THROW(
+      lumora::app::Konvergenzberechnen({TeureFormel().toStdString(), 0, 1, 4}, std::nullopt, &abbruch),
+      lumora::numerik::Abgebrochen);
+  abbrechen.join();
 }
 
 }  // namespace

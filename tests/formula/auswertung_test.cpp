@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fall.h"
@@ -265,19 +266,72 @@ TEST_F(Auswertung, TheWorkDoneCanBeRead) {
   EXPECT_GT(Arbeitsaufwand(), 900);  // the slot's text is booked too
 }
 
-// EULERPHI's work grows with its argument, and the booking with it: a small
-// argument is cheap, one outside its range computes nothing.
+// EULERPHI's work grows with its argument, and the booking with it (each gcd
+// of a larger n takes longer): a small argument is cheap, one outside its
+// range computes nothing.
 TEST_F(Auswertung, EulerPhiIsBookedByItsArgument) {
   Funktionswert("EULERPHI(100)", 0);
   const std::int64_t klein = Arbeitsaufwand();
   Funktionswert("EULERPHI(10000)", 0);
   const std::int64_t gross = Arbeitsaufwand();
-  EXPECT_EQ(gross, 100 * klein);
+  EXPECT_GT(gross, 100 * klein);
+  EXPECT_LT(gross, 1000 * klein);
   Funktionswert("EULERPHI(0)", 0);
   EXPECT_EQ(Arbeitsaufwand(), 1);
   // 9973 is prime: 9972 gcds, booked at several steps each.
   Funktionswert("EULERPHI(9973)", 0);
   EXPECT_GT(Arbeitsaufwand(), 9972 * 5);
+}
+
+// Where a function's work depends on its argument, so does its booking: a
+// call at the costly end of its range books about as many times the steps of
+// one at the cheap end as it takes time (a series of many terms, a long
+// reduction, an angle reduced the slow way, a remainder of many digits), and
+// an argument the function rejects books next to nothing.
+TEST_F(Auswertung, CostlyArgumentsAreBookedByTheirWork) {
+  struct Fall {
+    const char* formel;
+    double billig;
+    double teuer;
+    double mindestens;  // the work's ratio as measured, a little less
+  };
+  const Fall faelle[] = {
+      {"SI(X)", 0.5, 45, 15},
+      {"CI(X)", 0.5, 45, 15},
+      {"EI(X)", 0.5, 30, 15},
+      {"GAMMA(X)", 1.5, -200.5, 30},
+      {"GAMMA(X)", 1.5, 42.5, 2.5},
+      {"DIGAMMA(X)", 30, -0.5, 2.5},
+      {"AI(X)", 0, 8, 10},
+      {"BI(X)", 0.5, -1e6, 3},
+      {"BESSJ0(X)", 1, 1e20, 10},
+      {"SIN(X)", 1, 1e20, 4},
+      {"TAN(X)", 1, 1e300, 4},
+      {"SINW(X)", 1, 1e300, 4},
+      {"SN(X)", 1, 1e20, 1.4},
+      {"TIME(X)", 1, 1e300, 5},
+  };
+  for (const Fall& f : faelle) {
+    Funktionswert(f.formel, f.billig);
+    const std::int64_t billig = Arbeitsaufwand();
+    Funktionswert(f.formel, f.teuer);
+    const std::int64_t teuer = Arbeitsaufwand();
+    EXPECT_GE(static_cast<double>(teuer), f.mindestens * static_cast<double>(billig))
+        << f.formel << " at " << f.billig << ": " << billig << ", at " << f.teuer << ": " << teuer;
+  }
+  const std::pair<const char*, double> abgelehnt[] = {
+      {"SI(X)", 0}, {"CI(X)", -3}, {"EI(X)", 50}, {"GAMMA(X)", 60}, {"EULERPHI(X)", 0}};
+  for (const auto& [formel, x] : abgelehnt) {
+    Funktionswert(formel, x);
+    EXPECT_LE(Arbeitsaufwand(), 5) << formel << " at " << x;
+  }
+  // BETA's Γ(v + P) refused: nothing more is computed.
+  ParameterP = 50;
+  Funktionswert("BETA(X)", 2);
+  EXPECT_LE(Arbeitsaufwand(), 4);
+  ParameterP = 2;
+  Funktionswert("BETA(X)", -100.5);
+  EXPECT_GT(Arbeitsaufwand(), 300);
 }
 
 TEST_F(Auswertung, DeepNestingIsBounded) {

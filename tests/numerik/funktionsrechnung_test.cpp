@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "formula/schulschreibweise.h"
 #include "numerik/funktionsrechnung.h"
 #include "numerik/integral.h"
+#include "numerik/stuetzwert.h"
 #include "numerik_test.h"
 
 namespace lumora::numerik::test {
@@ -180,6 +183,39 @@ TEST_F(Zwischenspeicher, PictureValuesBelongToTheFormulaAndTheBound) {
   rechnung.Rechnen("X^3", 0.0, 1.0, 2);
   EXPECT_EQ(rechnung.Bildwertebeginn(999)(0.5)->y, 0.125);
   EXPECT_EQ(rechnung.Bildwertliste().Auswertungen(), 3);
+}
+
+// A sum of equal terms, as typed into the function view.
+std::string Summe(const std::string& glied, int anzahl) {
+  std::string text = glied;
+  for (int i = 1; i < anzahl; ++i) text += "+" + glied;
+  return text;
+}
+
+// Every evaluation the view's computation makes is charged against the bound
+// it runs under: the syntax check makes none, so it gives its verdict on a
+// costly formula even with nothing left, and the numbers after it stop at the
+// bound (the window's thread then leaves the picture to a worker).
+TEST_F(Zwischenspeicher, TheSyntaxCheckAndTheNumbersStayWithinTheBound) {
+  // The last two as long as the edit takes (4096 bytes).
+  const std::string teuer[] = {Summe("EULERPHI(9973+0*X)", 39), Summe("EI(X+30)", 455), Summe("SIN(X)", 585)};
+  for (const std::string& formel : teuer) {
+    {
+      const Rechenschranke nichts(0);
+      EXPECT_TRUE(formula::FormelPruefen(formel).Angenommen()) << formel.substr(0, 40);
+      Funktionsrechnung neu;
+      EXPECT_THROW(neu.Rechnen(formel, -2.0, 2.0, 50), Abgebrochen) << formel.substr(0, 40);
+    }
+    // The window's bound of a key press: a quarter of a million steps.
+    const Rechenschranke schranke(250'000);
+    Funktionsrechnung neu;
+    EXPECT_THROW(neu.Rechnen(formel, -2.0, 2.0, 50), Abgebrochen) << formel.substr(0, 40);
+    EXPECT_GE(schranke.Rest(), 0);
+  }
+  const Rechenschranke schranke(250'000);
+  Funktionsrechnung einfach;
+  einfach.Rechnen("SIN(X)+2", -2.0, 2.0, 50);
+  EXPECT_NEAR(*einfach.Integralwert().wert, 8.0, 1e-12);
 }
 
 }  // namespace

@@ -125,6 +125,23 @@ TEST(Hintergrund, CallingOffDropsTheRunningAndTheWaitingJob) {
   EXPECT_EQ(schritte, std::vector<int>{3});
 }
 
+// Waiting for a job that was called off ends when the job stops, not at the
+// end of the time allowed (a day here: a test that hangs fails).
+TEST(Hintergrund, WaitingEndsWhenACalledOffJobStops) {
+  Hintergrund hintergrund;
+  Schranke schranke;
+  std::atomic<bool> laeuft{false};
+  hintergrund.Starten([&](const std::atomic<bool>& abgebrochen) -> Hintergrund::Uebergabe {
+    laeuft = true;
+    schranke.Warten(abgebrochen);
+    return {};
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return laeuft.load(); }, 5000));
+  hintergrund.Abbrechen();
+  EXPECT_TRUE(hintergrund.Abwarten(24 * 3600 * 1000));
+  EXPECT_FALSE(hintergrund.Beschaeftigt());
+}
+
 TEST(Hintergrund, EndingWhileAJobRunsStopsItAndRunsNoStep) {
   Schranke schranke;
   auto schritt = std::make_shared<std::atomic<bool>>(false);
