@@ -49,7 +49,11 @@ void AnsichtZeigen(Skriptstand& stand, const QStringList& skript, std::int32_t m
 }
 
 Ohnefensterbild KonstruktionsBild(const std::optional<datei::Konstruktion>& konstruktion, bool einpassen) {
-  const QStringList skript = Modulskript();
+  return KonstruktionsBild(konstruktion, einpassen, Modulskript());
+}
+
+Ohnefensterbild KonstruktionsBild(const std::optional<datei::Konstruktion>& konstruktion, bool einpassen,
+                                  const QStringList& skript) {
   Skriptstand stand = Startstand(skript);
   m::Modell& modell = stand.modell;
   if (konstruktion) {

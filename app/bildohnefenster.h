@@ -36,7 +36,10 @@ void AnsichtZeigen(Skriptstand& stand, const QStringList& skript, std::int32_t m
 
 // The picture the program shows after starting with `konstruktion` (none:
 // the start picture), the table hidden; with `einpassen` the function view's
-// view fitted as its "Einpassen" fits it.
+// view fitted as its "Einpassen" fits it. From the shipped module script, or
+// from `skript` where given.
 Ohnefensterbild KonstruktionsBild(const std::optional<datei::Konstruktion>& konstruktion, bool einpassen);
+Ohnefensterbild KonstruktionsBild(const std::optional<datei::Konstruktion>& konstruktion, bool einpassen,
+                                  const QStringList& skript);
 
 }  // namespace lumora::app
