@@ -19,12 +19,17 @@ plot::Flaeche GanzesBild(const TFInter& f) {
 
 }  // namespace
 
-std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, double skalierung,
-                                     const QString& konstruktion) {
+std::optional<QString> BildSchreiben(const model::Modell& modell, const plot::Flaeche& flaeche,
+                                     const QString& pfad, double skalierung, const QString& konstruktion) {
   std::optional<QString> ziel = datei::Schreibzielfehler(pfad);
   if (!ziel) ziel = datei::Quellzielfehler(pfad, konstruktion);
   if (ziel) return plot::Exportmeldung(pfad, *ziel);
-  return plot::Exportieren(pfad, f.Modell(), GanzesBild(f), skalierung);
+  return plot::Exportieren(pfad, modell, flaeche, skalierung);
+}
+
+std::optional<QString> BildSchreiben(const TFInter& f, const QString& pfad, double skalierung,
+                                     const QString& konstruktion) {
+  return BildSchreiben(f.Modell(), GanzesBild(f), pfad, skalierung, konstruktion);
 }
 
 QImage Zwischenablagebild(const TFInter& f) { return plot::Rasterbild(f.Modell(), GanzesBild(f)); }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <optional>
 
+#include "model/model.h"
+#include "plot/kontext.h"
+
 class QPrinter;
 
 namespace lumora::app {
@@ -23,6 +26,10 @@ class TFInter;
 // picture is made from (empty: none).
 std::optional<QString> BildSchreiben(const TFInter& fenster, const QString& pfad, double skalierung,
                                      const QString& konstruktion);
+// The same for a picture of this model on this surface, made without a
+// window (bildohnefenster.h).
+std::optional<QString> BildSchreiben(const model::Modell& modell, const plot::Flaeche& flaeche,
+                                     const QString& pfad, double skalierung, const QString& konstruktion);
 
 // The whole picture of the plot, for the clipboard.
 QImage Zwischenablagebild(const TFInter& fenster);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The directives of the module script: each name with what it does to the
-// window and the model. Arguments are the lines that follow the directive,
-// read with Zeilentext (text) and Zeilenzahl (number).
+// The directives of the module script: each name with the number of lines
+// it reads after it, what it does to the model and the picture's switches
+// (a pure step on the value), and what it shows in the window's controls.
+#include "app/direktiven.h"
+
+#include <array>
 #include <string_view>
 
 #include "app/tfinter.h"
@@ -16,6 +19,10 @@ namespace m = lumora::model;
 
 namespace {
 
+using Zeilen = QStringList;
+
+std::int32_t Zahl(const Zeilen& a, qsizetype i) { return Zahlwert(a.at(i)); }
+
 void Beschriften(QLabel* label, const QString& text) {
   label->setText(text);
   toolkit::GroesseAnpassen(label);
@@ -27,7 +34,8 @@ void Waagrecht(QWidget* w, int links, int breite) {
   toolkit::SetzeGeometrie(w, {links, r.y(), breite, r.height()});
 }
 
-// The five lines of a slider block and where they go.
+// The five lines of a slider block (maximum, minimum, tick interval,
+// position, caption) and where they go.
 struct Reglerziel {
   QSlider* TFInter::*regler;
   std::int32_t model::Modell::*modellwert;
@@ -35,6 +43,7 @@ struct Reglerziel {
   QLabel* TFInter::*beschriftung;
   const char16_t* einheit;
 };
+constexpr int kReglerzeilen = 5;
 
 constexpr Reglerziel kTB1{&TFInter::TB1, &m::Modell::Regler1, &TFInter::L7, &TFInter::L2, u""};
 constexpr Reglerziel kTB2{&TFInter::TB2, &m::Modell::Regler2, &TFInter::L8, &TFInter::L3, u""};
@@ -44,180 +53,197 @@ constexpr Reglerziel kTB6{&TFInter::TB6, &m::Modell::Regler6, &TFInter::L15, &TF
 constexpr Reglerziel kTB7{&TFInter::TB7, &m::Modell::Regler7, &TFInter::L18, &TFInter::L17, u""};
 constexpr Reglerziel kTB8{&TFInter::TB8, &m::Modell::Regler8, &TFInter::tb8y, &TFInter::tb8x, u"°"};
 
-void Reglerblock(TFInter& f, const Reglerziel& z) {
-  const std::int32_t maximum = f.Zeilenzahl();
-  const std::int32_t minimum = f.Zeilenzahl();
-  const std::int32_t teilung = f.Zeilenzahl();
-  const std::int32_t position = f.Zeilenzahl();
-  const QString beschriftung = f.Zeilentext();
+// The block starts at line `erste` of the directive's lines.
+void Reglerwert(Skriptstand& s, const Reglerziel& z, const Zeilen& a, qsizetype erste) {
+  s.modell.*z.modellwert = Zahl(a, erste + 3);
+}
+
+void Reglerblock(TFInter& f, const Reglerziel& z, const Zeilen& a, qsizetype erste) {
+  const std::int32_t position = Zahl(a, erste + 3);
   QSlider* regler = f.*z.regler;
   regler->setMinimum(0);
-  regler->setMaximum(maximum);
-  regler->setMinimum(minimum);
-  regler->setTickInterval(teilung);
+  regler->setMaximum(Zahl(a, erste));
+  regler->setMinimum(Zahl(a, erste + 1));
+  regler->setTickInterval(Zahl(a, erste + 2));
   regler->setValue(position);
-  f.Modell().*z.modellwert = position;
   Beschriften(f.*z.wertlabel, QString::number(position) + QString::fromUtf16(z.einheit));
-  SetzeText(f.*z.beschriftung, beschriftung);
+  SetzeText(f.*z.beschriftung, a.at(erste + 4));
 }
 
-// Radio panel height and the captions of r1, R2, R3, R4, R5.
-void Radiotexte(TFInter& f, int hoehe) {
-  f.Modell().Sperre = true;
+// Radio panel height and the captions of r1, R2, R3, R4, R5 from line `erste`.
+void Radiotexte(TFInter& f, int hoehe, const Zeilen& a, qsizetype erste) {
   toolkit::SetzeHoehe(f.P13, hoehe);
-  for (QRadioButton* knopf : {f.r1, f.R2, f.R3, f.R4, f.R5}) SetzeText(knopf, f.Zeilentext());
+  const std::array<QRadioButton*, 5> knoepfe{f.r1, f.R2, f.R3, f.R4, f.R5};
+  for (std::size_t i = 0; i < knoepfe.size(); ++i)
+    SetzeText(knoepfe[i], a.at(erste + static_cast<qsizetype>(i)));
 }
 
-void Tabelle(TFInter& f, bool zeigen) {
-  f.CB7->setChecked(zeigen);
-  f.P18->setVisible(zeigen);
-}
+void Sperren(Skriptstand& s, const Zeilen&) { s.modell.Sperre = true; }
 
 struct Direktive {
   std::u16string_view name;
-  void (*wirkung)(TFInter&);
+  int zeilen;                                    // lines read after the name
+  void (*rechnen)(Skriptstand&, const Zeilen&);  // on the model and the switches
+  void (*zeigen)(TFInter&, const Zeilen&);       // on the window's controls
 };
 
 // In the order in which a line is tested.
 const Direktive kDirektiven[] = {
-    {u"#H", [](TFInter& f) { f.SetzeHilfekontext(f.Zeilenzahl()); }},
-    {u"#1", [](TFInter& f) { Reglerblock(f, kTB1); }},
-    {u"#2", [](TFInter& f) { Reglerblock(f, kTB2); }},
-    {u"#3", [](TFInter& f) { Reglerblock(f, kTB3); }},
-    {u"#4",
-     [](TFInter& f) {
-       const std::int32_t zeilen = f.Zeilenzahl();
+    {u"#H", 1, nullptr, [](TFInter& f, const Zeilen& a) { f.SetzeHilfekontext(Zahl(a, 0)); }},
+    {u"#1", kReglerzeilen, [](Skriptstand& s, const Zeilen& a) { Reglerwert(s, kTB1, a, 0); },
+     [](TFInter& f, const Zeilen& a) { Reglerblock(f, kTB1, a, 0); }},
+    {u"#2", kReglerzeilen, [](Skriptstand& s, const Zeilen& a) { Reglerwert(s, kTB2, a, 0); },
+     [](TFInter& f, const Zeilen& a) { Reglerblock(f, kTB2, a, 0); }},
+    {u"#3", kReglerzeilen, [](Skriptstand& s, const Zeilen& a) { Reglerwert(s, kTB3, a, 0); },
+     [](TFInter& f, const Zeilen& a) { Reglerblock(f, kTB3, a, 0); }},
+    // The number of slider rows, then the block of TB4.
+    {u"#4", 1 + kReglerzeilen, [](Skriptstand& s, const Zeilen& a) { Reglerwert(s, kTB4, a, 1); },
+     [](TFInter& f, const Zeilen& a) {
+       const std::int32_t zeilen = Zahl(a, 0);
        toolkit::SetzeHoehe(f.P20, m::Begrenzt(std::int64_t{zeilen} * 48));
        f.TB6->setVisible(zeilen > 1);
-       Reglerblock(f, kTB4);
+       Reglerblock(f, kTB4, a, 1);
      }},
-    {u"#RX", [](TFInter& f) { Radiotexte(f, f.Zeilenzahl()); }},
-    {u"#R6", [](TFInter& f) { SetzeText(f.R6, f.Zeilentext()); }},
-    {u"#13",
-     [](TFInter& f) {
+    {u"#RX", 6, Sperren, [](TFInter& f, const Zeilen& a) { Radiotexte(f, Zahl(a, 0), a, 1); }},
+    {u"#R6", 1, nullptr, [](TFInter& f, const Zeilen& a) { SetzeText(f.R6, a.at(0)); }},
+    // P25's height, then caption and text of E1, E2 and E3. The model takes
+    // E1's text as f, as it takes every text E1 is given.
+    {u"#13", 7,
+     [](Skriptstand& s, const Zeilen& a) { s.modell.Funktionstext = a.at(2).toUtf8().toStdString(); },
+     [](TFInter& f, const Zeilen& a) {
        Waagrecht(f.E1, 48, 116);
        Waagrecht(f.E2, 64, 100);
        Waagrecht(f.E3, 64, 100);
-       toolkit::SetzeHoehe(f.P25, f.Zeilenzahl());
-       SetzeText(f.L4, f.Zeilentext());
-       f.E1->setText(f.Zeilentext());
-       SetzeText(f.L5, f.Zeilentext());
-       f.E2->setText(f.Zeilentext());
-       SetzeText(f.L19, f.Zeilentext());
-       f.E3->setText(f.Zeilentext());
+       toolkit::SetzeHoehe(f.P25, Zahl(a, 0));
+       SetzeText(f.L4, a.at(1));
+       f.E1->setText(a.at(2));
+       SetzeText(f.L5, a.at(3));
+       f.E2->setText(a.at(4));
+       SetzeText(f.L19, a.at(5));
+       f.E3->setText(a.at(6));
      }},
-    {u"#14",
-     [](TFInter& f) {
-       SetzeText(f.L13, f.Zeilentext());
-       f.E4->setText(f.Zeilentext());
+    {u"#14", 2, nullptr,
+     [](TFInter& f, const Zeilen& a) {
+       SetzeText(f.L13, a.at(0));
+       f.E4->setText(a.at(1));
      }},
-    {u"#10", [](TFInter& f) { Reglerblock(f, kTB6); }},
-    {u"#12", [](TFInter& f) { Reglerblock(f, kTB7); }},
-    {u"#15", [](TFInter& f) { Reglerblock(f, kTB8); }},
-    {u"#5",
-     [](TFInter& f) {
-       SetzeText(f.CB1, f.Zeilentext());
-       toolkit::SetzeHoehe(f.P19, f.Zeilenzahl());
+    {u"#10", kReglerzeilen, [](Skriptstand& s, const Zeilen& a) { Reglerwert(s, kTB6, a, 0); },
+     [](TFInter& f, const Zeilen& a) { Reglerblock(f, kTB6, a, 0); }},
+    {u"#12", kReglerzeilen, [](Skriptstand& s, const Zeilen& a) { Reglerwert(s, kTB7, a, 0); },
+     [](TFInter& f, const Zeilen& a) { Reglerblock(f, kTB7, a, 0); }},
+    {u"#15", kReglerzeilen, [](Skriptstand& s, const Zeilen& a) { Reglerwert(s, kTB8, a, 0); },
+     [](TFInter& f, const Zeilen& a) { Reglerblock(f, kTB8, a, 0); }},
+    {u"#5", 2, nullptr,
+     [](TFInter& f, const Zeilen& a) {
+       SetzeText(f.CB1, a.at(0));
+       toolkit::SetzeHoehe(f.P19, Zahl(a, 1));
      }},
-    {u"#12S", [](TFInter& f) { Beschriften(f.L18, f.Zeilentext()); }},
+    {u"#12S", 1, nullptr, [](TFInter& f, const Zeilen& a) { Beschriften(f.L18, a.at(0)); }},
     // Read so the lines after it stay in step; nothing here uses the value.
-    {u"#1S", [](TFInter& f) { static_cast<void>(f.Zeilenzahl()); }},
-    {u"#6", [](TFInter& f) { SetzeText(f.CB2, f.Zeilentext()); }},
-    {u"#7", [](TFInter& f) { SetzeText(f.CB3, f.Zeilentext()); }},
-    {u"#8", [](TFInter& f) { SetzeText(f.CB4, f.Zeilentext()); }},
-    {u"#8b", [](TFInter& f) { SetzeText(f.CB5, f.Zeilentext()); }},
-    {u"#8c", [](TFInter& f) { SetzeText(f.CB6, f.Zeilentext()); }},
-    {u"#9", [](TFInter& f) { toolkit::SetzeHoehe(f.P29, f.Zeilenzahl()); }},
-    {u"#11",
-     [](TFInter& f) {
-       SetzeText(f.D1, f.Zeilentext());
-       const std::int32_t breite = f.Zeilenzahl();
+    {u"#1S", 1, nullptr, nullptr},
+    {u"#6", 1, nullptr, [](TFInter& f, const Zeilen& a) { SetzeText(f.CB2, a.at(0)); }},
+    {u"#7", 1, nullptr, [](TFInter& f, const Zeilen& a) { SetzeText(f.CB3, a.at(0)); }},
+    {u"#8", 1, nullptr, [](TFInter& f, const Zeilen& a) { SetzeText(f.CB4, a.at(0)); }},
+    {u"#8b", 1, nullptr, [](TFInter& f, const Zeilen& a) { SetzeText(f.CB5, a.at(0)); }},
+    {u"#8c", 1, nullptr, [](TFInter& f, const Zeilen& a) { SetzeText(f.CB6, a.at(0)); }},
+    {u"#9", 1, nullptr, [](TFInter& f, const Zeilen& a) { toolkit::SetzeHoehe(f.P29, Zahl(a, 0)); }},
+    {u"#11", 2, nullptr,
+     [](TFInter& f, const Zeilen& a) {
+       SetzeText(f.D1, a.at(0));
+       const std::int32_t breite = Zahl(a, 1);
        Waagrecht(f.D1, m::Begrenzt(163 - std::int64_t{breite}), breite);
      }},
-    {u"#G",
-     [](TFInter& f) {
-       f.Modell().Gitter = true;
-       f.Modell().Millimeter = false;
-     }},
-    {u"#U",
-     [](TFInter& f) {
-       f.Modell().Gitter = false;
-       f.Modell().Millimeter = false;
-     }},
-    {u"#M", [](TFInter& f) { f.Modell().Millimeter = true; }},
-    {u"#C1", [](TFInter& f) { f.CB1->setChecked(true); }},
-    {u"#C1a", [](TFInter& f) { f.CB1->setChecked(false); }},
-    {u"#C2", [](TFInter& f) { f.CB2->setChecked(true); }},
-    {u"#C2a", [](TFInter& f) { f.CB2->setChecked(false); }},
-    {u"#C3", [](TFInter& f) { f.CB3->setChecked(true); }},
-    {u"#C4a", [](TFInter& f) { f.CB4->setChecked(true); }},
-    {u"#C4b", [](TFInter& f) { f.CB4->setChecked(false); }},
-    {u"#C4",
-     [](TFInter& f) {
+    {u"#G", 0,
+     [](Skriptstand& s, const Zeilen&) {
+       s.modell.Gitter = true;
+       s.modell.Millimeter = false;
+     },
+     nullptr},
+    {u"#U", 0,
+     [](Skriptstand& s, const Zeilen&) {
+       s.modell.Gitter = false;
+       s.modell.Millimeter = false;
+     },
+     nullptr},
+    {u"#M", 0, [](Skriptstand& s, const Zeilen&) { s.modell.Millimeter = true; }, nullptr},
+    {u"#C1", 0, [](Skriptstand& s, const Zeilen&) { s.schalter.zahlen = true; }, nullptr},
+    {u"#C1a", 0, [](Skriptstand& s, const Zeilen&) { s.schalter.zahlen = false; }, nullptr},
+    {u"#C2", 0, [](Skriptstand& s, const Zeilen&) { s.schalter.ergebnisse = true; }, nullptr},
+    {u"#C2a", 0, [](Skriptstand& s, const Zeilen&) { s.schalter.ergebnisse = false; }, nullptr},
+    {u"#C3", 0, nullptr, [](TFInter& f, const Zeilen&) { f.CB3->setChecked(true); }},
+    {u"#C4a", 0, nullptr, [](TFInter& f, const Zeilen&) { f.CB4->setChecked(true); }},
+    {u"#C4b", 0, nullptr, [](TFInter& f, const Zeilen&) { f.CB4->setChecked(false); }},
+    {u"#C4", 0, nullptr,
+     [](TFInter& f, const Zeilen&) {
        f.CB4->setChecked(true);
        f.CB5->setChecked(true);
      }},
-    {u"#C5", [](TFInter& f) { f.CB5->setChecked(true); }},
-    {u"#C6", [](TFInter& f) { f.CB6->setChecked(true); }},
-    {u"#R1",
-     [](TFInter& f) {
-       f.Modell().Sperre = true;
-       f.r1->setChecked(true);
-     }},
-    {u"#R2",
-     [](TFInter& f) {
-       f.Modell().Sperre = true;
-       f.R2->setChecked(true);
-     }},
-    {u"#L5", [](TFInter& f) { Beschriften(f.L15, f.Zeilentext()); }},
-    {u"#L6", [](TFInter& f) { Beschriften(f.L18, f.Zeilentext()); }},
-    {u"#L4", [](TFInter& f) { Beschriften(f.L12, f.Zeilentext()); }},
-    {u"#L3", [](TFInter& f) { Beschriften(f.L10, f.Zeilentext()); }},
-    {u"#L2", [](TFInter& f) { Beschriften(f.L8, f.Zeilentext()); }},
-    {u"#L1", [](TFInter& f) { Beschriften(f.L7, f.Zeilentext()); }},
-    {u"#L21a", [](TFInter& f) { Tabelle(f, false); }},
-    {u"#L21b", [](TFInter& f) { Tabelle(f, true); }},
-    {u"#L22",
-     [](TFInter& f) {
-       QStringList kopf;
-       for (int spalte = 0; spalte < plot::Tabellenspalten; ++spalte) kopf << f.Zeilentext();
-       f.TabellenkopfSetzen(kopf);
-     }},
-    {u"#R", [](TFInter& f) { Radiotexte(f, 90); }},
-    {u"#Sa",
-     [](TFInter& f) {
-       f.S14->show();
-       f.Modell().Koordinatensystem = true;
-     }},
-    {u"#Sb",
-     [](TFInter& f) {
-       f.S14->show();
-       f.Modell().Koordinatensystem = false;
-     }},
-    {u"#D10",
-     [](TFInter& f) {
-       f.S10->hide();
-       f.Modell().Gitter = false;
-     }},
-    {u"#D16",
-     [](TFInter& f) {
-       f.S16->hide();
-       f.Modell().Millimeter = false;
-     }},
+    {u"#C5", 0, nullptr, [](TFInter& f, const Zeilen&) { f.CB5->setChecked(true); }},
+    {u"#C6", 0, nullptr, [](TFInter& f, const Zeilen&) { f.CB6->setChecked(true); }},
+    {u"#R1", 0, Sperren, [](TFInter& f, const Zeilen&) { f.r1->setChecked(true); }},
+    {u"#R2", 0, Sperren, [](TFInter& f, const Zeilen&) { f.R2->setChecked(true); }},
+    {u"#L5", 1, nullptr, [](TFInter& f, const Zeilen& a) { Beschriften(f.L15, a.at(0)); }},
+    {u"#L6", 1, nullptr, [](TFInter& f, const Zeilen& a) { Beschriften(f.L18, a.at(0)); }},
+    {u"#L4", 1, nullptr, [](TFInter& f, const Zeilen& a) { Beschriften(f.L12, a.at(0)); }},
+    {u"#L3", 1, nullptr, [](TFInter& f, const Zeilen& a) { Beschriften(f.L10, a.at(0)); }},
+    {u"#L2", 1, nullptr, [](TFInter& f, const Zeilen& a) { Beschriften(f.L8, a.at(0)); }},
+    {u"#L1", 1, nullptr, [](TFInter& f, const Zeilen& a) { Beschriften(f.L7, a.at(0)); }},
+    {u"#L21a", 0, [](Skriptstand& s, const Zeilen&) { s.schalter.tabelle = false; }, nullptr},
+    {u"#L21b", 0, [](Skriptstand& s, const Zeilen&) { s.schalter.tabelle = true; }, nullptr},
+    {u"#L22", plot::Tabellenspalten, nullptr, [](TFInter& f, const Zeilen& a) { f.TabellenkopfSetzen(a); }},
+    {u"#R", 5, Sperren, [](TFInter& f, const Zeilen& a) { Radiotexte(f, 90, a, 0); }},
+    {u"#Sa", 0, [](Skriptstand& s, const Zeilen&) { s.modell.Koordinatensystem = true; },
+     [](TFInter& f, const Zeilen&) { f.S14->show(); }},
+    {u"#Sb", 0, [](Skriptstand& s, const Zeilen&) { s.modell.Koordinatensystem = false; },
+     [](TFInter& f, const Zeilen&) { f.S14->show(); }},
+    {u"#D10", 0, [](Skriptstand& s, const Zeilen&) { s.modell.Gitter = false; },
+     [](TFInter& f, const Zeilen&) { f.S10->hide(); }},
+    {u"#D16", 0, [](Skriptstand& s, const Zeilen&) { s.modell.Millimeter = false; },
+     [](TFInter& f, const Zeilen&) { f.S16->hide(); }},
 };
+
+// The table's row of a call with its lines; none for a call not read here.
+const Direktive* Eintrag(const Direktivaufruf& aufruf) {
+  if (aufruf.eintrag >= std::size(kDirektiven)) return nullptr;
+  const Direktive& d = kDirektiven[aufruf.eintrag];
+  return aufruf.zeilen.size() == d.zeilen ? &d : nullptr;
+}
 
 }  // namespace
 
-bool TFInter::DirektiveAnwenden(const QString& zeile) {
+std::optional<Direktivaufruf> DirektiveLesen(const QString& zeile, const QStringList& skript,
+                                             std::int32_t& zeiger) {
   const std::u16string_view name(reinterpret_cast<const char16_t*>(zeile.utf16()),
                                  static_cast<std::size_t>(zeile.size()));
-  for (const Direktive& d : kDirektiven) {
-    if (d.name == name) {
-      d.wirkung(*this);
-      return true;
-    }
+  for (std::size_t i = 0; i < std::size(kDirektiven); ++i) {
+    if (kDirektiven[i].name != name) continue;
+    Direktivaufruf aufruf{i, {}};
+    for (int n = 0; n < kDirektiven[i].zeilen; ++n) aufruf.zeilen << Zeilentext(skript, zeiger);
+    return aufruf;
   }
-  return false;
+  return std::nullopt;
+}
+
+Skriptstand DirektiveRechnen(const Direktivaufruf& aufruf, Skriptstand stand) {
+  const Direktive* d = Eintrag(aufruf);
+  if (d != nullptr && d->rechnen != nullptr) d->rechnen(stand, aufruf.zeilen);
+  return stand;
+}
+
+void DirektiveZeigen(TFInter& f, const Direktivaufruf& aufruf) {
+  const Direktive* d = Eintrag(aufruf);
+  if (d != nullptr && d->zeigen != nullptr) d->zeigen(f, aufruf.zeilen);
+}
+
+Bildschalter BildschalterLesen(const TFInter& f) {
+  return {f.CB1->isChecked(), f.CB2->isChecked(), f.CB7->isChecked()};
+}
+
+void BildschalterZeigen(TFInter& f, const Bildschalter& s) {
+  f.CB1->setChecked(s.zahlen);
+  f.CB2->setChecked(s.ergebnisse);
+  f.CB7->setChecked(s.tabelle);
+  f.P18->setVisible(s.tabelle);
 }
 
 }  // namespace lumora::app

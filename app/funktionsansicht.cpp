@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 #include "app/funktionsschritte.h"
 #include "app/sichtsteuerung.h"
 #include "app/tfinter.h"
 #include "app/uebersetzung.h"
+#include "datei/konstruktion.h"
 #include "model/model.h"
 #include "numerik/regeln.h"
 #include "toolkit/massstab.h"
@@ -46,6 +48,21 @@ void FormelUebernehmen(m::Modell& modell, const QString& text) {
 }
 
 }  // namespace
+
+void Funktionsstart(m::Modell& modell) {
+  modell.StelleA = StartA;
+  modell.StelleB = StartB;
+  modell.Sicht.reset();
+  modell.Punktanzahl = 2;
+}
+
+void FunktionseinstellungUebernehmen(m::Modell& modell, const Funktionseinstellung& einstellung) {
+  // E1 holds no more than this.
+  FormelUebernehmen(modell, einstellung.formel.left(datei::FunktionHoechstlaenge));
+  modell.Teilintervalle = std::clamp(einstellung.n, numerik::MinTeilintervalle, numerik::MaxTeilintervalle);
+  modell.StelleA = m::BegrenzteStelle(einstellung.a);
+  modell.StelleB = m::BegrenzteStelle(einstellung.b);
+}
 
 Funktionsansicht::Funktionsansicht(TFInter& fenster)
     : QObject(&fenster),
@@ -95,11 +112,7 @@ Funktionsansicht::Funktionsansicht(TFInter& fenster)
 
 void Funktionsansicht::Zuruecksetzen() {
   abschnittNeu_ = fenster_.Modell().LetztesModul != std::to_string(fenster_.Modell().Modulnummer);
-  if (!FunktionsansichtAktiv(fenster_.Modell())) return;
-  fenster_.Modell().StelleA = StartA;
-  fenster_.Modell().StelleB = StartB;
-  fenster_.Modell().Sicht.reset();
-  fenster_.Modell().Punktanzahl = 2;
+  if (FunktionsansichtAktiv(fenster_.Modell())) Funktionsstart(fenster_.Modell());
 }
 
 void Funktionsansicht::Abgleichen() {
@@ -186,9 +199,7 @@ void Funktionsansicht::Einstellen(const Funktionseinstellung& einstellung) {
   fenster_.Modell().Sperre = true;
   fenster_.E1->setText(einstellung.formel);
   teilintervalle_->SetzeWert(einstellung.n);
-  fenster_.Modell().Teilintervalle = m::Gerundet(teilintervalle_->Wert());
-  fenster_.Modell().StelleA = m::BegrenzteStelle(einstellung.a);
-  fenster_.Modell().StelleB = m::BegrenzteStelle(einstellung.b);
+  FunktionseinstellungUebernehmen(fenster_.Modell(), einstellung);
   fenster_.Modell().Sperre = sperre;
   neuzeichnen_.stop();
   fenster_.Darstellung();

@@ -61,6 +61,14 @@ struct Funktionseinstellung {
   bool operator==(const Funktionseinstellung&) const = default;
 };
 
+// The function view's values in the model after a reset: a and b at their
+// start, the standard frame, the two points A and B.
+void Funktionsstart(model::Modell& modell);
+
+// f, a and b (held to the model's Stellengrenze) and n (held to 1 ... 50)
+// into the model, as the view's controls give them to it.
+void FunktionseinstellungUebernehmen(model::Modell& modell, const Funktionseinstellung& einstellung);
+
 class Funktionsansicht : public QObject {
   Q_OBJECT
 

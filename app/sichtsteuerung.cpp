@@ -32,14 +32,6 @@ const char* const kSchritt = QT_TRANSLATE_NOOP("Lumora", "Ausschnitt");
 
 }  // namespace
 
-std::optional<m::Ausschnitt> EingepassteSicht(const std::string& formel, double a, double b,
-                                              std::span<const double> knoten, int spalten) {
-  const numerik::Abtastgitter gitter{std::min(a, b), std::max(a, b), std::max(1, spalten)};
-  const std::optional<numerik::Wertespanne> werte = numerik::Wertebereich(formel, gitter, knoten);
-  if (!werte) return std::nullopt;
-  return m::Eingepasst(a, b, werte->klein, werte->gross);
-}
-
 double Radfaktor(int achtelgrad) { return std::pow(m::Zoomfaktor, static_cast<double>(achtelgrad) / kRaste); }
 
 m::Zoomachsen Zoomachsenfuer(Qt::KeyboardModifiers umschalt) {
@@ -111,19 +103,11 @@ void Sichtsteuerung::Einzelschritt(const QString& text) {
 }
 
 void Sichtsteuerung::Einpassen() {
-  m::Modell& modell = fenster_.Modell();
+  const m::Modell& modell = fenster_.Modell();
   if (!FunktionsansichtAktiv(modell)) return;
   lauf_.Beenden();
-  const double a = m::BegrenzteStelle(modell.StelleA);
-  const double b = m::BegrenzteStelle(modell.StelleB);
-  numerik::Funktionsrechnung& rechnung = fenster_.Funktionsberechnung();
-  rechnung.Rechnen(modell.Funktionstext, a, b, modell.Teilintervalle);
-  if (rechnung.Fehlerhaft()) return;
-  std::vector<double> knoten;
-  for (const numerik::Teilintervall& teil : rechnung.Regeln().teile)
-    knoten.insert(knoten.end(), {teil.links.x, teil.mitte.x, teil.rechts.x});
   const std::optional<m::Ausschnitt> sicht =
-      EingepassteSicht(rechnung.Sprache(), a, b, knoten, fenster_.Masse().box.width());
+      EingepassteSicht(modell, fenster_.Masse().box.width(), fenster_.Funktionsberechnung());
   if (!sicht) return;
   Setzen(*sicht);
   Einzelschritt(QT_TRANSLATE_NOOP("Lumora", "Einpassen"));

@@ -24,6 +24,7 @@
 #include "app/rueckgaengig.h"
 #include "model/ausschnitt.h"
 #include "model/model.h"
+#include "plot/einpassen.h"
 
 class QCheckBox;
 class QPushButton;
@@ -32,11 +33,8 @@ namespace lumora::app {
 
 class TFInter;
 
-// The view that fits [a; b] and the defined values of f (in the interpreter's
-// language) there, sampled at `spalten` + 1 points of [a; b] and at the
-// nodes; none when f has no defined value there.
-std::optional<model::Ausschnitt> EingepassteSicht(const std::string& formel, double a, double b,
-                                                  std::span<const double> knoten, int spalten);
+// The fitting itself is a computation on the model (plot/einpassen.h).
+using plot::EingepassteSicht;
 
 // The zoom factor of a wheel turn of `achtelgrad` eighths of a degree (120
 // are one notch): Zoomfaktor per notch, > 1 turning away from the user.

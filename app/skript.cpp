@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "app/direktiven.h"
 #include "app/tfinter.h"
 #include "app/uebersetzung.h"
 #include "model/model.h"
@@ -66,25 +69,41 @@ void Panelmaske(TFInter& f, const QString& maske) {
   for (const Maskenstelle& s : kPanelmaske) (f.*s.panel)->setVisible(Sichtbar(maske, s.stelle));
 }
 
-// Directive lines up to the lone "[" that ends them.
-void Direktiven(TFInter& f) {
-  while (f.Modell().Zeiger < f.Skript().size()) {
-    const QString zeile = f.Zeilentext();
-    if (zeile == u"[") break;
-    f.DirektiveAnwenden(zeile);
-  }
-}
+// The window shows each step of the section in its controls. Its handlers
+// run while it does and read the window's model, which is therefore the
+// value's before each step; what they derive (the picture's points) the
+// value takes back.
+class Fensteranzeige : public Abschnittsanzeige {
+ public:
+  explicit Fensteranzeige(TFInter& fenster) : f_(fenster) {}
 
-// The description: every line up to the next section.
-void Beschreibung(TFInter& f) {
-  QStringList zeilen;
-  while (f.Modell().Zeiger < f.Skript().size()) {
-    const QString zeile = Zeile(f.Zeilentext());
-    if (zeile.startsWith(u'[')) break;
-    zeilen << zeile;
+  void Beginnen(const std::optional<QString>& maske, Skriptstand& stand) override {
+    Schritt(stand, [&] {
+      f_.P9->hide();
+      if (maske) Panelmaske(f_, *maske);
+      f_.SG1->SetzeZeilenzahl(6);
+    });
   }
-  f.BeschreibungSetzen(zeilen);
-}
+  void Direktive(const Direktivaufruf& aufruf, Skriptstand& stand) override {
+    Schritt(stand, [&] {
+      BildschalterZeigen(f_, stand.schalter);
+      DirektiveZeigen(f_, aufruf);
+    });
+  }
+  void Beschreibung(const QStringList& zeilen, Skriptstand& stand) override {
+    Schritt(stand, [&] { f_.BeschreibungSetzen(zeilen); });
+  }
+
+ private:
+  template <typename Zeigen>
+  void Schritt(Skriptstand& stand, const Zeigen& zeigen) {
+    f_.Modell() = stand.modell;
+    zeigen();
+    stand = {f_.Modell(), BildschalterLesen(f_)};
+  }
+
+  TFInter& f_;
+};
 
 }  // namespace
 
@@ -119,11 +138,49 @@ std::int32_t Zahlwert(const QString& text) {
   return betrag < kGrenze ? static_cast<std::int32_t>(betrag) : 0;
 }
 
+QString Zeilentext(const QStringList& skript, std::int32_t& zeiger) {
+  const std::int32_t i = zeiger;
+  zeiger = m::Begrenzt(std::int64_t{zeiger} + 1);
+  if (i < 0 || i >= skript.size()) return {};
+  return skript.at(i);
+}
+
+void ModulabschnittAnwenden(const QStringList& skript, Skriptstand& stand, Abschnittsanzeige* anzeige) {
+  m::Modell& modell = stand.modell;
+  const std::optional<qsizetype> abschnitt = Abschnittsbeginn(skript, modell.Modulnummer);
+  modell.Zeiger = static_cast<std::int32_t>(abschnitt ? *abschnitt + 1 : skript.size());
+  const QString maske = Zeilentext(skript, modell.Zeiger);
+  // Once per module: a later reset keeps what the script set up.
+  const std::string modul = std::to_string(modell.Modulnummer);
+  if (modell.LetztesModul == modul) return;
+  if (anzeige != nullptr) anzeige->Beginnen(abschnitt ? std::optional(maske) : std::nullopt, stand);
+  stand.modell.LetztesModul = modul;
+  // Directive lines up to the lone "[" that ends them.
+  while (stand.modell.Zeiger < skript.size()) {
+    const QString zeile = Zeilentext(skript, stand.modell.Zeiger);
+    if (zeile == u"[") break;
+    const std::optional<Direktivaufruf> aufruf = DirektiveLesen(zeile, skript, stand.modell.Zeiger);
+    if (!aufruf) continue;
+    stand = DirektiveRechnen(*aufruf, std::move(stand));
+    if (anzeige != nullptr) anzeige->Direktive(*aufruf, stand);
+  }
+  if (!abschnitt) return;
+  // The description: every line up to the next section.
+  QStringList zeilen;
+  while (stand.modell.Zeiger < skript.size()) {
+    const QString zeile = Zeile(Zeilentext(skript, stand.modell.Zeiger));
+    if (zeile.startsWith(u'[')) break;
+    zeilen << zeile;
+  }
+  if (anzeige != nullptr) anzeige->Beschreibung(zeilen, stand);
+}
+
 QString TFInter::Zeilentext() {
-  const int i = modell_.Zeiger;
-  ++modell_.Zeiger;
-  if (skript_ == nullptr || i < 0 || i >= skript_->size()) return {};
-  return skript_->at(i);
+  if (skript_ == nullptr) {
+    ++modell_.Zeiger;
+    return {};
+  }
+  return app::Zeilentext(*skript_, modell_.Zeiger);
 }
 
 std::int32_t TFInter::Zeilenzahl() { return Zahlwert(Zeilentext()); }
@@ -145,20 +202,11 @@ void TFInter::listeerstellen() {
 }
 
 void TFInter::Modulabschnitt() {
-  const std::optional<qsizetype> abschnitt = Abschnittsbeginn(*skript_, modell_.Modulnummer);
-  // Without a section the reader stands at the end and applies nothing.
-  modell_.Zeiger = static_cast<std::int32_t>(abschnitt ? *abschnitt + 1 : skript_->size());
-  const QString maske = Zeilentext();
   P1->hide();
-  // Once per module: a later reset keeps what the script set up.
-  const QString modul = QString::number(modell_.Modulnummer);
-  if (QString::fromStdString(modell_.LetztesModul) == modul) return;
-  P9->hide();
-  if (abschnitt) Panelmaske(*this, maske);
-  modell_.LetztesModul = modul.toStdString();
-  SG1->SetzeZeilenzahl(6);
-  Direktiven(*this);
-  if (abschnitt) Beschreibung(*this);
+  Skriptstand stand{modell_, BildschalterLesen(*this)};
+  Fensteranzeige anzeige(*this);
+  ModulabschnittAnwenden(*skript_, stand, &anzeige);
+  modell_ = std::move(stand.modell);
 }
 
 }  // namespace lumora::app

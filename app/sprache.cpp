@@ -2,6 +2,7 @@
 #include "app/sprache.h"
 
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -45,23 +46,37 @@ Kataloge& Installiert() {
 
 }  // namespace
 
-bool Einrichten(QApplication& anwendung) {
+namespace {
+
+// The program's font: the widgets' and the one every painter starts with,
+// which an SVG names for its groups.
+QFont Grundschrift() { return toolkit::Schrift(toolkit::Programmschrift(), 12); }
+
+}  // namespace
+
+bool Grundeinrichten() {
   const QLocale deutsch(QLocale::German, QLocale::Germany);
   QLocale::setDefault(deutsch);
-  auto* uebersetzung = new QTranslator(&anwendung);
+  auto* uebersetzung = new QTranslator(QCoreApplication::instance());
   const QString pfad = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const bool geladen = uebersetzung->load(deutsch, QStringLiteral("qt"), QStringLiteral("_"), pfad) ||
                        uebersetzung->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"), pfad);
-  if (geladen) QApplication::installTranslator(uebersetzung);
+  if (geladen) QCoreApplication::installTranslator(uebersetzung);
   Installiert() = {geladen ? uebersetzung : nullptr, nullptr, Sprache::Deutsch};
   plot::SetzeDezimalpunkt(false);
+  QCoreApplication::setApplicationName(QStringLiteral("lumora-fassregel"));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Keplersche Fassregel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.lumora.Fassregel"));
+  QGuiApplication::setFont(Grundschrift());
+  return geladen;
+}
 
+bool Einrichten(QApplication& /*anwendung*/) {
+  const bool geladen = Grundeinrichten();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
-  QApplication::setFont(toolkit::Schrift(toolkit::Programmschrift(), 12));
-  QApplication::setApplicationName(QStringLiteral("lumora-fassregel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Fassregel"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.lumora.Fassregel"));
+  // Again once the style is set, for the widgets.
+  QApplication::setFont(Grundschrift());
   QIcon symbol;
   for (int groesse : {16, 32, 48, 64, 128, 256}) {
     const QString datei = QStringLiteral(":/icons/%1x%1/org.lumora.Fassregel.png").arg(groesse);
@@ -116,7 +131,7 @@ void SpracheAnwenden(Sprache sprache) {
     if (dazu != nullptr) QCoreApplication::installTranslator(dazu);
     k.sprache = sprache;
   }
-  QApplication::setApplicationDisplayName(Uebersetzt("Keplersche Fassregel"));
+  QGuiApplication::setApplicationDisplayName(Uebersetzt("Keplersche Fassregel"));
 }
 
 Sprache AngewandteSprache() { return Installiert().sprache; }

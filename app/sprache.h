@@ -20,8 +20,12 @@ namespace lumora::app {
 // (no rounding to whole factors).
 void VorStart();
 
-// Loads Qt's German catalogues and sets the German locale, the style and the
-// program's names and icon. False when the catalogues were not found.
+// Loads Qt's German catalogues and sets the German locale and the program's
+// names: what every run needs, with a window or without one (the command
+// line's picture, which has a QGuiApplication only). False when the
+// catalogues were not found.
+bool Grundeinrichten();
+// Grundeinrichten, then the style, the font and the icon of the windows.
 bool Einrichten(QApplication& anwendung);
 
 // The language of the desktop, for what the program offers in more than one

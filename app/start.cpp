@@ -3,16 +3,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <iostream>
 #include <optional>
 
 #include "app/befehle.h"
 #include "app/befehlszeile.h"
 #include "app/bildausgabe.h"
+#include "app/bildohnefenster.h"
 #include "app/fenstergroesse.h"
-#include "app/funktionsansicht.h"
 #include "app/konvergenzausgabe.h"
-#include "app/sichtsteuerung.h"
 #include "app/sprache.h"
 #include "app/tfinter.h"
 #include "datei/konstruktion.h"
@@ -30,15 +30,25 @@ void NurFehlerVonQt(QtMsgType typ, const QMessageLogContext& kontext, const QStr
   if (typ == QtCriticalMsg || typ == QtFatalMsg) qtsAusgabe(typ, kontext, text);
 }
 
-// The picture without a window: the plot at the window's defined size, the
-// table hidden, as the window shows it after opening the file; fitted as
-// "Einpassen" fits it where the call asks for that.
-std::optional<QString> Exportieren(TFInter& fenster, const Befehlszeile& aufruf) {
-  fenster.CB7->setChecked(false);
-  fenster.Darstellung();
-  if (aufruf.einpassen) fenster.Funktionsteil().Sichtteil().Einpassen();
-  return BildSchreiben(fenster, QFile::decodeName(aufruf.bild.c_str()), aufruf.skalierung,
-                       QFile::decodeName(aufruf.datei.c_str()));
+// The picture without a window: computed from the construction as the
+// window would show it after opening the file, the table hidden, fitted as
+// "Einpassen" fits it where the call asks for that. Qt's offscreen platform
+// gives the fonts; no widget is made.
+int Exportieren(int argc, char* argv[], const Befehlszeile& aufruf,
+                const std::optional<datei::Konstruktion>& konstruktion) {
+  // Qt reads the platform when the application object is made; a -platform
+  // on the command line still wins over this.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtsAusgabe = qInstallMessageHandler(NurFehlerVonQt);
+  VorStart();
+  QGuiApplication anwendung(argc, argv);
+  Grundeinrichten();
+  SpracheAnwenden(Programmsprache());
+  const Ohnefensterbild bild = KonstruktionsBild(konstruktion, aufruf.einpassen);
+  if (const auto fehler = BildSchreiben(bild.modell, bild.flaeche, QFile::decodeName(aufruf.bild.c_str()),
+                                        aufruf.skalierung, QFile::decodeName(aufruf.datei.c_str())))
+    return Fehlschlag(fehler->toStdString(), std::cerr);
+  return 0;
 }
 
 }  // namespace
@@ -67,23 +77,13 @@ int Programm(int argc, char* argv[]) {
     konstruktion = gelesen.konstruktion;
   }
 
-  const bool exportieren = aufruf.aktion == Befehlszeile::Aktion::Export;
-  // Qt reads the platform when the application object is made; a -platform
-  // on the command line still wins over this.
-  if (exportieren) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtsAusgabe = qInstallMessageHandler(NurFehlerVonQt);
-  }
+  if (aufruf.aktion == Befehlszeile::Aktion::Export) return Exportieren(argc, argv, aufruf, konstruktion);
   VorStart();
   QApplication anwendung(argc, argv);
   Einrichten(anwendung);
   SpracheAnwenden(Programmsprache());
   TFInter fenster;
   if (konstruktion) fenster.Befehlsteil().KonstruktionUebernehmen(*konstruktion);
-  if (exportieren) {
-    if (const auto fehler = Exportieren(fenster, aufruf)) return Fehlschlag(fehler->toStdString(), std::cerr);
-    return 0;
-  }
   fenster.Groessenteil().ZeigenWieZuletzt();
   return QApplication::exec();
 }

@@ -139,13 +139,10 @@ void TFInter::SimulationAnhalten() {
 }
 
 void TFInter::MassstabSetzen() {
-  // The smaller quotient, each formed in extended precision, of the plot's
-  // logical size (the window's scale shows it larger without changing it).
+  // Of the plot's logical size (the window's scale shows it larger without
+  // changing it).
   const QSize box = Masse().box;
-  const long double breite = static_cast<long double>(box.width()) / 400.0L;
-  const long double hoehe = static_cast<long double>(box.height()) / 400.0L;
-  modell_.Faktor = static_cast<double>(breite);
-  if (hoehe < breite) modell_.Faktor = static_cast<double>(hoehe);
+  modell_.Faktor = m::Faktorfuer(box.width(), box.height());
 }
 
 void TFInter::Darstellung() {

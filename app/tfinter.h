@@ -178,8 +178,6 @@ class TFInter : public QWidget {
   void Neuwert();
   QString Zeilentext();
   std::int32_t Zeilenzahl();
-  // Applies the directive named by the line; false when the line names none.
-  bool DirektiveAnwenden(const QString& zeile);
 
   // The value table's header row and the module's description, from the
   // module script in German, shown in the program's language.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/befehle.h"
+#include "app/direktiven.h"
 #include "app/funktionsansicht.h"
 #include "app/interaktion.h"
 #include "app/sichtsteuerung.h"
@@ -66,16 +67,12 @@ void AnsichtAnwenden(TFInter& fenster, const Konstruktion& k) {
 // edits raise their own events, which redraw and set Schritt as a click
 // would; the simulation is stopped first, as a reset would stop it.
 void EinstellungenAnwenden(TFInter& f, const Konstruktion& k) {
-  m::Modell& modell = f.Modell();
-  modell.Simulationslauf = false;
+  Skriptstand stand{f.Modell(), BildschalterLesen(f)};
+  EinstellungenUebernehmen(stand, k);
+  f.Modell() = stand.modell;
   f.Timer1->SetzeIntervall(0);
   SetzeText(f.D2, Simulationstitel);
-  modell.Ziehen = false;
-
-  f.CB1->setChecked(k.achsenbeschriftung);
-  f.CB2->setChecked(k.ergebnisse);
-  modell.Koordinatensystem = k.koordinatensystem;
-  f.CB7->setChecked(k.tabelle);
+  BildschalterZeigen(f, stand.schalter);
   switch (k.bewegter_punkt) {
     case Punktwahl::A:
       f.r1->setChecked(true);
@@ -153,22 +150,32 @@ void ZustandAnwenden(TFInter& f, const Zustand& z) {
   f.Darstellung();
 }
 
-void KonstruktionAnwenden(TFInter& f, const Konstruktion& k) {
-  AnsichtAnwenden(f, k);
-  EinstellungenAnwenden(f, k);
-  // The function view has placed A and B at a and b exactly.
-  if (!k.funktion.isEmpty()) {
-    f.Darstellung();
-    return;
-  }
+void EinstellungenUebernehmen(Skriptstand& stand, const Konstruktion& k) {
+  m::Modell& modell = stand.modell;
+  modell.Simulationslauf = false;
+  modell.Ziehen = false;
+  modell.Koordinatensystem = k.koordinatensystem;
+  // As rx2 holds it, whose event sets Schritt.
+  modell.Schritt = std::clamp(k.schrittweite, datei::SchrittweiteMin, datei::SchrittweiteMax);
+  stand.schalter = {k.achsenbeschriftung, k.ergebnisse, k.tabelle};
+}
+
+void KonstruktionspunkteSetzen(m::Modell& modell, const Konstruktion& k) {
   Tabellenwerte werte;
   werte.ax = k.A.x;
   werte.bx = k.B.x;
   werte.ay = k.A.y;
   werte.by = k.B.y;
   werte.my = k.C.y;
-  TabellenwerteUebernehmen(f.Modell(), werte);
-  MitteGenau(f.Modell(), k.C.x);
+  TabellenwerteUebernehmen(modell, werte);
+  MitteGenau(modell, k.C.x);
+}
+
+void KonstruktionAnwenden(TFInter& f, const Konstruktion& k) {
+  AnsichtAnwenden(f, k);
+  EinstellungenAnwenden(f, k);
+  // The function view has placed A and B at a and b exactly.
+  if (k.funktion.isEmpty()) KonstruktionspunkteSetzen(f.Modell(), k);
   f.Darstellung();
 }
 

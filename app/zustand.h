@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/skript.h"
 #include "datei/konstruktion.h"
 #include "model/model.h"
 
@@ -53,5 +54,14 @@ void ZustandAnwenden(TFInter& fenster, const Zustand& z);
 // the table's (A.x + B.x) div 2, so that every picture the window shows, the
 // start picture too, opens as it was saved; otherwise C's x is not read.
 void KonstruktionAnwenden(TFInter& fenster, const datei::Konstruktion& k);
+
+// What a construction sets besides its view and its points, on the value:
+// the simulation stopped, no drag, the axes, the step width, and the
+// switches of the picture.
+void EinstellungenUebernehmen(Skriptstand& stand, const datei::Konstruktion& k);
+
+// The parabola view's A, B and M of a construction, placed as
+// KonstruktionAnwenden places them.
+void KonstruktionspunkteSetzen(model::Modell& modell, const datei::Konstruktion& k);
 
 }  // namespace lumora::app

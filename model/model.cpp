@@ -47,6 +47,12 @@ std::int32_t Achsenspalte(double faktor) { return Skaliert(kEntwurfsmitte, fakto
 
 std::int32_t Achsenzeile(double faktor) { return Achsenspalte(faktor) + kEntwurfsmitte; }
 
+double Faktorfuer(std::int32_t boxbreite, std::int32_t boxhoehe) {
+  const long double breite = static_cast<long double>(boxbreite) / 400.0L;
+  const long double hoehe = static_cast<long double>(boxhoehe) / 400.0L;
+  return static_cast<double>(hoehe < breite ? hoehe : breite);
+}
+
 void Startpositionen(Modell& modell) {
   modell.Punktanzahl = 0;
   modell.Punkte.fill(Punkt{});

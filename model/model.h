@@ -90,6 +90,11 @@ std::int32_t Gerundet(long double x);
 // 826 x 661 depends on it).
 std::int32_t Skaliert(std::int32_t v, double faktor);
 
+// Faktor for a paint box of this size in logical pixels: the smaller of its
+// width and height over the 400-pixel design frame, each quotient formed in
+// extended precision.
+double Faktorfuer(std::int32_t boxbreite, std::int32_t boxhoehe);
+
 // Stored column of the y axis (and of the reference point): Skaliert(200).
 std::int32_t Achsenspalte(double faktor);
 

@@ -20,18 +20,13 @@
 
 #include "app/funktionsansicht.h"
 #include "app/tfinter.h"
+#include "tests/gemeinsam/summe.h"
 
 namespace {
 
 using lumora::app::Funktionseinstellung;
 using lumora::app::TFInter;
-
-// Terms joined by "+" up to a length.
-QString Summe(const QString& glied, int anzahl) {
-  QStringList glieder;
-  for (int i = 0; i < anzahl; ++i) glieder << glied;
-  return glieder.join(QLatin1Char('+'));
-}
+using lumora::probe::Summe;
 
 struct Formelklasse {
   const char* name;

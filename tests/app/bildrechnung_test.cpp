@@ -21,6 +21,7 @@
 #include "numerik/funktionsrechnung.h"
 #include "plot/darstellungx.h"
 #include "tests/app/fensterprobe.h"
+#include "tests/gemeinsam/summe.h"
 #include "toolkit/canvas.h"
 
 namespace {
@@ -28,12 +29,7 @@ namespace {
 using lumora::app::Fensterprobe;
 using lumora::app::Funktionseinstellung;
 using lumora::app::TFInter;
-
-QString Summe(const QString& glied, int anzahl) {
-  QStringList glieder;
-  for (int i = 0; i < anzahl; ++i) glieder << glied;
-  return glieder.join(QLatin1Char('+'));
-}
+using lumora::probe::Summe;
 
 // Each value books more work than the window's thread may spend on a whole
 // picture, so this picture always goes to the worker.
