@@ -64,6 +64,7 @@ Ohnefensterbild KonstruktionsBild(const std::optional<datei::Konstruktion>& kons
       AnsichtZeigen(stand, skript, m::Funktionsmodul);
       FunktionseinstellungUebernehmen(modell, {k.funktion, k.A.x, k.B.x, k.teilintervalle});
       modell.Sicht = k.ausschnitt;
+      modell.GleicheEinheiten = k.gleicheEinheiten;
     }
     EinstellungenUebernehmen(stand, k);
     if (k.funktion.isEmpty()) KonstruktionspunkteSetzen(modell, k);

@@ -86,6 +86,12 @@ Konstruktion FunktionMitAusschnitt() {
   return k;
 }
 
+Konstruktion FunktionGleicheEinheiten() {
+  Konstruktion k = FunktionMitAusschnitt();
+  k.gleicheEinheiten = true;
+  return k;
+}
+
 Konstruktion FunktionOhneZahlen() {
   Konstruktion k = Funktion("√X·X²");
   k.A.x = 0;
@@ -110,6 +116,8 @@ const Fall kFaelle[] = {
     {"ParabelEingepasst", Parabel(), true},
     {"Funktion", Funktion()},
     {"FunktionMitAusschnitt", FunktionMitAusschnitt()},
+    {"FunktionGleicheEinheiten", FunktionGleicheEinheiten()},
+    {"GleicheEinheitenEingepasst", FunktionGleicheEinheiten(), true},
     {"FunktionOhneZahlen", FunktionOhneZahlen()},
     {"FunktionEingepasst", Funktion(), true},
     {"AusschnittEingepasst", FunktionMitAusschnitt(), true},
