@@ -50,6 +50,10 @@ Canvas::Canvas(QPainter* maler, QSize flaeche) : ziel_(Vektorziel(maler, flaeche
   SetzeSchrift(Programmschrift(), 8);
 }
 
+Canvas::Canvas(Aufzeichnung* aufzeichnung) : ziel_(Aufzeichnungsziel(aufzeichnung, stand_)) {
+  SetzeSchrift(Programmschrift(), 8);
+}
+
 Canvas::~Canvas() { Abschliessen(); }
 
 void Canvas::SetzeStiftfarbe(QRgb farbe) { stand_.stiftfarbe = Deckend(farbe); }
@@ -64,6 +68,16 @@ void Canvas::SetzeSchrift(const QString& name, int punktgroesse) {
   schriftname_ = name;
   schriftpunkte_ = punktgroesse;
   stand_.schrift = Schrift(name, PunkteZuPixel(punktgroesse), stand_.schrift.bold(), stand_.schrift.italic());
+  ziel_->Schriftwechsel();
+}
+
+void Canvas::SetzeZeichenstand(const Zeichenstand& stand) {
+  const bool schriftwechsel = !(stand.schrift == stand_.schrift);
+  stand_ = stand;
+  if (!schriftwechsel) return;
+  // Named by no name and size any more: the next SetzeSchrift sets it anew.
+  schriftname_.clear();
+  schriftpunkte_ = 0;
   ziel_->Schriftwechsel();
 }
 

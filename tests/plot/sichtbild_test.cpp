@@ -48,7 +48,7 @@ class Sichtbild : public ::testing::Test {
     modell.StelleB = b;
     modell.Teilintervalle = n;
     puffer.SetzeGroesse(Breite, Hoehe);
-    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, false, nullptr};
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, false};
     bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
   QRgb Pixel(int x, int y) const { return puffer.Bild().pixel(x, y); }
