@@ -45,7 +45,8 @@ struct Aufzeichnung {
 };
 
 // Draws every recorded call on the canvas, shifted by its origin, each with
-// its own state; the canvas keeps the state of the last one.
+// its own state (a text with its font; the font of the other calls, which do
+// not draw with it, is not set).
 void Abspielen(const Aufzeichnung& aufzeichnung, Canvas& canvas);
 
 }  // namespace lumora::toolkit

@@ -36,6 +36,7 @@ class Aufnahme final : public Zeichenziel {
     ziel_->Bilder.push_back(bild);
   }
   void Abschliessen() override {}
+  bool ZelleMessen() const override { return false; }
   // Recorded in logical pixels.
   qreal Verhaeltnis() const override { return 1; }
 
@@ -59,9 +60,21 @@ std::unique_ptr<Zeichenziel> Aufzeichnungsziel(Aufzeichnung* aufzeichnung, const
 void Abspielen(const Aufzeichnung& a, Canvas& canvas) {
   int stand = -1;
   for (const Zeichenbefehl& b : a.Befehle) {
-    if (b.stand != stand) {
+    const Zeichenstand& s = a.Staende[static_cast<std::size_t>(b.stand)];
+    // Only a text is drawn with the font. The other calls leave the canvas's
+    // font as it is: a picture that chooses its font after its first lines
+    // would otherwise make the target drop what it keeps for the font (the
+    // raster's text layouts) twice on every playback.
+    const bool text = b.art == Zeichenart::Text;
+    if (b.stand != stand || (text && !(canvas.Stand().schrift == s.schrift))) {
       stand = b.stand;
-      canvas.SetzeZeichenstand(a.Staende[static_cast<std::size_t>(stand)]);
+      if (text) {
+        canvas.SetzeZeichenstand(s);
+      } else {
+        Zeichenstand ohneSchrift = s;
+        ohneSchrift.schrift = canvas.Stand().schrift;
+        canvas.SetzeZeichenstand(ohneSchrift);
+      }
     }
     switch (b.art) {
       case Zeichenart::Linie:

@@ -132,7 +132,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   if (text.isEmpty()) return;
   const QPoint p = Verschoben(x, y);
   // The cell is measured only where a solid brush fills it.
-  const bool zelle = stand_.pinselart == Pinselart::Voll;
+  const bool zelle = stand_.pinselart == Pinselart::Voll && ziel_->ZelleMessen();
   ziel_->Text(p.x(), p.y(), text, zelle ? Textbreite(text) : 0, zelle ? Texthoehe() : 0);
 }
 

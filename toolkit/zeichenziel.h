@@ -30,6 +30,9 @@ class Zeichenziel {
   virtual void Bild(int x, int y, const QImage& bild) = 0;
   // The font changed: layouts kept for the old one are void.
   virtual void Schriftwechsel() {}
+  // Whether Text needs its cell measured; a recording measures it where it
+  // is played back.
+  virtual bool ZelleMessen() const { return true; }
   virtual void Abschliessen() = 0;
   virtual qreal Verhaeltnis() const = 0;
 };
