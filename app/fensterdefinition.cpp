@@ -381,7 +381,7 @@ void TFInter::Ereignisse() {
   PaintBox1->BeimLoslassen = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
     PB1MU(b, s, x, y);
   };
-  PaintBox1->BeimZeichnen = [this] { Darstellung(); };
+  PaintBox1->BeimZeichnen = [this] { Neuzeichnen(); };
   P12->BeiGroessenaenderung = [this] { Groessenaenderung(); };
   // A check box raises its click event also when the script sets its state.
   connect(CB1, &QCheckBox::toggled, this, [this] { CB1Click(); });

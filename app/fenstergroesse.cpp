@@ -216,7 +216,7 @@ void TFInter::InhaltEinpassen() {
   P5->Anordnen();
   P7->Anordnen();  // placed, not aligned: P5 leaves it to itself
   // The plot is drawn for the box's new real size.
-  if (PaintBox1->Vergroesserung() != toolkit::Massstab(PaintBox1)) Darstellung();
+  if (PaintBox1->Vergroesserung() != toolkit::Massstab(PaintBox1)) Neuzeichnen();
 }
 
 }  // namespace lumora::app

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -88,7 +89,6 @@ void TFInter::FormCreate() {
   // reset.
   InhaltEinpassen();
   puffer_ = std::make_unique<toolkit::Bitmap>();
-  entwurf_ = std::make_unique<toolkit::Bitmap>();
   titelliste_ = std::make_unique<QStringList>();
   modell_.Sperre = true;
   modell_.LetztesModul.clear();
@@ -114,7 +114,7 @@ void TFInter::FormDestroy() {
   titelliste_.reset();
   skript_.reset();
   puffer_.reset();
-  entwurf_.reset();
+  bildmodell_.reset();
   modell_.LetztesModul.clear();
 }
 
@@ -145,11 +145,8 @@ void TFInter::MassstabSetzen() {
   modell_.Faktor = m::Faktorfuer(box.width(), box.height());
 }
 
-void TFInter::Darstellung() {
-  if (puffer_ == nullptr) return;
-  // Drawn at the paint box's device resolution times the window's scale.
+plot::Flaeche TFInter::Plotflaeche() const {
   const Plotmasse masse = Masse();
-  PaintBox1->SetzeVergroesserung(masse.vergroesserung, masse.box);
   plot::Flaeche flaeche;
   flaeche.Flaechenbreite = masse.flaeche.width();
   flaeche.Flaechenhoehe = masse.flaeche.height();
@@ -157,26 +154,27 @@ void TFInter::Darstellung() {
   flaeche.Boxhoehe = masse.box.height();
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
-  flaeche.Tabelle = SG1;
-  const auto groesse = [&](toolkit::Bitmap& bitmap) {
-    bitmap.SetzeGroesse(masse.flaeche.width(), masse.flaeche.height(), PaintBox1->Bildverhaeltnis());
-  };
+  return flaeche;
+}
+
+void TFInter::Darstellung() {
+  if (puffer_ == nullptr) return;
+  Vergroesserungsetzen();
+  const plot::Flaeche flaeche = Plotflaeche();
   if (modell_.Modulnummer != model::Funktionsmodul) {
-    groesse(*puffer_);
-    BildZeigen(plot::Darstellungx(puffer_->Leinwand(), flaeche, modell_, rechnung_));
+    BildZeigen(plot::Darstellungx(flaeche, modell_, rechnung_), flaeche);
     return;
   }
   // The function view is tried here within a bound that keeps a key press
   // well under a frame; a costlier picture goes to the worker, and the
   // window keeps the last one meanwhile. Within the bound the numbers are
   // the very ones the worker would give.
-  groesse(*entwurf_);
   numerik::Funktionsrechnung versuch = rechnung_;
   const formula::Auswertungskontext kontext = numerik::Rechenkontext();
   std::optional<plot::Bild> bild;
   try {
     const numerik::Rechenschranke schranke(Fensterguthaben);
-    bild = plot::Darstellungx(entwurf_->Leinwand(), flaeche, modell_, versuch);
+    bild = plot::Darstellungx(flaeche, modell_, versuch);
   } catch (const numerik::Abgebrochen&) {
     numerik::Rechenkontext() = kontext;
     FunktionspunkteNachfuehren(modell_);
@@ -186,44 +184,81 @@ void TFInter::Darstellung() {
   // A newer model's picture: an older one still computed is not wanted.
   rechner_->Abbrechen();
   rechnung_ = std::move(versuch);
-  std::swap(puffer_, entwurf_);
-  BildZeigen(*bild);
+  BildZeigen(std::move(*bild), flaeche);
 }
 
-void TFInter::BildZeigen(const plot::Bild& bild) {
+void TFInter::Neuzeichnen() {
+  if (puffer_ == nullptr) return;
+  if (!bildmodell_ || !(*bildmodell_ == modell_) || !(bildflaeche_ == Plotflaeche())) {
+    Darstellung();
+    return;
+  }
+  BildAusgeben();
+}
+
+void TFInter::Vergroesserungsetzen() {
+  const Plotmasse masse = Masse();
+  PaintBox1->SetzeVergroesserung(masse.vergroesserung, masse.box);
+}
+
+void TFInter::BildAusgeben() {
+  // Drawn at the paint box's device resolution times the window's scale.
+  Vergroesserungsetzen();
+  const Plotmasse masse = Masse();
+  puffer_->SetzeGroesse(masse.flaeche.width(), masse.flaeche.height(), PaintBox1->Bildverhaeltnis());
+  plot::Zeichnen(bild_, puffer_->Leinwand());
+  PaintBox1->Zeige(puffer_->Bild());
+}
+
+void TFInter::BildZeigen(plot::Bild bild, const plot::Flaeche& flaeche) {
   // The shift and the points the picture derived belong to the model: the
   // hit tests, the keys and the next drag read them.
   modell_.Versatz = bild.Versatz;
   modell_.Punkte = bild.Punkte;
   modell_.Sichtabbildung = bild.Abbildung;
-  PaintBox1->Zeige(puffer_->Bild());
-  BildInWorten(*this, bild.Texte);
+  bild_ = std::move(bild);
+  bildmodell_ = modell_;
+  bildflaeche_ = flaeche;
+  BildAusgeben();
+  TabelleFuellen();
+  BildInWorten(*this, bild_.Texte);
+}
+
+void TFInter::TabelleFuellen() {
+  // Every cell below the header, each written only when its text changes: a
+  // repaint during a drag changes a handful, and every write makes the grid
+  // update its view.
+  const int spalten = std::min(plot::Tabellenspalten, SG1->Spaltenzahl());
+  for (int zeile = 1; zeile < SG1->Zeilenzahl(); ++zeile) {
+    for (int spalte = 0; spalte < spalten; ++spalte) {
+      const QString text = plot::Tabellenzelle(bild_, spalte, zeile);
+      if (SG1->Zelle(spalte, zeile) != text) SG1->SetzeZelle(spalte, zeile, text);
+    }
+  }
 }
 
 void TFInter::BildImHintergrund(const plot::Flaeche& flaeche) {
-  // The job works on copies only: the model value, the sizes (no table, which
-  // belongs to this thread), the numbers so far and the evaluation context.
-  plot::Flaeche ohneTabelle = flaeche;
-  ohneTabelle.Tabelle = nullptr;
-  rechner_->Starten([this, modell = modell_, flaeche = ohneTabelle, rechnung = rechnung_,
-                     kontext = numerik::Rechenkontext()](
-                        const std::atomic<bool>& abgebrochen) mutable -> toolkit::Hintergrund::Uebergabe {
-    numerik::Rechenkontext() = kontext;
-    try {
-      const numerik::Rechenschranke schranke(std::numeric_limits<std::int64_t>::max(), &abgebrochen);
-      // The numbers are what counts; the strokes go to a single pixel.
-      toolkit::Bitmap leinwand;
-      (void)plot::Darstellungx(leinwand.Leinwand(), flaeche, modell, rechnung);
-    } catch (const numerik::Abgebrochen&) {
-      return {};
-    }
-    // Runs on the window's thread, only while this is the newest job.
-    return [this, rechnung = std::move(rechnung), kontext = numerik::Rechenkontext()] {
-      rechnung_ = rechnung;
-      numerik::Rechenkontext() = kontext;
-      Darstellung();
-    };
-  });
+  // The job works on copies only: the model value, the sizes, the numbers so
+  // far and the evaluation context.
+  rechner_->Starten(
+      [this, modell = modell_, flaeche, rechnung = rechnung_, kontext = numerik::Rechenkontext()](
+          const std::atomic<bool>& abgebrochen) mutable -> toolkit::Hintergrund::Uebergabe {
+        numerik::Rechenkontext() = kontext;
+        try {
+          const numerik::Rechenschranke schranke(std::numeric_limits<std::int64_t>::max(), &abgebrochen);
+          // The numbers are what counts; the window computes the picture again
+          // from them within its bound.
+          (void)plot::Darstellungx(flaeche, modell, rechnung);
+        } catch (const numerik::Abgebrochen&) {
+          return {};
+        }
+        // Runs on the window's thread, only while this is the newest job.
+        return [this, rechnung = std::move(rechnung), kontext = numerik::Rechenkontext()] {
+          rechnung_ = rechnung;
+          numerik::Rechenkontext() = kontext;
+          Darstellung();
+        };
+      });
 }
 
 }  // namespace lumora::app

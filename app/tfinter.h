@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/praesentation.h"
@@ -188,9 +189,16 @@ class TFInter : public QWidget {
   void Uebersetzen();
 
   // --- Drawing -----------------------------------------------------------------
-  // The repaint entry: sizes Puffer, draws the picture and shows it at once.
+  // The repaint entry: computes the picture of the model, draws it into
+  // Puffer and shows it at once, with its table and its description.
   void Darstellung();
+  // A repaint that needs no new picture (exposure, another scale): draws the
+  // last one again while the model and the surface are those it was
+  // computed for, else Darstellung.
+  void Neuzeichnen();
   const toolkit::Bitmap* Puffer() const { return puffer_.get(); }
+  // The picture shown last, as computed.
+  const plot::Bild& LetztesBild() const { return bild_; }
   // The function view's picture of a costly formula is computed off the
   // window's thread; until it arrives the window shows the last one.
   bool BildInArbeit() const { return rechner_->Beschaeftigt(); }
@@ -286,8 +294,16 @@ class TFInter : public QWidget {
   void FenstergroesseEinrichten();
   // The content at the scale of the window's size, centred.
   void InhaltEinpassen();
-  // Takes over a finished picture: shows it, keeps what it derived.
-  void BildZeigen(const plot::Bild& bild);
+  // The surface the picture is computed for: the plot's sizes and switches.
+  plot::Flaeche Plotflaeche() const;
+  // Takes over a finished picture: keeps it and what it derived, shows it.
+  void BildZeigen(plot::Bild bild, const plot::Flaeche& flaeche);
+  // The paint box shows the plot at the window's scale.
+  void Vergroesserungsetzen();
+  // Draws the kept picture into Puffer at the box's ratio and shows it.
+  void BildAusgeben();
+  // SG1 below its header from the kept picture.
+  void TabelleFuellen();
   // Computes the function view's numbers for this model off the window's
   // thread and draws the picture again once they are there.
   void BildImHintergrund(const plot::Flaeche& flaeche);
@@ -295,9 +311,12 @@ class TFInter : public QWidget {
   model::Modell modell_;
   numerik::Funktionsrechnung rechnung_;
   std::unique_ptr<toolkit::Bitmap> puffer_;
-  // The function view is drawn here first and swapped with Puffer when done,
-  // so a picture given up half-way is never shown.
-  std::unique_ptr<toolkit::Bitmap> entwurf_;
+  // The last picture and the model (with what the picture derived) and the
+  // surface it was computed for. A picture is computed whole before any of
+  // it is drawn, so one given up half-way is never shown.
+  plot::Bild bild_;
+  std::optional<model::Modell> bildmodell_;
+  plot::Flaeche bildflaeche_;
   toolkit::Hintergrund* rechner_ = nullptr;  // a child of the window
   std::unique_ptr<QStringList> titelliste_;
   std::unique_ptr<QStringList> skript_;

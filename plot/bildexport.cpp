@@ -42,19 +42,18 @@ struct Endung {
 constexpr std::array<Endung, 3> kEndungen{
     {{"png", Bildtyp::Png}, {"svg", Bildtyp::Svg}, {"pdf", Bildtyp::Pdf}}};
 
-// A picture beside the window computes afresh; the model is only read.
-Bildtexte Zeichnen(toolkit::Canvas& canvas, const model::Modell& modell, const Flaeche& flaeche) {
+// A picture beside the window is computed afresh, once, from the model,
+// which is only read; its targets draw that one picture.
+Bild Bildrechnen(const model::Modell& modell, const Flaeche& flaeche) {
   numerik::Funktionsrechnung rechnung;
-  Bild bild = Darstellungx(canvas, flaeche, modell, rechnung);
-  canvas.Abschliessen();
-  return std::move(bild.Texte);
+  return Darstellungx(flaeche, modell, rechnung);
 }
 
-// The plot's picture as a routine; its texts go to `texte` where asked for.
-Zeichenroutine Plotroutine(const model::Modell& modell, const Flaeche& flaeche, Bildtexte* texte = nullptr) {
-  return [&modell, &flaeche, texte](toolkit::Canvas& canvas) {
-    Bildtexte t = Zeichnen(canvas, modell, flaeche);
-    if (texte != nullptr) *texte = std::move(t);
+// A computed picture as a routine; it must outlive the routine.
+Zeichenroutine Bildroutine(const Bild& bild) {
+  return [&bild](toolkit::Canvas& canvas) {
+    Zeichnen(bild, canvas);
+    canvas.Abschliessen();
   };
 }
 
@@ -179,12 +178,12 @@ Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite, int hoehe) {
   flaeche.Boxhoehe = hoehe;
   flaeche.ZahlenGewuenscht = zahlen;
   flaeche.ErgebnisseGewuenscht = ergebnisse;
-  flaeche.Tabelle = nullptr;
   return flaeche;
 }
 
 QImage Rasterbild(const model::Modell& modell, const Flaeche& flaeche, qreal faktor) {
-  return Rasterbild(Groesse(flaeche), Plotroutine(modell, flaeche), faktor);
+  const Bild bild = Bildrechnen(modell, flaeche);
+  return Rasterbild(Groesse(flaeche), Bildroutine(bild), faktor);
 }
 
 QImage Rasterbild(QSize groesse, const Zeichenroutine& zeichnen, qreal faktor) {
@@ -215,7 +214,8 @@ QString Exportmeldung(const QString& datei, const QString& grund) {
 
 std::optional<QString> Exportieren(const QString& datei, const model::Modell& modell, const Flaeche& flaeche,
                                    qreal faktor) {
-  return Exportieren(datei, Groesse(flaeche), Plotroutine(modell, flaeche), faktor);
+  const Bild bild = Bildrechnen(modell, flaeche);
+  return Exportieren(datei, Groesse(flaeche), Bildroutine(bild), faktor);
 }
 
 std::optional<QString> Exportieren(const QString& datei, QSize groesse, const Zeichenroutine& zeichnen,
@@ -302,10 +302,10 @@ std::optional<QString> Drucken(QPrinter& drucker, const model::Modell& modell, c
   // for the formula line and every result line a picture can have.
   Flaeche ohneEcke = flaeche;
   ohneEcke.ErgebnisseGewuenscht = false;
-  Bildtexte texte;
-  return Seite(drucker, Groesse(ohneEcke), Plotroutine(modell, ohneEcke, &texte),
+  const Bild bild = Bildrechnen(modell, ohneEcke);
+  return Seite(drucker, Groesse(ohneEcke), Bildroutine(bild),
                flaeche.ErgebnisseGewuenscht ? 1 + Ergebniszeilenzahl(modell) : 0,
-               [&texte] { return Zeilen(texte); });
+               [&bild] { return Zeilen(bild.Texte); });
 }
 
 std::optional<QString> Drucken(QPrinter& drucker, QSize groesse, const Zeichenroutine& zeichnen,

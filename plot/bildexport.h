@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot as a picture of its own, made from the model without the window:
 // into a raster image at a device ratio (for a PNG or the clipboard), an SVG,
-// a PDF or a printed page. Every picture is drawn by Darstellungx, the raster
-// through a Bitmap exactly as the window draws Puffer, the others through a
-// canvas on a vector painter. The model is only read. Other pictures (the
-// convergence plot) come through the same targets as a drawing routine.
+// a PDF or a printed page. Every picture is computed once by Darstellungx and
+// drawn by Zeichnen, the raster through a Bitmap exactly as the window draws
+// Puffer, the others through a canvas on a vector painter. The model is only
+// read. Other pictures (the convergence plot) come through the same targets
+// as a drawing routine.
 #pragma once
 
 #include <QImage>

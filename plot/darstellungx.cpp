@@ -164,8 +164,9 @@ void Feinraster(Zeichenkontext& k) {
   c.SetzeStiftfarbe(farben::Schwarz);
 }
 
-Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
-                  numerik::Funktionsrechnung& rechnung) {
+Bild Darstellungx(const Flaeche& flaeche, const model::Modell& modell, numerik::Funktionsrechnung& rechnung) {
+  Bild bild;
+  Canvas canvas(&bild.Zeichnung);
   const int L = m::Achsenspalte(modell.Faktor);
   Zeichenkontext k{canvas,
                    modell,
@@ -178,8 +179,7 @@ Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& m
                    0,
                    L + 200,
                    flaeche.ZahlenGewuenscht,
-                   flaeche.ErgebnisseGewuenscht,
-                   flaeche.Tabelle};
+                   flaeche.ErgebnisseGewuenscht};
   k.Punkte = modell.Punkte;
 
   // A white surface whose outline lies just outside the bitmap.
@@ -216,7 +216,28 @@ Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& m
   } else {
     Keplerbild(k);
   }
-  return Bild{std::move(k.Texte), k.Versatz, k.Punkte, k.Abbildung};
+  canvas.Abschliessen();
+  bild.Texte = std::move(k.Texte);
+  bild.Tabelle = std::move(k.Tabelle);
+  bild.Versatz = k.Versatz;
+  bild.Punkte = k.Punkte;
+  bild.Abbildung = k.Abbildung;
+  return bild;
+}
+
+void Zeichnen(const Bild& bild, Canvas& canvas) { toolkit::Abspielen(bild.Zeichnung, canvas); }
+
+Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
+                  numerik::Funktionsrechnung& rechnung) {
+  Bild bild = Darstellungx(flaeche, modell, rechnung);
+  Zeichnen(bild, canvas);
+  return bild;
+}
+
+QString Tabellenzelle(const Bild& bild, int spalte, int zeile) {
+  if (zeile < 1 || zeile > static_cast<int>(bild.Tabelle.size()) || spalte < 0 || spalte >= Tabellenspalten)
+    return {};
+  return bild.Tabelle[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)];
 }
 
 int Ergebniszeilenzahl(const model::Modell& modell) {

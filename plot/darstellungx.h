@@ -14,9 +14,15 @@
 
 namespace lumora::plot {
 
-// Draws the picture of `modell` on the canvas (the canvas of Puffer) and
-// hands back its texts and what it derived; the model is only read.
-// `rechnung` is the function view's computation, kept between repaints.
+// Computes the picture of `modell` on the surface: its drawing as data, its
+// texts, its table and what it derived. The model is only read, nothing is
+// drawn anywhere yet. `rechnung` is the function view's computation, kept
+// between repaints.
+Bild Darstellungx(const Flaeche& flaeche, const model::Modell& modell, numerik::Funktionsrechnung& rechnung);
+// Draws a computed picture on the canvas (a raster at any ratio, a vector
+// painter, a printer): the same pixels as drawing it there while computing.
+void Zeichnen(const Bild& bild, toolkit::Canvas& canvas);
+// Both at once: computes the picture and draws it on the canvas.
 Bild Darstellungx(toolkit::Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
                   numerik::Funktionsrechnung& rechnung);
 

@@ -20,7 +20,6 @@
 #include "plot/parabel.h"
 #include "plot/sichtachsen.h"
 #include "toolkit/canvas.h"
-#include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
 
@@ -244,15 +243,13 @@ QString Zelleninhalt(const std::array<Tabellenzeile, 3>& zeilen, int spalte, int
   }
 }
 
-// Writes only the cells whose text changes, as the parabola view does.
+// The rows of A, B and C.
 void TabelleSchreiben(Zeichenkontext& k, const std::array<Tabellenzeile, 3>& zeilen) {
-  if (k.Tabelle == nullptr) return;
-  const int spalten = std::min(Tabellenspalten, k.Tabelle->Spaltenzahl());
-  for (int zeile = 1; zeile < k.Tabelle->Zeilenzahl(); ++zeile) {
-    for (int spalte = 0; spalte < spalten; ++spalte) {
-      const QString text = Zelleninhalt(zeilen, spalte, zeile);
-      if (k.Tabelle->Zelle(spalte, zeile) != text) k.Tabelle->SetzeZelle(spalte, zeile, text);
-    }
+  k.Tabelle.assign(zeilen.size(), Wertezeile{});
+  for (int zeile = 1; zeile <= static_cast<int>(zeilen.size()); ++zeile) {
+    for (int spalte = 0; spalte < Tabellenspalten; ++spalte)
+      k.Tabelle[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)] =
+          Zelleninhalt(zeilen, spalte, zeile);
   }
 }
 

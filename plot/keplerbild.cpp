@@ -12,7 +12,6 @@
 #include "model/farben.h"
 #include "plot/darstellungx.h"
 #include "toolkit/canvas.h"
-#include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
 
@@ -39,6 +38,7 @@ constexpr std::array<Tabellenplatz, 7> Tabellenplaetze{{
     {1, 3, SlotF, 'F'}, {2, 3, SlotG, 'G'},
 }};
 // clang-format on
+constexpr int Tabellenzeilen = std::ranges::max(Tabellenplaetze, {}, &Tabellenplatz::zeile).zeile;
 
 struct Gelbmarke {
   int punkt;
@@ -70,7 +70,6 @@ QString Ytext(const Zeichenkontext& k, const model::Punkt& p) {
 // The text a cell of the value table holds after the repaint: a point's
 // letter and its unit coordinates where the table of places puts them, empty
 // everywhere else (row 0 keeps its headers and is never asked for).
-
 QString Zelleninhalt(const Zeichenkontext& k, int spalte, int zeile) {
   for (const Tabellenplatz& platz : Tabellenplaetze) {
     if (platz.zeile != zeile) continue;
@@ -89,18 +88,13 @@ QString Zelleninhalt(const Zeichenkontext& k, int spalte, int zeile) {
   return {};
 }
 
-// Empties every cell of columns 0 to 8 below the header and fills in the
-// points, writing each cell once and only when its text changes: a repaint
-// during a drag changes a handful of cells, and every write makes the grid
-// update its view.
+// The rows down to the last one the table of places fills.
 void TabelleSchreiben(Zeichenkontext& k) {
-  if (k.Tabelle == nullptr) return;
-  const int spalten = std::min(Tabellenspalten, k.Tabelle->Spaltenzahl());
-  for (int zeile = 1; zeile < k.Tabelle->Zeilenzahl(); ++zeile) {
-    for (int spalte = 0; spalte < spalten; ++spalte) {
-      const QString text = Zelleninhalt(k, spalte, zeile);
-      if (k.Tabelle->Zelle(spalte, zeile) != text) k.Tabelle->SetzeZelle(spalte, zeile, text);
-    }
+  k.Tabelle.assign(static_cast<std::size_t>(Tabellenzeilen), Wertezeile{});
+  for (int zeile = 1; zeile <= Tabellenzeilen; ++zeile) {
+    for (int spalte = 0; spalte < Tabellenspalten; ++spalte)
+      k.Tabelle[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)] =
+          Zelleninhalt(k, spalte, zeile);
   }
 }
 
@@ -158,8 +152,8 @@ std::array<QString, 3> Ergebniszeilen(const numerik::Parabelregel& werte) {
 void Keplerbild(Zeichenkontext& k) {
   toolkit::Canvas& canvas = k.canvas;
 
-  // The value table is emptied here and filled after the shading; nothing in
-  // between reads it, so both happen at once in TabelleSchreiben below.
+  // The value table's rows follow from the points once D, E, F and G are
+  // known (TabelleSchreiben below).
   if (k.modell.Koordinatensystem) Achsenkreuz(k);
 
   const Hilfspunkte h = Konstruktion(P(k, SlotA), P(k, SlotB), P(k, SlotM), k.Achsenzeile);

@@ -9,8 +9,8 @@
 
 #include "model/model.h"
 #include "numerik/funktionsrechnung.h"
+#include "toolkit/aufzeichnung.h"
 #include "toolkit/canvas.h"
-#include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
 
@@ -44,12 +44,22 @@ struct Bildtexte {
 // parabola view, 5 in the function view.
 int Ergebniszeilenzahl(const model::Modell& modell);
 
-// What one computation of the picture gives besides its pixels: the texts,
+// The value table's columns: a letter and its x and y for three points.
+inline constexpr int Tabellenspalten = 9;
+
+// One row of the value table below its header.
+using Wertezeile = std::array<QString, Tabellenspalten>;
+
+// One computation of the picture: the drawing itself as data (drawn on a
+// target by Zeichnen, darstellungx.h), the texts, the value table's rows,
 // the shift it chose and the points it derived (D, E, F, G in the parabola
 // view; A, B and M on the curve in the function view), which the window
 // takes into its model.
 struct Bild {
+  toolkit::Aufzeichnung Zeichnung;
   Bildtexte Texte;
+  // Rows 1, 2, ... of the table; a cell the picture has no text for is empty.
+  std::vector<Wertezeile> Tabelle;
   std::int32_t Versatz = 0;
   std::array<model::Punkt, 61> Punkte{};
   // The function view's mapping of units to the box's pixels.
@@ -57,18 +67,20 @@ struct Bild {
   bool operator==(const Bild&) const = default;
 };
 
-// The value table's columns: a letter and its x and y for three points.
-inline constexpr int Tabellenspalten = 9;
+// The text of the value table's cell (spalte, zeile) after the picture, for
+// rows from 1 on (the header row is not the picture's); empty where the
+// picture writes nothing.
+QString Tabellenzelle(const Bild& bild, int spalte, int zeile);
 
 // What the window hands to a repaint.
 struct Flaeche {
-  int Flaechenbreite = 0;                  // P12 width
-  int Flaechenhoehe = 0;                   // P12 height
-  int Boxbreite = 0;                       // PaintBox1 width
-  int Boxhoehe = 0;                        // PaintBox1 height (less than P12 while the table shows)
-  bool ZahlenGewuenscht = false;           // CB1 checked
-  bool ErgebnisseGewuenscht = false;       // CB2 checked
-  toolkit::StringGrid* Tabelle = nullptr;  // SG1; nullptr where no table exists
+  int Flaechenbreite = 0;             // P12 width
+  int Flaechenhoehe = 0;              // P12 height
+  int Boxbreite = 0;                  // PaintBox1 width
+  int Boxhoehe = 0;                   // PaintBox1 height (less than P12 while the table shows)
+  bool ZahlenGewuenscht = false;      // CB1 checked
+  bool ErgebnisseGewuenscht = false;  // CB2 checked
+  bool operator==(const Flaeche&) const = default;
 };
 
 // Lives for one repaint only. The model is only read; what the picture
@@ -87,10 +99,10 @@ struct Zeichenkontext {
   int Achsenzeile;   // L + 200: row of the x axis
   bool ZahlenGewuenscht;
   bool ErgebnisseGewuenscht;
-  toolkit::StringGrid* Tabelle;
   std::int32_t Versatz = 0;               // chosen for this picture
   std::array<model::Punkt, 61> Punkte{};  // the model's, with the derived ones
   Bildtexte Texte{};                      // filled while drawing
+  std::vector<Wertezeile> Tabelle{};      // the value table's rows
   // The function view's mapping of units to screen pixels: the standard
   // frame's (Achsenspalte, Achsenzeile, Einheit) or the model's view's.
   model::Abbildung Abbildung{};

@@ -50,6 +50,10 @@ Canvas::Canvas(QPainter* maler, QSize flaeche) : ziel_(Vektorziel(maler, flaeche
   SetzeSchrift(Programmschrift(), 8);
 }
 
+Canvas::Canvas(Aufzeichnung* aufzeichnung) : ziel_(Aufzeichnungsziel(aufzeichnung, stand_)) {
+  SetzeSchrift(Programmschrift(), 8);
+}
+
 Canvas::~Canvas() { Abschliessen(); }
 
 void Canvas::SetzeStiftfarbe(QRgb farbe) { stand_.stiftfarbe = Deckend(farbe); }
@@ -64,6 +68,16 @@ void Canvas::SetzeSchrift(const QString& name, int punktgroesse) {
   schriftname_ = name;
   schriftpunkte_ = punktgroesse;
   stand_.schrift = Schrift(name, PunkteZuPixel(punktgroesse), stand_.schrift.bold(), stand_.schrift.italic());
+  ziel_->Schriftwechsel();
+}
+
+void Canvas::SetzeZeichenstand(const Zeichenstand& stand) {
+  const bool schriftwechsel = !(stand.schrift == stand_.schrift);
+  stand_ = stand;
+  if (!schriftwechsel) return;
+  // Named by no name and size any more: the next SetzeSchrift sets it anew.
+  schriftname_.clear();
+  schriftpunkte_ = 0;
   ziel_->Schriftwechsel();
 }
 
@@ -118,7 +132,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   if (text.isEmpty()) return;
   const QPoint p = Verschoben(x, y);
   // The cell is measured only where a solid brush fills it.
-  const bool zelle = stand_.pinselart == Pinselart::Voll;
+  const bool zelle = stand_.pinselart == Pinselart::Voll && ziel_->ZelleMessen();
   ziel_->Text(p.x(), p.y(), text, zelle ? Textbreite(text) : 0, zelle ? Texthoehe() : 0);
 }
 

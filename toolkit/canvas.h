@@ -57,9 +57,11 @@ struct Zeichenstand {
   Pinselart pinselart = Pinselart::Voll;
   QFont schrift;
   QRgb schriftfarbe = qRgb(0, 0, 0);
+  bool operator==(const Zeichenstand&) const = default;
 };
 
 class Zeichenziel;
+struct Aufzeichnung;
 
 class Canvas {
  public:
@@ -73,6 +75,9 @@ class Canvas {
   // the edges). The painter must stay active while the canvas lives;
   // Abschliessen (or the canvas's end) hands over the last pending line.
   Canvas(QPainter* maler, QSize flaeche);
+  // Records every call into the Aufzeichnung (aufzeichnung.h) instead of
+  // drawing; it must outlive the canvas.
+  explicit Canvas(Aufzeichnung* aufzeichnung);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -95,6 +100,10 @@ class Canvas {
   QRgb Schriftfarbe() const { return stand_.schriftfarbe; }
   void SetzeSchriftstil(bool fett, bool kursiv);
   const QFont& Schriftart() const { return stand_.schrift; }
+
+  // Every setting above at once, as a recorded call was drawn with it.
+  void SetzeZeichenstand(const Zeichenstand& stand);
+  const Zeichenstand& Stand() const { return stand_; }
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);

@@ -2,6 +2,7 @@
 #include "toolkit/schrift.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace lumora::toolkit {
 
@@ -10,8 +11,16 @@ const QString kErsatzfamilie = QStringLiteral("DejaVu Sans");
 }
 
 QString Schriftfamilie(const QString& gewuenscht) {
-  if (QFontDatabase::hasFamily(gewuenscht)) return gewuenscht;
-  return kErsatzfamilie;
+  // Asking the font database goes through fontconfig and cost a third of a
+  // picture's computation, which makes a fresh canvas for every picture; the
+  // answer is kept per name, in each thread that asks (the worker computes
+  // pictures too).
+  thread_local QHash<QString, QString> bekannt;
+  const auto gefunden = bekannt.constFind(gewuenscht);
+  if (gefunden != bekannt.cend()) return *gefunden;
+  const QString familie = QFontDatabase::hasFamily(gewuenscht) ? gewuenscht : kErsatzfamilie;
+  bekannt.insert(gewuenscht, familie);
+  return familie;
 }
 
 int PunkteZuPixel(int punkte) {

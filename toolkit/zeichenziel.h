@@ -30,12 +30,16 @@ class Zeichenziel {
   virtual void Bild(int x, int y, const QImage& bild) = 0;
   // The font changed: layouts kept for the old one are void.
   virtual void Schriftwechsel() {}
+  // Whether Text needs its cell measured; a recording measures it where it
+  // is played back.
+  virtual bool ZelleMessen() const { return true; }
   virtual void Abschliessen() = 0;
   virtual qreal Verhaeltnis() const = 0;
 };
 
 std::unique_ptr<Zeichenziel> Rasterziel(QImage* bild, const Zeichenstand& stand);
 std::unique_ptr<Zeichenziel> Vektorziel(QPainter* maler, QSize flaeche, const Zeichenstand& stand);
+std::unique_ptr<Zeichenziel> Aufzeichnungsziel(Aufzeichnung* aufzeichnung, const Zeichenstand& stand);
 
 // The pen for ellipse outlines: QPainter's own dotted style, as the raster at
 // ratio 1 has always drawn them.

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A full repaint of the plot against a floor, side by side. The repaint is
-// what Darstellung does at the start positions: Darstellungx into Puffer
-// (axes with numbers, construction, parabola, shading, markers, the formula
-// and result lines, the value table's 45 cells) and the copy of Puffer to the
-// screen image. The floor writes every pixel of the same bitmap once and
-// copies it: the least any repaint has to do, a lower bound at every size.
-// Prints repaint / floor per size in CPU time (the machine may be shared
-// while it runs), goal <= 4 (and >= 1, or the floor is none). The size at
-// ratio 2 is the picture of the 826 x 661 panel on a screen scaled by 2
-// (1652 x 1322 device pixels); its copy goes, as on such a screen, from a
-// bitmap of ratio 2 to a screen image of ratio 2, for the floor as well.
+// what Darstellung does at the start positions: Darstellungx computes the
+// picture (axes with numbers, construction, parabola, shading, markers, the
+// formula and result lines, the value table's 45 cells), Zeichnen draws it
+// into Puffer, the table takes its cells, and Puffer is copied to the screen
+// image. Beside it the repaint that needs no new picture (an exposure,
+// another scale): the kept picture drawn again and copied. The floor writes every pixel of the same bitmap
+// once and copies it: the least any repaint has to do, a lower bound at every size. Prints repaint / floor
+// per size in CPU time (the machine may be shared while it runs), goal <= 4 (and >= 1, or the floor is none).
+// The size at ratio 2 is the picture of the 826 x 661 panel on a screen scaled by 2 (1652 x 1322 device
+// pixels); its copy goes, as on such a screen, from a bitmap of ratio 2 to a screen image of ratio 2, for the
+// floor as well.
 //
 // Beside it, a drag step in the function view at 826 x 661: a moves by one
 // pixel (and back at the next step), so the rules and the integral are
@@ -128,17 +129,29 @@ void Kopieren(QImage& schirm, const QImage& bild) {
 // screen image it is copied to.
 struct Zeichenflaeche {
   explicit Zeichenflaeche(const Groesse& g)
-      : groesse(g), schirm(Schirmbild(g)), flaeche{g.breite, g.hoehe, g.breite, g.hoehe,
-                                                   true,     true,    &tabelle} {
-    tabelle.SetzeSpaltenzahl(9);
+      : groesse(g), schirm(Schirmbild(g)), flaeche{g.breite, g.hoehe, g.breite, g.hoehe, true, true} {
+    tabelle.SetzeSpaltenzahl(lumora::plot::Tabellenspalten);
     tabelle.SetzeZeilenzahl(6);
   }
 
-  // Darstellungx and the copy, as the window does on every repaint; the
-  // function view's computation is kept between repaints as the window keeps it.
+  // Darstellungx, Zeichnen, the table and the copy, as the window does on
+  // every repaint; the function view's computation is kept between repaints
+  // as the window keeps it.
   void Neuzeichnen(const m::Modell& modell) {
+    bild = lumora::plot::Darstellungx(flaeche, modell, rechnung);
+    Abspielen();
+    for (int zeile = 1; zeile < tabelle.Zeilenzahl(); ++zeile) {
+      for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
+        const QString text = lumora::plot::Tabellenzelle(bild, spalte, zeile);
+        if (tabelle.Zelle(spalte, zeile) != text) tabelle.SetzeZelle(spalte, zeile, text);
+      }
+    }
+  }
+
+  // The kept picture drawn again and copied.
+  void Abspielen() {
     puffer.SetzeGroesse(groesse.breite, groesse.hoehe, groesse.verhaeltnis);
-    lumora::plot::Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
+    lumora::plot::Zeichnen(bild, puffer.Leinwand());
     Kopieren(schirm, puffer.Bild());
     benchmark::DoNotOptimize(schirm.constBits());
   }
@@ -162,6 +175,7 @@ struct Zeichenflaeche {
   lumora::toolkit::Bitmap puffer;
   QImage schirm;
   lumora::plot::Flaeche flaeche;
+  lumora::plot::Bild bild;  // the last one computed
 };
 
 void Neuzeichnen(benchmark::State& state, const Groesse& g) {
@@ -171,6 +185,14 @@ void Neuzeichnen(benchmark::State& state, const Groesse& g) {
   // images' pages are in place once the first repaint is done.
   z.Neuzeichnen(modell);
   for (auto _ : state) z.Neuzeichnen(modell);
+}
+
+// An exposure or a new scale with the model unchanged: the kept picture.
+void Abspielen(benchmark::State& state, const Groesse& g) {
+  const m::Modell modell = Startlage(g);
+  Zeichenflaeche z(g);
+  z.Neuzeichnen(modell);
+  for (auto _ : state) z.Abspielen();
 }
 
 const char* const Tabellenfunktionen[] = {"SIN(X)+2", "GAMMA(X+5)*BESSJ0(X)"};
@@ -250,6 +272,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("Boden/") + g.name).c_str(), Boden, g)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("Abspielen/") + g.name).c_str(), Abspielen, g)
+        ->Unit(benchmark::kMicrosecond);
   }
   for (const int n : Zerlegungen) {
     for (const char* formel : Funktionen) {
@@ -268,13 +292,21 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   lumora::bench::Berichterstatter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRepaint (Darstellungx + copy) / floor (fill white + copy), goal <= 4 (and >= 1):\n");
-  for (const Groesse& g : Groessen) {
-    const auto ours = reporter.Zeit(std::string("Neuzeichnen/") + g.name);
-    const auto boden = reporter.Zeit(std::string("Boden/") + g.name);
-    if (!ours || !boden || *boden <= 0) continue;
-    std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, *ours, *boden, *ours / *boden);
-  }
+  const auto verhaeltnisse = [&reporter](const char* titel, const char* name) {
+    std::printf("%s", titel);
+    for (const Groesse& g : Groessen) {
+      const auto ours = reporter.Zeit(std::string(name) + "/" + g.name);
+      const auto boden = reporter.Zeit(std::string("Boden/") + g.name);
+      if (!ours || !boden || *boden <= 0) continue;
+      std::printf("  %-10s %8.1f us / %8.1f us = %.2f\n", g.name, *ours, *boden, *ours / *boden);
+    }
+  };
+  verhaeltnisse(
+      "\nRepaint (Darstellungx + Zeichnen + table + copy) / floor (fill white + copy), goal <= 4 (and >= "
+      "1):\n",
+      "Neuzeichnen");
+  verhaeltnisse("\nRepaint of the kept picture (Zeichnen + copy) / floor, goal <= the repaint's:\n",
+                "Abspielen");
   const auto parabel = reporter.Zeit(std::string("Neuzeichnen/") + Groessen[0].name);
   for (const int n : Zerlegungen) {
     std::printf(

@@ -19,7 +19,6 @@
 #include "plot/darstellungx.h"
 #include "plot/kontext.h"
 #include "toolkit/canvas.h"
-#include "toolkit/stringgrid.h"
 
 namespace {
 
@@ -50,11 +49,8 @@ void Sichtrepaint(benchmark::State& state, const Sichtfall& fall) {
   modell.Teilintervalle = 4;
   modell.Sicht = fall.sicht;
   lumora::numerik::Funktionsrechnung rechnung;
-  lumora::toolkit::StringGrid tabelle;
-  tabelle.SetzeSpaltenzahl(9);
-  tabelle.SetzeZeilenzahl(6);
   lumora::toolkit::Bitmap puffer;
-  const lumora::plot::Flaeche flaeche{kBreite, kHoehe, kBreite, kHoehe, true, true, &tabelle};
+  const lumora::plot::Flaeche flaeche{kBreite, kHoehe, kBreite, kHoehe, true, true};
   const std::string texte[] = {"SIN(X)", "(SIN(X))"};
   std::size_t schritt = 0;
   const auto zeichnen = [&] {

@@ -25,7 +25,6 @@
 #include "plot/darstellungx.h"
 #include "tests/gemeinsam/modellprobe.h"
 #include "toolkit/canvas.h"
-#include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
 namespace {
@@ -66,16 +65,11 @@ class Bildexport : public ::testing::Test {
     return QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
 
-  // What the window's Darstellung does with Puffer, with the table beside it.
+  // What the window's Darstellung does with Puffer.
   QImage WieDasFenster(const Flaeche& flaeche, Bildtexte* texte = nullptr) {
-    toolkit::StringGrid tabelle;
-    tabelle.SetzeSpaltenzahl(9);
-    tabelle.SetzeZeilenzahl(6);
-    Flaeche mitTabelle = flaeche;
-    mitTabelle.Tabelle = &tabelle;
     toolkit::Bitmap puffer;
     puffer.SetzeGroesse(flaeche.Flaechenbreite, flaeche.Flaechenhoehe);
-    const Bildtexte t = Darstellungx(puffer.Leinwand(), mitTabelle, modell, rechnung).Texte;
+    const Bildtexte t = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung).Texte;
     if (texte != nullptr) *texte = t;
     return puffer.Bild();
   }

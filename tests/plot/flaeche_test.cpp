@@ -172,8 +172,7 @@ class Flaeche826 : public ::testing::Test {
 
   // The context Darstellungx would hand over, on a white bitmap.
   Zeichenkontext Kontext(bool zahlen) {
-    return Zeichenkontext{bild.Leinwand(), modell, rechnung, 826, 661, 826, 661, 331, 381, 531,
-                          zahlen,          true,   nullptr};
+    return Zeichenkontext{bild.Leinwand(), modell, rechnung, 826, 661, 826, 661, 331, 381, 531, zahlen, true};
   }
   QRgb at(int x, int y) const { return bild.Bild().pixel(x, y); }
   // Dark pixels in a rectangle (text is antialiased).
@@ -267,7 +266,7 @@ TEST_F(Flaeche826, AxisNumbersInFourRuns) {
 
 TEST_F(Flaeche826, EveryRunWritesItsFirstNumberOnATinySurface) {
   bild.SetzeGroesse(120, 120);
-  Zeichenkontext k{bild.Leinwand(), modell, rechnung, 120, 120, 120, 120, 30, 40, 60, true, true, nullptr};
+  Zeichenkontext k{bild.Leinwand(), modell, rechnung, 120, 120, 120, 120, 30, 40, 60, true, true};
   Achsenzahlen(k);
   EXPECT_GT(Dunkel(90, 62, 12, 14), 3);                          // "1" at (90, 62)
   EXPECT_GT(Dunkel(0, 62, 1, 14) + Dunkel(-10, 62, 16, 14), 0);  // "-1" at (-10, 62), clipped
@@ -308,7 +307,7 @@ TEST_F(Flaeche826, FineGridEveryTenPixelsStrongerEveryFifty) {
 
 TEST_F(Flaeche826, DarstellungxClearsShiftsAndDrawsTheAxesOnlyWhenWanted) {
   modell.Punktanzahl = 0;
-  Flaeche f{826, 661, 826, 661, true, true, nullptr};
+  Flaeche f{826, 661, 826, 661, true, true};
   bild.Leinwand().SetzePinselfarbe(qRgb(255, 0, 0));
   bild.Leinwand().Rectangle(-1, -1, 827, 662);  // a red picture to clear
   modell.Koordinatensystem = false;

@@ -23,7 +23,6 @@
 #include "plot/funktionsbild.h"
 #include "tests/gemeinsam/modellprobe.h"
 #include "toolkit/canvas.h"
-#include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
 namespace {
@@ -197,8 +196,6 @@ class Funktionsbildpixel : public ::testing::Test {
   void SetUp() override {
     formula::FormelZuruecksetzen();
     modell = lumora::probe::Startmodell(m::Funktionsmodul);
-    tabelle.SetzeSpaltenzahl(Tabellenspalten);
-    tabelle.SetzeZeilenzahl(6);
   }
 
   void Zeichnen(const char* formel, double a, double b, int n = 1, bool ergebnisse = true) {
@@ -207,7 +204,7 @@ class Funktionsbildpixel : public ::testing::Test {
     modell.StelleB = b;
     modell.Teilintervalle = n;
     puffer.SetzeGroesse(Breite, Hoehe);
-    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, ergebnisse, &tabelle};
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, ergebnisse};
     bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
 
@@ -238,7 +235,6 @@ class Funktionsbildpixel : public ::testing::Test {
   numerik::Funktionsrechnung rechnung;
   Bild bild;  // the last one drawn
   toolkit::Bitmap puffer;
-  toolkit::StringGrid tabelle;
 };
 
 TEST_F(Funktionsbildpixel, SineWithItsPointsShadingAndTheRulesParabola) {
@@ -261,13 +257,13 @@ TEST_F(Funktionsbildpixel, SineWithItsPointsShadingAndTheRulesParabola) {
   EXPECT_EQ(Anzahl(Gelb, QRect(0, 0, Spalte(0) - 1, Hoehe)), 0);
   EXPECT_EQ(Anzahl(Gelb, QRect(Spalte(Pi) + 1, 0, Breite - Spalte(Pi) - 1, Hoehe)), 0);
   // Table: the three points with their coordinates.
-  EXPECT_EQ(tabelle.Zelle(0, 1), QStringLiteral("A"));
-  EXPECT_EQ(tabelle.Zelle(1, 2), QStringLiteral("3,14159"));
-  EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("1,22465\u00B710^-16"));  // sin of the double next to π
-  EXPECT_EQ(tabelle.Zelle(0, 3), QStringLiteral("C"));
-  EXPECT_EQ(tabelle.Zelle(1, 3), QStringLiteral("1,5708"));
-  EXPECT_EQ(tabelle.Zelle(2, 3), QStringLiteral("1"));
-  for (int spalte = 0; spalte < 9; ++spalte) EXPECT_TRUE(tabelle.Zelle(spalte, 4).isEmpty()) << spalte;
+  EXPECT_EQ(Tabellenzelle(bild, 0, 1), QStringLiteral("A"));
+  EXPECT_EQ(Tabellenzelle(bild, 1, 2), QStringLiteral("3,14159"));
+  EXPECT_EQ(Tabellenzelle(bild, 2, 2), QStringLiteral("1,22465\u00B710^-16"));  // sin of the double next to π
+  EXPECT_EQ(Tabellenzelle(bild, 0, 3), QStringLiteral("C"));
+  EXPECT_EQ(Tabellenzelle(bild, 1, 3), QStringLiteral("1,5708"));
+  EXPECT_EQ(Tabellenzelle(bild, 2, 3), QStringLiteral("1"));
+  for (int spalte = 0; spalte < 9; ++spalte) EXPECT_TRUE(Tabellenzelle(bild, spalte, 4).isEmpty()) << spalte;
   // Top line in red, five result lines (the error line among them).
   EXPECT_GT(Textpixel(QRect(10, 10, 100, 13), true), 20);
   for (int zeile : {26, 42, 58, 74, 90}) EXPECT_GT(Textpixel(QRect(10, zeile, 100, 13), false), 20) << zeile;
@@ -281,7 +277,7 @@ TEST_F(Funktionsbildpixel, ComputingTwiceGivesTheSamePictureAndLeavesTheModel) {
   const m::Modell vorher = modell;
   const Bild erstes = bild;
   const QImage erstesBild = puffer.Bild().copy();
-  const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle};
+  const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, true};
   puffer.SetzeGroesse(Breite, Hoehe);
   const Bild zweites = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   EXPECT_EQ(zweites, erstes);
@@ -324,8 +320,8 @@ TEST_F(Funktionsbildpixel, GapsOfTheDomainAndNoValueAtA) {
   // A has no value at -1: its marker sits on the x axis, its y cell is empty;
   // the rule is not determinable.
   EXPECT_EQ(bild.Punkte[1].y, Zeile0);
-  EXPECT_EQ(tabelle.Zelle(1, 1), QStringLiteral("-1"));
-  EXPECT_TRUE(tabelle.Zelle(2, 1).isEmpty());
+  EXPECT_EQ(Tabellenzelle(bild, 1, 1), QStringLiteral("-1"));
+  EXPECT_TRUE(Tabellenzelle(bild, 2, 1).isEmpty());
   EXPECT_FALSE(Funktionsberechnung().Regeln().fassregel.Bestimmt());
 }
 
@@ -339,7 +335,7 @@ TEST_F(Funktionsbildpixel, StepFunctionWithoutRisersAndIntegrable) {
   EXPECT_EQ(Anzahl(Blau, QRect(Spalte(2), Zeile(2) + 2, 1, 46)), 0);
   EXPECT_EQ(bild.Punkte[1].y, Zeile(0));
   EXPECT_EQ(bild.Punkte[2].y, Zeile(2));
-  EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("2"));
+  EXPECT_EQ(Tabellenzelle(bild, 2, 2), QStringLiteral("2"));
   EXPECT_EQ(Funktionsberechnung().Regeln().fassregel.wert, 2.5);
   ASSERT_TRUE(Funktionsberechnung().Integralwert().Bestimmt());
   EXPECT_NEAR(*Funktionsberechnung().Integralwert().wert, 2.0, 1e-10);
@@ -382,11 +378,11 @@ TEST_F(Funktionsbildpixel, PointsFarAwayAndHugeValuesStayInsideThePicture) {
 
 TEST_F(Funktionsbildpixel, TableWritesTinyValuesWithAPowerOfTen) {
   Zeichnen("0,0000123*X", 1, 2);
-  EXPECT_EQ(tabelle.Zelle(1, 1), QStringLiteral("1"));
-  EXPECT_EQ(tabelle.Zelle(2, 1), QStringLiteral("1,23\u00B710^-5"));
-  EXPECT_EQ(tabelle.Zelle(2, 2), QStringLiteral("2,46\u00B710^-5"));
-  EXPECT_EQ(tabelle.Zelle(1, 3), QStringLiteral("1,5"));
-  EXPECT_EQ(tabelle.Zelle(2, 3), QStringLiteral("1,845\u00B710^-5"));
+  EXPECT_EQ(Tabellenzelle(bild, 1, 1), QStringLiteral("1"));
+  EXPECT_EQ(Tabellenzelle(bild, 2, 1), QStringLiteral("1,23\u00B710^-5"));
+  EXPECT_EQ(Tabellenzelle(bild, 2, 2), QStringLiteral("2,46\u00B710^-5"));
+  EXPECT_EQ(Tabellenzelle(bild, 1, 3), QStringLiteral("1,5"));
+  EXPECT_EQ(Tabellenzelle(bild, 2, 3), QStringLiteral("1,845\u00B710^-5"));
 }
 
 TEST_F(Funktionsbildpixel, ARepaintWithTheSameInputsComputesNothing) {

@@ -16,7 +16,6 @@
 #include "plot/parabel.h"
 #include "tests/gemeinsam/modellprobe.h"
 #include "toolkit/canvas.h"
-#include "toolkit/stringgrid.h"
 
 namespace lumora::plot {
 namespace {
@@ -39,9 +38,9 @@ class KeplerbildPixel : public ::testing::Test {
     modell.Punkte[3] = mitte;
   }
 
-  void Zeichnen(bool ergebnisse = true, toolkit::StringGrid* tabelle = nullptr) {
+  void Zeichnen(bool ergebnisse = true) {
     puffer.SetzeGroesse(Breite, Hoehe);
-    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, ergebnisse, tabelle};
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, ergebnisse};
     bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
 
@@ -235,13 +234,7 @@ TEST_F(KeplerbildPixel, WithoutAxesTheBaseLineFG) {
 }
 
 TEST_F(KeplerbildPixel, TheValueTableAfterTheRepaint) {
-  toolkit::StringGrid tabelle;
-  tabelle.SetzeSpaltenzahl(9);
-  tabelle.SetzeZeilenzahl(6);
-  tabelle.SetzeZelle(0, 0, QStringLiteral("Punkt"));
-  tabelle.SetzeZelle(7, 3, QStringLiteral("alt"));
-  tabelle.SetzeZelle(4, 4, QStringLiteral("alt"));
-  Zeichnen(true, &tabelle);
+  Zeichnen(true);
 
   const std::array<std::array<const char*, 9>, 5> erwartet{{
       {"A", "-3,64", "6", "F", "-3,64", "0", "", "", ""},
@@ -250,12 +243,13 @@ TEST_F(KeplerbildPixel, TheValueTableAfterTheRepaint) {
       {"D", "-3,64", "3,02", "", "", "", "", "", ""},
       {"E", "3,62", "4,34", "", "", "", "", "", ""},
   }};
-  EXPECT_EQ(tabelle.Zelle(0, 0), QStringLiteral("Punkt"));
-  for (int zeile = 1; zeile <= 5; ++zeile) {
-    for (int spalte = 0; spalte < 9; ++spalte) {
-      EXPECT_EQ(tabelle.Zelle(spalte, zeile),
-                QString::fromLatin1(
-                    erwartet[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)]))
+  for (int zeile = 1; zeile <= 6; ++zeile) {
+    for (int spalte = 0; spalte < 10; ++spalte) {
+      const bool darin = zeile <= 5 && spalte < 9;
+      EXPECT_EQ(Tabellenzelle(bild, spalte, zeile),
+                !darin ? QString()
+                       : QString::fromLatin1(
+                             erwartet[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)]))
           << spalte << "," << zeile;
     }
   }
@@ -301,7 +295,7 @@ TEST_F(KeplerbildPixel, PictureTextsAsWritten) {
   for (const Fall& f : faelle) {
     Setze(f.A, f.B, f.M);
     puffer.SetzeGroesse(Breite, Hoehe);
-    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, f.ergebnisse, nullptr};
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, true, f.ergebnisse};
     const Bildtexte texte = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung).Texte;
     ASSERT_EQ(texte.Punkte.size(), 3u) << f.was;
     EXPECT_EQ(texte.Punkte[0].Buchstabe, QStringLiteral("A"));
@@ -311,19 +305,14 @@ TEST_F(KeplerbildPixel, PictureTextsAsWritten) {
   }
   // The coordinates are the value table's texts.
   Setze({149, 231}, {512, 165}, {331, 347});
-  toolkit::StringGrid tabelle;
-  tabelle.SetzeSpaltenzahl(9);
-  tabelle.SetzeZeilenzahl(6);
   puffer.SetzeGroesse(Breite, Hoehe);
-  const Bildtexte texte =
-      Darstellungx(puffer.Leinwand(), Flaeche{Breite, Hoehe, Breite, Hoehe, true, true, &tabelle}, modell,
-                   rechnung)
-          .Texte;
+  const Bild mitTabelle =
+      Darstellungx(puffer.Leinwand(), Flaeche{Breite, Hoehe, Breite, Hoehe, true, true}, modell, rechnung);
   for (int zeile = 1; zeile <= 3; ++zeile) {
-    const Punkttext& p = texte.Punkte[static_cast<std::size_t>(zeile - 1)];
-    EXPECT_EQ(p.Buchstabe, tabelle.Zelle(0, zeile));
-    EXPECT_EQ(p.X, tabelle.Zelle(1, zeile));
-    EXPECT_EQ(p.Y, tabelle.Zelle(2, zeile));
+    const Punkttext& p = mitTabelle.Texte.Punkte[static_cast<std::size_t>(zeile - 1)];
+    EXPECT_EQ(p.Buchstabe, Tabellenzelle(mitTabelle, 0, zeile));
+    EXPECT_EQ(p.X, Tabellenzelle(mitTabelle, 1, zeile));
+    EXPECT_EQ(p.Y, Tabellenzelle(mitTabelle, 2, zeile));
   }
 }
 
@@ -333,8 +322,7 @@ TEST_F(KeplerbildPixel, EqualArgumentsMessage) {
   puffer.SetzeGroesse(Breite, Hoehe);
   toolkit::Canvas& canvas = puffer.Leinwand();
   canvas.SetzeSchrift(QStringLiteral("Verdana"), 10);
-  Zeichenkontext k{canvas, modell, rechnung, Breite, Hoehe, Breite, Hoehe,
-                   331,    381,    531,      true,   true,  nullptr};
+  Zeichenkontext k{canvas, modell, rechnung, Breite, Hoehe, Breite, Hoehe, 331, 381, 531, true, true};
   k.Punkte = modell.Punkte;
   Parabelergebnis ergebnis;
   ergebnis.Koeffizienten.fill(7);

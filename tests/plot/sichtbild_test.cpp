@@ -49,7 +49,7 @@ class Sichtbild : public ::testing::Test {
     modell.StelleB = b;
     modell.Teilintervalle = n;
     puffer.SetzeGroesse(Breite, Hoehe, verhaeltnis);
-    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, zahlen, ergebnisse, nullptr};
+    const Flaeche flaeche{Breite, Hoehe, Breite, Hoehe, zahlen, ergebnisse};
     bild = Darstellungx(puffer.Leinwand(), flaeche, modell, rechnung);
   }
   QRgb Pixel(int x, int y) const { return puffer.Bild().pixel(x, y); }
