@@ -154,6 +154,7 @@ plot::Flaeche TFInter::Plotflaeche() const {
   flaeche.Boxhoehe = masse.box.height();
   flaeche.ZahlenGewuenscht = CB1->isChecked();
   flaeche.ErgebnisseGewuenscht = CB2->isChecked();
+  flaeche.Verhaeltnis = PaintBox1->Bildverhaeltnis();
   return flaeche;
 }
 
@@ -189,6 +190,7 @@ void TFInter::Darstellung() {
 
 void TFInter::Neuzeichnen() {
   if (puffer_ == nullptr) return;
+  Vergroesserungsetzen();
   if (!bildmodell_ || !(*bildmodell_ == modell_) || !(bildflaeche_ == Plotflaeche())) {
     Darstellung();
     return;

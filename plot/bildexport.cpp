@@ -43,8 +43,10 @@ constexpr std::array<Endung, 3> kEndungen{
     {{"png", Bildtyp::Png}, {"svg", Bildtyp::Svg}, {"pdf", Bildtyp::Pdf}}};
 
 // A picture beside the window is computed afresh, once, from the model,
-// which is only read; its targets draw that one picture.
-Bild Bildrechnen(const model::Modell& modell, const Flaeche& flaeche) {
+// which is only read; its targets draw that one picture, sampled for the
+// target's device pixels.
+Bild Bildrechnen(const model::Modell& modell, Flaeche flaeche, qreal verhaeltnis = 1) {
+  flaeche.Verhaeltnis = verhaeltnis;
   numerik::Funktionsrechnung rechnung;
   return Darstellungx(flaeche, modell, rechnung);
 }
@@ -182,7 +184,7 @@ Flaeche Bildflaeche(bool zahlen, bool ergebnisse, int breite, int hoehe) {
 }
 
 QImage Rasterbild(const model::Modell& modell, const Flaeche& flaeche, qreal faktor) {
-  const Bild bild = Bildrechnen(modell, flaeche);
+  const Bild bild = Bildrechnen(modell, flaeche, faktor);
   return Rasterbild(Groesse(flaeche), Bildroutine(bild), faktor);
 }
 
@@ -214,7 +216,8 @@ QString Exportmeldung(const QString& datei, const QString& grund) {
 
 std::optional<QString> Exportieren(const QString& datei, const model::Modell& modell, const Flaeche& flaeche,
                                    qreal faktor) {
-  const Bild bild = Bildrechnen(modell, flaeche);
+  // Only the raster has device pixels finer than the logical ones.
+  const Bild bild = Bildrechnen(modell, flaeche, BildtypFuer(datei) == Bildtyp::Png ? faktor : 1);
   return Exportieren(datei, Groesse(flaeche), Bildroutine(bild), faktor);
 }
 

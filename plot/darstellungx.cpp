@@ -166,7 +166,7 @@ void Feinraster(Zeichenkontext& k) {
 
 Bild Darstellungx(const Flaeche& flaeche, const model::Modell& modell, numerik::Funktionsrechnung& rechnung) {
   Bild bild;
-  Canvas canvas(&bild.Zeichnung);
+  Canvas canvas(&bild.Zeichnung, flaeche.Verhaeltnis);
   const int L = m::Achsenspalte(modell.Faktor);
   Zeichenkontext k{canvas,
                    modell,
@@ -229,7 +229,10 @@ void Zeichnen(const Bild& bild, Canvas& canvas) { toolkit::Abspielen(bild.Zeichn
 
 Bild Darstellungx(Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
                   numerik::Funktionsrechnung& rechnung) {
-  Bild bild = Darstellungx(flaeche, modell, rechnung);
+  // Sampled for the canvas it goes on.
+  Flaeche fuerCanvas = flaeche;
+  fuerCanvas.Verhaeltnis = canvas.Pixelverhaeltnis();
+  Bild bild = Darstellungx(fuerCanvas, modell, rechnung);
   Zeichnen(bild, canvas);
   return bild;
 }

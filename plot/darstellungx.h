@@ -22,7 +22,8 @@ Bild Darstellungx(const Flaeche& flaeche, const model::Modell& modell, numerik::
 // Draws a computed picture on the canvas (a raster at any ratio, a vector
 // painter, a printer): the same pixels as drawing it there while computing.
 void Zeichnen(const Bild& bild, toolkit::Canvas& canvas);
-// Both at once: computes the picture and draws it on the canvas.
+// Both at once: computes the picture for the canvas's device pixels and draws
+// it there.
 Bild Darstellungx(toolkit::Canvas& canvas, const Flaeche& flaeche, const model::Modell& modell,
                   numerik::Funktionsrechnung& rechnung);
 

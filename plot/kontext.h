@@ -80,6 +80,9 @@ struct Flaeche {
   int Boxhoehe = 0;                   // PaintBox1 height (less than P12 while the table shows)
   bool ZahlenGewuenscht = false;      // CB1 checked
   bool ErgebnisseGewuenscht = false;  // CB2 checked
+  // Device pixels per logical pixel of the target the picture is for: the
+  // function's curve is sampled at every device column.
+  qreal Verhaeltnis = 1;
   bool operator==(const Flaeche&) const = default;
 };
 

@@ -17,7 +17,8 @@ int Anzahl(std::size_t n) { return static_cast<int>(n); }
 
 class Aufnahme final : public Zeichenziel {
  public:
-  Aufnahme(Aufzeichnung* ziel, const Zeichenstand& stand) : ziel_(ziel), stand_(stand) {}
+  Aufnahme(Aufzeichnung* ziel, const Zeichenstand& stand, qreal verhaeltnis)
+      : ziel_(ziel), stand_(stand), verhaeltnis_(verhaeltnis) {}
 
   void Linie(int x0, int y0, int x1, int y1) override { Befehl(Zeichenart::Linie, x0, y0, x1, y1); }
   void Rechteck(int x1, int y1, int x2, int y2) override { Befehl(Zeichenart::Rechteck, x1, y1, x2, y2); }
@@ -37,8 +38,8 @@ class Aufnahme final : public Zeichenziel {
   }
   void Abschliessen() override {}
   bool ZelleMessen() const override { return false; }
-  // Recorded in logical pixels.
-  qreal Verhaeltnis() const override { return 1; }
+  // Recorded in logical pixels, for a target of this ratio.
+  qreal Verhaeltnis() const override { return verhaeltnis_; }
 
  private:
   void Befehl(Zeichenart art, int x1, int y1, int x2, int y2, int daten = 0, int anzahl = 0) {
@@ -49,12 +50,14 @@ class Aufnahme final : public Zeichenziel {
 
   Aufzeichnung* ziel_;
   const Zeichenstand& stand_;
+  qreal verhaeltnis_;
 };
 
 }  // namespace
 
-std::unique_ptr<Zeichenziel> Aufzeichnungsziel(Aufzeichnung* aufzeichnung, const Zeichenstand& stand) {
-  return std::make_unique<Aufnahme>(aufzeichnung, stand);
+std::unique_ptr<Zeichenziel> Aufzeichnungsziel(Aufzeichnung* aufzeichnung, const Zeichenstand& stand,
+                                               qreal verhaeltnis) {
+  return std::make_unique<Aufnahme>(aufzeichnung, stand, verhaeltnis);
 }
 
 void Abspielen(const Aufzeichnung& a, Canvas& canvas) {

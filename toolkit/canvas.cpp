@@ -50,7 +50,8 @@ Canvas::Canvas(QPainter* maler, QSize flaeche) : ziel_(Vektorziel(maler, flaeche
   SetzeSchrift(Programmschrift(), 8);
 }
 
-Canvas::Canvas(Aufzeichnung* aufzeichnung) : ziel_(Aufzeichnungsziel(aufzeichnung, stand_)) {
+Canvas::Canvas(Aufzeichnung* aufzeichnung, qreal verhaeltnis)
+    : ziel_(Aufzeichnungsziel(aufzeichnung, stand_, GueltigesVerhaeltnis(verhaeltnis))) {
   SetzeSchrift(Programmschrift(), 8);
 }
 

@@ -76,8 +76,10 @@ class Canvas {
   // Abschliessen (or the canvas's end) hands over the last pending line.
   Canvas(QPainter* maler, QSize flaeche);
   // Records every call into the Aufzeichnung (aufzeichnung.h) instead of
-  // drawing; it must outlive the canvas.
-  explicit Canvas(Aufzeichnung* aufzeichnung);
+  // drawing; it must outlive the canvas. The drawing is meant for a target of
+  // `verhaeltnis` device pixels per logical pixel, which Pixelverhaeltnis
+  // tells the routines that sample finer for finer targets.
+  explicit Canvas(Aufzeichnung* aufzeichnung, qreal verhaeltnis = 1);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

@@ -39,7 +39,8 @@ class Zeichenziel {
 
 std::unique_ptr<Zeichenziel> Rasterziel(QImage* bild, const Zeichenstand& stand);
 std::unique_ptr<Zeichenziel> Vektorziel(QPainter* maler, QSize flaeche, const Zeichenstand& stand);
-std::unique_ptr<Zeichenziel> Aufzeichnungsziel(Aufzeichnung* aufzeichnung, const Zeichenstand& stand);
+std::unique_ptr<Zeichenziel> Aufzeichnungsziel(Aufzeichnung* aufzeichnung, const Zeichenstand& stand,
+                                               qreal verhaeltnis);
 
 // The pen for ellipse outlines: QPainter's own dotted style, as the raster at
 // ratio 1 has always drawn them.

@@ -15,6 +15,7 @@
 #include "model/ausschnitt.h"
 #include "model/funktionsansicht.h"
 #include "model/model.h"
+#include "plot/bildexport.h"
 #include "plot/darstellungx.h"
 #include "plot/sichtachsen.h"
 #include "toolkit/canvas.h"
@@ -115,6 +116,14 @@ TEST_F(Sichtbild, SamplingFollowsTheDevicePixels) {
   EXPECT_GT(blauOben(2), 0) << "the spike is missing at ratio 2";
   Zeichnen(spitze, 100, 101, 1, 1);
   EXPECT_EQ(blauOben(1), 0) << "at ratio 1 no sample lies on the spike";
+  // An export at twice the resolution is sampled as finely.
+  const QImage doppelt =
+      lumora::plot::Rasterbild(modell, Flaeche{Breite, Hoehe, Breite, Hoehe, zahlen, ergebnisse}, 2);
+  const m::Abbildung abb = bild.Abbildung;
+  int blau = 0;
+  for (int y = abb.y.Pixel(0.8) * 2; y < abb.y.Pixel(0.2) * 2; ++y)
+    for (int x = 398 * 2; x < 404 * 2; ++x) blau += doppelt.pixel(x, y) == Blau;
+  EXPECT_GT(blau, 0) << "the spike is missing in the export at 2";
 }
 
 TEST_F(Sichtbild, AxesOutsideTheViewRunAlongTheBorder) {
