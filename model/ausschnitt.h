@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/funktionsansicht.h"
+
 namespace lumora::model {
 
 // [xmin; xmax] x [ymin; ymax] in units.
@@ -23,10 +25,11 @@ struct Ausschnitt {
   bool operator==(const Ausschnitt&) const = default;
 };
 
-// A view keeps each span within these bounds and stays inside +-Ausschnittgrenze.
+// A view keeps each span within these bounds and stays inside +-Ausschnittgrenze,
+// the bound of A and B: every point the function view can have lies in it.
 inline constexpr double KleinsteSpanne = 1e-9;
 inline constexpr double GroessteSpanne = 1e7;
-inline constexpr double Ausschnittgrenze = 1e6;
+inline constexpr double Ausschnittgrenze = Stellengrenze;
 
 // Zoom factor of one wheel step or one key press.
 inline constexpr double Zoomfaktor = 1.25;
