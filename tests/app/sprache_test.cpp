@@ -44,6 +44,14 @@ using lumora::app::TFInter;
 
 namespace {
 
+// A file of this content in the folder; its path.
+QString Dateischreiben(const QTemporaryDir& ordner, const char* name, const QByteArray& inhalt) {
+  QFile d(ordner.filePath(QString::fromLatin1(name)));
+  EXPECT_TRUE(d.open(QIODevice::WriteOnly));
+  d.write(inhalt);
+  return d.fileName();
+}
+
 // Words of the program's German texts that no English text contains.
 const QRegularExpression kDeutsch(
     QStringLiteral(
@@ -346,10 +354,7 @@ TEST_F(Englisch, FileErrorsInTheMessageBoxAreEnglish) {
   Waehlen("en");
   QTemporaryDir ordner;
   const auto datei = [&](const char* name, const QByteArray& inhalt) {
-    QFile d(ordner.filePath(QString::fromLatin1(name)));
-    EXPECT_TRUE(d.open(QIODevice::WriteOnly));
-    d.write(inhalt);
-    return d.fileName();
+    return Dateischreiben(ordner, name, inhalt);
   };
   const struct {
     QString pfad;
@@ -438,10 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Befehlszeilenmeldungen, FollowTheDesktop) {
   QTemporaryDir ordner;
   const auto datei = [&](const char* name, const QByteArray& inhalt) {
-    QFile d(ordner.filePath(QString::fromLatin1(name)));
-    EXPECT_TRUE(d.open(QIODevice::WriteOnly));
-    d.write(inhalt);
-    return d.fileName();
+    return Dateischreiben(ordner, name, inhalt);
   };
   const QString fehlt = ordner.filePath(QStringLiteral("missing.fassregel"));
   const QString kaputt = datei("broken.fassregel", "{ kaputt");
