@@ -18,7 +18,7 @@ QString Schriftfamilie(const QString& gewuenscht) {
   thread_local QHash<QString, QString> bekannt;
   const auto gefunden = bekannt.constFind(gewuenscht);
   if (gefunden != bekannt.cend()) return *gefunden;
-  const QString familie = QFontDatabase::hasFamily(gewuenscht) ? gewuenscht : kErsatzfamilie;
+  QString familie = QFontDatabase::hasFamily(gewuenscht) ? gewuenscht : kErsatzfamilie;
   bekannt.insert(gewuenscht, familie);
   return familie;
 }

@@ -296,20 +296,11 @@ TEST_F(Auswertung, CostlyArgumentsAreBookedByTheirWork) {
     double mindestens;  // the work's ratio as measured, a little less
   };
   const Fall faelle[] = {
-      {"SI(X)", 0.5, 45, 15},
-      {"CI(X)", 0.5, 45, 15},
-      {"EI(X)", 0.5, 30, 15},
-      {"GAMMA(X)", 1.5, -200.5, 30},
-      {"GAMMA(X)", 1.5, 42.5, 2.5},
-      {"DIGAMMA(X)", 30, -0.5, 2.5},
-      {"AI(X)", 0, 8, 10},
-      {"BI(X)", 0.5, -1e6, 3},
-      {"BESSJ0(X)", 1, 1e20, 10},
-      {"SIN(X)", 1, 1e20, 4},
-      {"TAN(X)", 1, 1e300, 4},
-      {"SINW(X)", 1, 1e300, 4},
-      {"SN(X)", 1, 1e20, 1.4},
-      {"TIME(X)", 1, 1e300, 5},
+      {"SI(X)", 0.5, 45, 15},        {"CI(X)", 0.5, 45, 15},       {"EI(X)", 0.5, 30, 15},
+      {"GAMMA(X)", 1.5, -200.5, 30}, {"GAMMA(X)", 1.5, 42.5, 2.5}, {"DIGAMMA(X)", 30, -0.5, 2.5},
+      {"AI(X)", 0, 8, 10},           {"BI(X)", 0.5, -1e6, 3},      {"BESSJ0(X)", 1, 1e20, 10},
+      {"SIN(X)", 1, 1e20, 4},        {"TAN(X)", 1, 1e300, 4},      {"SINW(X)", 1, 1e300, 4},
+      {"SN(X)", 1, 1e20, 1.4},       {"TIME(X)", 1, 1e300, 5},
   };
   for (const Fall& f : faelle) {
     Funktionswert(f.formel, f.billig);
