@@ -161,16 +161,26 @@ double Median(std::vector<double> werte) {
   return werte.empty() ? 0 : werte[werte.size() / 2];
 }
 
+// One connection for the whole run: an X server without -noreset resets
+// when its last client leaves, and a connection made during that reset fails.
+Verbindung* verbindung = nullptr;
+bool gescheitert = false;
+
+void Scheitern(benchmark::State& state, const char* grund) {
+  gescheitert = true;
+  state.SkipWithError(grund);
+}
+
 void Start(benchmark::State& state) {
-  Verbindung v;
+  Verbindung& v = *verbindung;
   if (!v.Bereit()) {
-    state.SkipWithError("no X server with the DAMAGE extension on DISPLAY");
+    Scheitern(state, "no X server with the DAMAGE extension on DISPLAY");
     return;
   }
   char vorlage[] = "/tmp/lumora-bench-start.XXXXXX";
   const char* ordner = mkdtemp(vorlage);
   if (ordner == nullptr) {
-    state.SkipWithError("no temporary folder");
+    Scheitern(state, "no temporary folder");
     return;
   }
   const std::string konfiguration = ordner;
@@ -188,7 +198,7 @@ void Start(benchmark::State& state) {
       const int welches = (runde + k) % kProgramme;
       const auto m = Einmal(v, programme[welches], konfiguration);
       if (!m) {
-        state.SkipWithError("a window did not map or paint within ten seconds");
+        Scheitern(state, "a window did not map or paint within ten seconds");
         return;
       }
       ergebnisse[welches].push_back(*m);
@@ -243,12 +253,15 @@ BENCHMARK(Start)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond)
 // Without an X server that reports damage there is nothing to measure: that
 // is a failure of the run, not a skipped benchmark.
 int main(int argc, char** argv) {
-  if (!Verbindung().Bereit()) {
+  Verbindung v;
+  if (!v.Bereit()) {
     std::fprintf(stderr, "lumora-bench-start: no X server with the DAMAGE extension on DISPLAY\n");
     return 1;
   }
+  verbindung = &v;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  // A start that could not be measured fails the run.
+  return gescheitert ? 1 : 0;
 }
