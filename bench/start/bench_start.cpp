@@ -163,7 +163,10 @@ double Median(std::vector<double> werte) {
 
 // One connection for the whole run: an X server without -noreset resets
 // when its last client leaves, and a connection made during that reset fails.
-Verbindung* verbindung = nullptr;
+Verbindung& Xverbindung() {
+  static Verbindung v;
+  return v;
+}
 bool gescheitert = false;
 
 void Scheitern(benchmark::State& state, const char* grund) {
@@ -172,7 +175,7 @@ void Scheitern(benchmark::State& state, const char* grund) {
 }
 
 void Start(benchmark::State& state) {
-  Verbindung& v = *verbindung;
+  Verbindung& v = Xverbindung();
   if (!v.Bereit()) {
     Scheitern(state, "no X server with the DAMAGE extension on DISPLAY");
     return;
@@ -253,12 +256,10 @@ BENCHMARK(Start)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond)
 // Without an X server that reports damage there is nothing to measure: that
 // is a failure of the run, not a skipped benchmark.
 int main(int argc, char** argv) {
-  Verbindung v;
-  if (!v.Bereit()) {
+  if (!Xverbindung().Bereit()) {
     std::fprintf(stderr, "lumora-bench-start: no X server with the DAMAGE extension on DISPLAY\n");
     return 1;
   }
-  verbindung = &v;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
