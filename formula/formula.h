@@ -177,11 +177,15 @@ class VorbereiteteFormel {
     };
     using Verknuepfung = double (*)(Auswertungskontext& k, double a, double b);
     Art art = Art::Zahl;
+    // The status of Melden, the parameter's letter, the operator of the
+    // Verknuepfen steps ("*" also for the middle dot).
     std::uint8_t zeichen = 0;
     double zahl = 0.0;
     const Funktion* funktion = nullptr;
     Verknuepfung verknuepfung = nullptr;
   };
+
+  const std::vector<Schritt>& Programm() const { return programm_; }
 
  private:
   friend double Funktionswert(Auswertungskontext& k, const VorbereiteteFormel& formel, double x);

@@ -33,8 +33,9 @@ struct Pruefung {
 
 class Zeichner {
  public:
-  Zeichner(std::string_view formel, const Sichtband& band)
+  Zeichner(std::string_view formel, const Abtastgitter& gitter, const Sichtband& band)
       : abtaster_(formel, Guthaben),
+        stetig_(abtaster_.StetigAuf(gitter.x0, gitter.x1)),
         unten_(std::min(band.yUnten, band.yOben)),
         oben_(std::max(band.yUnten, band.yOben)),
         hoehe_(std::isfinite(band.pixel) && band.pixel > 0.0 ? ErlaubteHoehe * band.pixel : 0.0) {}
@@ -55,7 +56,7 @@ class Zeichner {
 
   // May the line from p to q (both valid) be drawn?
   Pruefung Verbindbar(Stuetzwert p, Stuetzwert q) {
-    if (Kurz(p, q) || !Sichtbar(p, q)) {
+    if (stetig_ || Kurz(p, q) || !Sichtbar(p, q)) {
       return {};
     }
     for (int i = 0; i < MaxHalbierungen; ++i) {
@@ -115,6 +116,9 @@ class Zeichner {
   }
 
   Abtaster abtaster_;
+  // f is continuous with a value everywhere on the grid: nothing to seek
+  // between two samples.
+  bool stetig_;
   double unten_;
   double oben_;
   double hoehe_;
@@ -160,7 +164,7 @@ Kurve Kurvenstuecke(std::string_view formel, const Abtastgitter& gitter, const S
     return {};
   }
   const int schritte = std::clamp(gitter.schritte, 1, MaxKurvenschritte);
-  Zeichner zeichner(formel, band);
+  Zeichner zeichner(formel, gitter, band);
   Stueckliste liste;
   std::optional<Stuetzwert> vorher;
   for (int i = 0; i <= schritte; ++i) {

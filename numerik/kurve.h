@@ -10,7 +10,10 @@
 // half that still crosses the band with the larger rise. For a continuous f
 // the rise shrinks with the width and soon falls below two pixels; at a jump
 // it stays, at a pole it grows, and after 40 halvings (a trillionth of the
-// step) the segment is broken. A node inside that fails is a gap.
+// step) the segment is broken. A node inside that fails is a gap. None of
+// this is needed where the formula alone shows f continuous with a value
+// everywhere on the grid (SIN(X), X^2+1, EHOCH(X) on a bounded range): then
+// every segment is drawn, and a view far out costs a sample per column.
 //
 // Where the domain ends between two samples (WURZEL(X) at 0, LN(X) at 0), the
 // end is sought by bisection and becomes the piece's first or last point, so

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "formula/formula.h"
+#include "formula/stetigkeit.h"
 
 namespace lumora::numerik {
 
@@ -66,6 +67,14 @@ bool AmGrenzwert(const Stuetzwert& s) {
 
 Abtaster::Abtaster(std::string_view formel, std::int64_t guthaben)
     : formel_(formel, formula::Modus::Streng), rest_(guthaben) {}
+
+bool Abtaster::StetigAuf(double a, double b) const {
+  const formula::Auswertungskontext& k = Rechenkontext();
+  if (k.modus != formel_.modus()) return false;
+  // An x the context refuses has no value.
+  if (k.XPruefen && !(std::min(a, b) >= k.XMin && std::max(a, b) <= k.XMax)) return false;
+  return formula::StetigAuf(formel_, a, b);
+}
 
 std::optional<Stuetzwert> Abtaster::operator()(double x) {
   if (rest_ <= 0) {

@@ -81,6 +81,10 @@ class Abtaster {
   // f at x, or nothing once the bound is used up (then nothing is evaluated).
   std::optional<Stuetzwert> operator()(double x);
 
+  // Is f certainly continuous on [a; b], with a value at every x there?
+  // Shown from the formula without evaluating it; false where it cannot be.
+  bool StetigAuf(double a, double b) const;
+
   long Auswertungen() const { return auswertungen_; }
   bool Erschoepft() const { return rest_ <= 0; }
   // What is left of the bound; below 0 when the last evaluation overdrew it.

@@ -313,6 +313,14 @@ std::optional<Bildstrecke> Sichtstrecke(long double x1, long double y1, long dou
                                         const QRect& feld) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
     return std::nullopt;
+  // Most lines of a curve lie wholly inside: nothing to cut off.
+  const auto innen = [&feld](long double x, long double y) {
+    return x >= feld.left() && x <= feld.right() && y >= feld.top() && y <= feld.bottom();
+  };
+  if (innen(x1, y1) && innen(x2, y2)) {
+    return Bildstrecke{QPoint(model::Gerundet(x1), model::Gerundet(y1)),
+                       QPoint(model::Gerundet(x2), model::Gerundet(y2))};
+  }
   // Liang and Barsky: the line is P1 + t·(P2 - P1) for t from 0 to 1, and
   // each edge cuts off the part beyond it. Besides t, s = 1 - t is formed
   // from the ends' own distances to the edge: next to a pole one end lies

@@ -2,6 +2,7 @@
 #include "toolkit/canvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,33 @@ qreal GueltigesVerhaeltnis(qreal verhaeltnis) {
 int Geraetezahl(double wert) { return static_cast<int>(std::clamp(wert, -kGeraetegrenze, kGeraetegrenze)); }
 
 QRgb Deckend(QRgb farbe) { return qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)); }
+
+// Widths of texts in the font last measured, per thread: a zoomed view
+// measures its axis numbers at every repaint, and shaping a text costs more
+// than drawing it. The font's pixel height is part of the key, so a change
+// of the screen's resolution measures anew.
+class Textbreiten {
+ public:
+  int Breite(const QFont& schrift, const QString& text) {
+    const QFontMetrics metrik(schrift);
+    if (!(schrift == schrift_) || metrik.height() != hoehe_ || breiten_.size() >= kHoechstzahl) {
+      schrift_ = schrift;
+      hoehe_ = metrik.height();
+      breiten_.clear();
+    }
+    const auto gefunden = breiten_.constFind(text);
+    if (gefunden != breiten_.constEnd()) return *gefunden;
+    const int breite = metrik.horizontalAdvance(text);
+    breiten_.insert(text, breite);
+    return breite;
+  }
+
+ private:
+  static constexpr qsizetype kHoechstzahl = 1024;
+  QFont schrift_;
+  int hoehe_ = -1;
+  QHash<QString, int> breiten_;
+};
 
 }  // namespace
 
@@ -124,7 +152,8 @@ void Canvas::Polygon(std::span<const QPoint> punkte) {
 }
 
 int Canvas::Textbreite(const QString& text) const {
-  return QFontMetrics(stand_.schrift).horizontalAdvance(text);
+  thread_local Textbreiten breiten;
+  return breiten.Breite(stand_.schrift, text);
 }
 
 int Canvas::Texthoehe() const { return QFontMetrics(stand_.schrift).height(); }
