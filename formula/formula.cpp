@@ -911,7 +911,8 @@ class Uebersetzer {
   // A right operand that is a number or X alone was the last step: the
   // operator takes it over (pushing has no effect that could come between).
   Wert Verknuepft(char op, Wert, Wert) {
-    Schritt schritt{Art::Verknuepfen, static_cast<std::uint8_t>(static_cast<unsigned char>(op) == 0xB7 ? '*' : op)};
+    Schritt schritt{Art::Verknuepfen,
+                    static_cast<std::uint8_t>(static_cast<unsigned char>(op) == 0xB7 ? '*' : op)};
     schritt.verknuepfung = VerknuepfungZu(op);
     if (!programm_.empty() && (programm_.back().art == Art::Zahl || programm_.back().art == Art::Variable)) {
       schritt.art = programm_.back().art == Art::Zahl ? Art::VerknuepfenZahl : Art::VerknuepfenVariable;

@@ -49,7 +49,9 @@ Ergebnis Punkt(double v) { return Gesichert(v, v); }
 
 bool EnthaeltNull(const Spanne& s) { return s.unten <= 0.0 && s.oben >= 0.0; }
 double Groesster(const Spanne& s) { return std::max(std::abs(s.unten), std::abs(s.oben)); }
-double Kleinster(const Spanne& s) { return EnthaeltNull(s) ? 0.0 : std::min(std::abs(s.unten), std::abs(s.oben)); }
+double Kleinster(const Spanne& s) {
+  return EnthaeltNull(s) ? 0.0 : std::min(std::abs(s.unten), std::abs(s.oben));
+}
 
 Ergebnis Produkt(const Spanne& a, const Spanne& b) {
   const std::array<double, 4> p{a.unten * b.unten, a.unten * b.oben, a.oben * b.unten, a.oben * b.oben};

@@ -4,6 +4,9 @@
 // ([-1000; 1000] x [-1; 1], many oscillations of SIN(X) per pixel column).
 // Each repaint computes the curve anew (as every step of a zoom does), so f
 // alternates between the text and the text in brackets. Goal: at most 2x.
+// SIN(X) shows itself continuous, so its curve needs no search for jumps;
+// TAN(X) far out, with a pole in most columns, shows what that search costs
+// (no goal).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -30,12 +33,14 @@ constexpr int kHoehe = 661;
 struct Sichtfall {
   const char* name;
   std::optional<m::Ausschnitt> sicht;
+  const char* formel = "SIN(X)";
 };
 
 const Sichtfall Faelle[] = {
     {"Standardrahmen", std::nullopt},
     {"0..0,001", m::Ausschnitt{0, 0.001, 0, 0.001}},
     {"-1000..1000", m::Ausschnitt{-1000, 1000, -1, 1}},
+    {"-1000..1000 TAN(X)", m::Ausschnitt{-1000, 1000, -1, 1}, "TAN(X)"},
 };
 
 void Sichtrepaint(benchmark::State& state, const Sichtfall& fall) {
@@ -51,7 +56,7 @@ void Sichtrepaint(benchmark::State& state, const Sichtfall& fall) {
   lumora::numerik::Funktionsrechnung rechnung;
   lumora::toolkit::Bitmap puffer;
   const lumora::plot::Flaeche flaeche{kBreite, kHoehe, kBreite, kHoehe, true, true};
-  const std::string texte[] = {"SIN(X)", "(SIN(X))"};
+  const std::string texte[] = {fall.formel, std::string("(") + fall.formel + ")"};
   std::size_t schritt = 0;
   const auto zeichnen = [&] {
     modell.Funktionstext = texte[schritt++ % 2];
@@ -77,11 +82,11 @@ int main(int argc, char** argv) {
   lumora::bench::Berichterstatter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto standard = reporter.Zeit(std::string("Sichtrepaint/") + Faelle[0].name);
-  std::printf("\nRepaint of SIN(X) in a view / in the fixed frame, 826x661, goal <= 2:\n");
+  std::printf("\nRepaint in a view / repaint of SIN(X) in the fixed frame, 826x661, goal <= 2 for SIN(X):\n");
   for (const Sichtfall& fall : Faelle) {
     const auto zeit = reporter.Zeit(std::string("Sichtrepaint/") + fall.name);
     if (!zeit || !standard || *standard <= 0) continue;
-    std::printf("  %-16s %8.1f us / %8.1f us = %.2f\n", fall.name, *zeit, *standard, *zeit / *standard);
+    std::printf("  %-20s %8.1f us / %8.1f us = %.2f\n", fall.name, *zeit, *standard, *zeit / *standard);
   }
   benchmark::Shutdown();
   return 0;

@@ -29,7 +29,9 @@ TEST(Stetigkeit, ClaimsOnlyWhatIsCertain) {
       {"SIN(X)", 1e5, -1e5, true, "either order"},
       {"X^2+1", -4, 4, true, "a polynomial"},
       {"-X^3+2*X-1/2", -1e6, 1e6, true, "a polynomial far out"},
-      {"X\xB7" "X", -3, 3, true, "the middle dot multiplies"},
+      {"X\xB7"
+       "X",
+       -3, 3, true, "the middle dot multiplies"},
       {"EHOCH(X)", 0, 10, true, "EXP well inside the range"},
       {"EXP(X)", 0, 800, false, "EXP beyond the double range"},
       {"SINH(X)+COSH(X)", -5, 5, true, "hyperbolic functions"},
@@ -85,7 +87,8 @@ class Bausteine {
   std::string Ausdruck(int tiefe) {
     static const char* const Operatoren[] = {"+", "-", "*", "/", "&", "<", ">"};
     std::string text = Glied(tiefe);
-    for (int i = Zahl(3); i > 0; --i) text += std::string(Operatoren[Zahl(std::size(Operatoren))]) + Glied(tiefe);
+    for (int i = Zahl(3); i > 0; --i)
+      text += std::string(Operatoren[Zahl(std::size(Operatoren))]) + Glied(tiefe);
     return text;
   }
 
@@ -93,7 +96,7 @@ class Bausteine {
   int Zahl(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall_); }
 
   std::string Glied(int tiefe) {
-    static const char* const Funktionen[] = {"SIN", "COS",  "EXP",  "LN",  "WURZEL", "ABS",
+    static const char* const Funktionen[] = {"SIN", "COS",  "EXP",  "LN",   "WURZEL", "ABS",
                                              "SQR", "SINH", "COSH", "TANH", "ARCTAN", "SGN",
                                              "TAN", "FRAC", "SINW", "INT"};
     static const char* const Einfache[] = {"X", "X", "2", "0,5", "3", "10", "0,001"};
